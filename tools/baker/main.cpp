@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "baker/sounds/SoundBank.h"
 #include "baker/sprites/Atlas.h"
 #include "baker/sprites/ContactSheet.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
                baker::BakeAtlas);
     AddCommand(app, "contact", "A folder of SVG sheets, or one sheet, to a labelled PNG",
                baker::WriteContactSheet);
+    AddCommand(app, "sounds", "A folder of recipes to a folder of WAV clips", baker::BakeSounds);
     try {
         CLI11_PARSE(app, argc, argv);
     } catch (const std::exception& error) {
