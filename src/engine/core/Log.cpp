@@ -1,0 +1,58 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Global.h"
+
+namespace {
+
+// The sink outlives a reset, so that whoever set it also sees what the game says while it shuts down.
+Log::Sink sink;
+bool verbose = false;
+int faults = 0;
+const ResetHook reset{[] {
+    verbose = false;
+    faults = 0;
+}};
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Fault) ++faults;
+    if (sink) {
+        sink(level, message);
+    } else if (verbose || level != LogLevel::Info) {
+        std::fputs(fmt::format("[{}] {}\n", EnumName(level), message).c_str(), stderr);
+    }
+}
+
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+
+void Log::Fault(std::string_view message) {
+    Write(LogLevel::Fault, message);
+}
+
+void Log::SetSink(Sink newSink) {
+    sink = std::move(newSink);
+}
+
+void Log::SetVerbose(bool isVerbose) {
+    verbose = isVerbose;
+}
+
+int Log::FaultCount() {
+    return faults;
+}
