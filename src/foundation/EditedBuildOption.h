@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+/// The build's version, and whether developer mode is on.
+class EditedBuildOption {
+public:
+    static constexpr std::string_view AndroidVersion = "1.1.6";
+    static constexpr int AndroidVersionCode = 1160;
+    /// yyMMddHHmm. Below the server's minimum, the title screen asks for an update.
+    static constexpr int64_t ApkBuildDate = 2502071954;
+    static constexpr int IosBuildNumber = 0;
+
+    /// While this preference exists, whatever its value, developer mode is on.
+    static constexpr std::string_view kDeveloperKey = "kz_dbg";
+
+    static inline bool showDbgBtn = false;
+    /// Whether the player record is a developer's; the application sets it.
+    static inline std::function<bool()> isDeveloperRecord;
+
+    static bool IsDeveloper();
+};
