@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Signal.h"
+
+/// The machine that the game runs on.
+namespace Device {
+
+/// Names this installation. It is random, and kept in the data folder.
+std::string Identifier();
+
+/// Whether the game's services can be reached. Those that run on this machine always can, unless the setting
+/// "offline" is on.
+bool IsNetworkReachable();
+
+/// Shows a web or mail address in the user's own program for it. An empty address opens nothing.
+void OpenAddress(const std::string& address);
+/// Raised for every address that OpenAddress accepts.
+Signal<const std::string&>& AddressOpened();
+
+/// The height, in pixels, of the system's bar over the bottom of the window. A desktop has none.
+inline int NavigationBarHeight() {
+    return 0;
+}
+
+}  // namespace Device

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Small values that outlive the process, by key. Reads come from memory; each frame's changes reach the disk
+/// as one transaction, so a crash leaves the old values or the new and never a mix. Until a file is opened
+/// the values live in memory only. A key that is absent, or holds another type, reads as the default.
+namespace Preferences {
+
+int GetInt(std::string_view key, int defaultValue = 0);
+void SetInt(std::string_view key, int value);
+float GetFloat(std::string_view key, float defaultValue = 0);
+void SetFloat(std::string_view key, float value);
+std::string GetString(std::string_view key, std::string_view defaultValue = "");
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Makes this frame's transaction wait for the disk, so that it survives a power cut as well.
+void Save();
+
+/// Replaces the values with those kept in `folder`, and keeps them there from now on. Throws when another
+/// running game uses that folder; any other trouble is reported, and the game goes on.
+void Open(const std::filesystem::path& folder);
+
+enum class Trouble { Damaged, CannotSave };
+/// What the player has not been told yet.
+std::optional<Trouble> TakeTrouble();
+
+}  // namespace Preferences

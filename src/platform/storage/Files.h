@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Files {
+
+/// Creates or replaces a file, and its folder. Whatever happens, the file is the old one or the whole new
+/// one. Throws a std::system_error that names the file.
+void WriteAtomically(const std::filesystem::path& path, std::string_view contents);
+
+/// `path` itself when nothing is there, else the first of "path-2", "path-3"... that is free.
+std::filesystem::path UnusedName(const std::filesystem::path& path);
+
+/// Whether a name from outside can only mean an entry directly inside a folder.
+bool IsPlainName(std::string_view name);
+/// Whether a path from outside stays below the folder that it is joined to.
+bool StaysInside(const std::filesystem::path& relativePath);
+
+}  // namespace Files

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// The SQLite database behind Preferences.
+class PreferenceFile {
+public:
+    struct Error : std::runtime_error {
+        Error(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+        bool isDamage;
+    };
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    explicit PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+    /// All that can be read. A damaged file is set aside under another name, and a new one takes its place.
+    PreferenceValues Load();
+    bool WasDamaged() const { return wasDamaged_; }
+
+    /// Stores the values of `keys`, and deletes those that have none: all of it, or nothing and an Error.
+    void Write(const PreferenceValues& values, const std::set<std::string>& keys, bool mustReachDisk);
+
+private:
+    void Connect();
+    void ReadWithoutWriting(PreferenceValues& values);
+    void SetAside();
+
+    std::filesystem::path path_;
+    Connection database_{nullptr, nullptr};
+    bool wasDamaged_ = false;
+    /// The file holds values that the game has not seen, and which a write would replace.
+    bool isUnread_ = false;
+};

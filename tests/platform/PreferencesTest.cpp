@@ -1,0 +1,181 @@
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/TemporaryFolder.h"
+#include "engine/data/Data.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/storage/FolderLock.h"
+#include "support/EngineTest.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class PreferencesTest : public EngineTest {
+protected:
+    PreferencesTest() { Restart(); }
+    ~PreferencesTest() override { engine.reset(); }
+
+    void Restart() {
+        StartEngine();
+        Platform::Start(folder.Path());
+    }
+
+    /// Runs `work` in a process of its own, with the game stopped in this one.
+    pid_t Fork(const std::function<void()>& work) {
+        engine.reset();
+        const pid_t child = fork();
+        if (child != 0) return child;
+        work();
+        _exit(HasFailure());
+    }
+
+    static int Await(pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    TemporaryFolder folder;
+    const fs::path file = folder.Path() / "preferences.db";
+};
+
+TEST_F(PreferencesTest, ValuesAndDeletionsSurviveARestart) {
+    const std::string text("caf\xc3\xa9\0'; --", 11);
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", text);
+    Preferences::SetString("digits", "12");
+    Preferences::SetInt("gone", 1);
+    StepFrames();
+    Preferences::DeleteKey("gone");
+    const std::string identifier = Device::Identifier();
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetString("text"), text);
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    Preferences::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("int"));
+    EXPECT_EQ(Device::Identifier(), identifier);
+}
+
+TEST_F(PreferencesTest, AKillLeavesAWholeFrame) {
+    for (int round = 0; round < 8; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = Fork([&] {
+            Restart();
+            for (int frame = 1;; ++frame) {
+                Preferences::SetInt("first", frame);
+                Preferences::Save();
+                Preferences::SetString("second", std::string(20000, 'x') + std::to_string(frame));
+                StepFrames();
+                if (frame == 1) close(ready[1]);
+            }
+        });
+        close(ready[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * 3));
+        kill(child, SIGKILL);
+        Await(child);
+
+        Restart();
+        ASSERT_GT(Preferences::GetInt("first"), 0);
+        EXPECT_EQ(Preferences::GetString("second").substr(20000),
+                  std::to_string(Preferences::GetInt("first")));
+        EXPECT_EQ(Preferences::TakeTrouble(), std::nullopt);
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+    for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
+        engine.reset();
+        const std::string rubbish = std::string(5000, '#') + aside;
+        std::ofstream(file) << rubbish;
+        Restart();
+        EXPECT_EQ(Preferences::TakeTrouble(), Preferences::Trouble::Damaged);
+        EXPECT_EQ(ReadFile(folder.Path() / aside), rubbish);
+
+        Preferences::SetInt("level", 3);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+    }
+}
+
+TEST_F(PreferencesTest, AFullDiskIsReportedAndCaughtUpWith) {
+    const pid_t child = Fork([&] {
+        Restart();
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Preferences::SetInt("level", 9);
+        StepSeconds(3);
+        const auto trouble = Preferences::TakeTrouble();
+
+        limit.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_EQ(trouble, Preferences::Trouble::CannotSave);
+        StepSeconds(3);
+    });
+    EXPECT_EQ(Await(child), 0);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 9);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderIsStillRead) {
+    Preferences::SetInt("level", 4);
+    const pid_t child = Fork([&] {
+        constexpr uid_t kNobody = 65534;
+        fs::permissions(file, fs::perms(0444));
+        fs::permissions(folder.Path(), fs::perms(0555));
+        StartEngine();
+        if (geteuid() == 0) ASSERT_EQ(seteuid(kNobody), 0);
+        Preferences::Open(folder.Path());
+        EXPECT_EQ(Preferences::GetInt("level"), 4);
+        Preferences::SetInt("level", 5);
+        StepFrames();
+        EXPECT_EQ(Preferences::TakeTrouble(), Preferences::Trouble::CannotSave);
+        EXPECT_EQ(Preferences::GetInt("level"), 5);
+    });
+    EXPECT_EQ(Await(child), 0);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+}
+
+TEST_F(PreferencesTest, ASecondGameIsRefused) {
+    EXPECT_THAT([&] { FolderLock second(folder.Path()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(PreferencesTest, SettingsComeFromTheUsersFileThenTheCommandLine) {
+    EXPECT_EQ(Settings::Get("api_base"), "");
+    std::ofstream(folder.Path() / "settings.json") << R"({"api_base": "a", "hosting_base": "b"})";
+    StartEngine();
+    Platform::Start(folder.Path(), {"hosting_base=c=d", "offline=true"});
+    EXPECT_EQ(Settings::Get("api_base"), "a");
+    EXPECT_EQ(Settings::Get("hosting_base"), "c=d");
+    EXPECT_FALSE(Device::IsNetworkReachable());
+
+    for (const char* bad : {"api_bass=x", "offline=maybe", "offline"})
+        EXPECT_THROW(Settings::Assign(bad), DataError);
+    std::ofstream(folder.Path() / "settings.json") << R"({"api_base": 5})";
+    EXPECT_THAT(Settings::LoadUserFile, ThrowsMessage<DataError>(HasSubstr("settings.json: api_base")));
+}
+
+}  // namespace
