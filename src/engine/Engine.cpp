@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -78,6 +79,7 @@ int Engine::Advance(double seconds) {
 void Engine::Step(float seconds) {
     World& world = World::Get();
     Clock::BeginFrame(seconds);
+    Input::BeginFrame();
     world.StartNewComponents();
 
     RunFixedSteps();
@@ -106,6 +108,7 @@ void Engine::RunFixedSteps() {
 
 void Engine::Pause() {
     if (std::exchange(application->isPaused, true)) return;
+    Input::Cancel();
     World::Get().NotifyPause(true);
     FinishWork();
 }
