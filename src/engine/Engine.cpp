@@ -1,12 +1,15 @@
 #include "engine/Engine.h"
 
 #include "engine/Application.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenTask.h"
 
 namespace {
 
@@ -85,6 +88,7 @@ void Engine::Step(float seconds) {
     RunFixedSteps();
 
     world.Update();
+    TweenTask::AdvanceAll();
     Routines::Run(RoutinePhase::AfterUpdate);
 
     world.LateUpdate();
@@ -102,6 +106,7 @@ void Engine::RunFixedSteps() {
     while (unsimulatedTime_ >= Clock::kStep - kTolerance) {
         unsimulatedTime_ -= Clock::kStep;
         World::Get().FixedUpdate();
+        Physics::Step();
         Routines::Run(RoutinePhase::AfterFixedStep);
     }
 }
@@ -109,6 +114,7 @@ void Engine::RunFixedSteps() {
 void Engine::Pause() {
     if (std::exchange(application->isPaused, true)) return;
     Input::Cancel();
+    AudioDevice::SetPaused(true);
     World::Get().NotifyPause(true);
     FinishWork();
 }
@@ -116,5 +122,6 @@ void Engine::Pause() {
 void Engine::Resume(double secondsAway) {
     if (!std::exchange(application->isPaused, false)) return;
     Clock::Skip(secondsAway);
+    AudioDevice::SetPaused(false);
     World::Get().NotifyPause(false);
 }
