@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 
 class Description;
+struct Gathering;
 
 /// A piece of behaviour or look on a scene object. To be named in templates, a class overrides Describe and
 /// has a REGISTER_COMPONENT line in its source file (see engine/data/Description.h).
@@ -40,6 +41,9 @@ public:
 
     /// Lists the fields and handlers that templates, cloning and the inspector may use.
     virtual void Describe(Description&) {}
+
+    /// Overridden by the few that draw, or that change how their descendants are drawn.
+    virtual void OnGather(Gathering&) {}
 
     /// Makes a fresh component of the same class.
     ComponentFactory Factory() const { return factory_; }

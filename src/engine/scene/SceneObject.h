@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -183,6 +184,8 @@ public:
     Rect WorldRect() const { return LocalToWorld().Apply(LocalRect()); }
     Vec2 ToWorld(Vec2 localPoint) const { return LocalToWorld().Apply(localPoint); }
     Vec2 ToLocal(Vec2 worldPoint) const { return LocalToWorld().Inverse().Apply(worldPoint); }
+    /// Has `watcher` called the moment that this object or an ancestor moves. There is room for one.
+    void WatchMoves(std::function<void()> watcher);
 
 private:
     friend class Component;
@@ -208,6 +211,7 @@ private:
     Family children_;
     std::vector<std::unique_ptr<Component>> components_;
     Placement placement_;
+    std::function<void()> moveWatcher_;
     int layer_ = 0;
     bool isActive_ = true;
     bool isActiveInScene_ = false;

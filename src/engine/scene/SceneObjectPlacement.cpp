@@ -4,6 +4,14 @@ void SceneObject::Moved() {
     // A fresh pose needs its parent's, so the descendants of a stale object are already stale.
     if (std::exchange(isPoseStale_, true)) return;
     for (const auto& child : children_) child->Moved();
+    if (!moveWatcher_) return;
+    RefreshWorldPose();  // Or the next move would go unnoticed.
+    moveWatcher_();
+}
+
+void SceneObject::WatchMoves(std::function<void()> watcher) {
+    moveWatcher_ = std::move(watcher);
+    RefreshWorldPose();
 }
 
 Vec2 SceneObject::AnchorSpan() const {

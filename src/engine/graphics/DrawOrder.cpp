@@ -1,0 +1,57 @@
+#include "engine/graphics/DrawOrder.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphic.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+void Gather(const SceneObject& object, Gathering gathering) {
+    if (!object.IsActive()) return;
+    const size_t first = gathering.graphics.size();
+    for (const auto& component : object.Components()) {
+        if (component->IsActiveAndEnabled()) component->OnGather(gathering);
+    }
+    for (PlacedGraphic& placed : std::span(gathering.graphics).subspan(first)) {
+        placed.surroundings = gathering.surroundings;
+        placed.sortingOrder = gathering.surroundings.canvasOrder.value_or(placed.sortingOrder);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), gathering);
+}
+
+}  // namespace
+
+bool PlacedGraphic::IsHit(Vec2 worldPoint) const {
+    return graphic->blocksTouches && surroundings.blocksTouches &&
+           (!surroundings.clip || surroundings.clip->Contains(worldPoint)) && graphic->Contains(worldPoint);
+}
+
+std::vector<PlacedGraphic> DrawOrder::BackToFront() {
+    std::vector<PlacedGraphic> graphics;
+    for (const auto& root : World::Get().Roots()) Gather(*root, {{}, graphics});
+    std::ranges::stable_sort(graphics, {}, [](const PlacedGraphic& placed) {
+        return std::pair(placed.sortingOrder, placed.renderQueue);
+    });
+    return graphics;
+}
+
+std::vector<PlacedGraphic> DrawOrder::HitsAt(Vec2 worldPoint) {
+    std::vector<PlacedGraphic> hits = BackToFront();
+    std::erase_if(hits, [worldPoint](const PlacedGraphic& placed) { return !placed.IsHit(worldPoint); });
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+void DrawOrder::DrawScene(DrawList& list) {
+    list.Begin(Camera::MainView());
+    for (const PlacedGraphic& placed : BackToFront()) {
+        const Surroundings& surroundings = placed.surroundings;
+        if (surroundings.opacity <= 0 || placed.graphic->color.a <= 0) continue;
+        list.pen = {.blend = placed.graphic->blend,
+                    .opacity = surroundings.opacity,
+                    .clip = surroundings.clip,
+                    .unitsPerPixel = surroundings.canvasOrder ? 1 : 1 / kPixelsPerUnit};
+        Guarded([&] { placed.graphic->Draw(list); });
+    }
+}
