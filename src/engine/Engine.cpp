@@ -6,6 +6,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -87,6 +88,7 @@ void Engine::Step(float seconds) {
 
     RunFixedSteps();
 
+    if (InputDispatcher* dispatcher = InputDispatcher::Current()) dispatcher->Dispatch();
     world.Update();
     TweenTask::AdvanceAll();
     Routines::Run(RoutinePhase::AfterUpdate);

@@ -31,10 +31,24 @@ const Json& Parameter(const Json& parameters, const std::string& name) {
     return parameters[name];
 }
 
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+/// The member of a {"pick": key, ...} that has that key, or else its "else".
+Json Pick(const Json& choices) {
+    const std::string key = TextOf(choices["pick"]);
+    if (choices.contains(key)) return choices[key];
+    if (!choices.contains("else")) throw DataError(fmt::format("\"{}\" is not one of the choices", key));
+    return choices["else"];
+}
+
 /// "$name" becomes the parameter's value, of whatever type; "${name}" inside a text becomes its text.
 void Substitute(Json& value, const Json& parameters) {
     if (value.is_structured()) {
         for (Json& member : value) Substitute(member, parameters);
+        if (value.contains("pick")) value = Pick(value);
+        return;
     }
     if (!value.is_string()) return;
     auto& text = value.get_ref<std::string&>();
@@ -44,8 +58,7 @@ void Substitute(Json& value, const Json& parameters) {
     }
     for (size_t open = text.find("${"); open != std::string::npos; open = text.find("${", open)) {
         const size_t length = text.find('}', open) - open;
-        const Json& parameter = Parameter(parameters, text.substr(open + 2, length - 2));
-        const std::string filling = parameter.is_string() ? parameter.get<std::string>() : parameter.dump();
+        const std::string filling = TextOf(Parameter(parameters, text.substr(open + 2, length - 2)));
         text.replace(open, length + 1, filling);
         open += filling.size();
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/input/HitTest.h"
+#include "engine/scene/Component.h"
 
 /// What the input dispatcher tells a component about the pointer. Positions are in view pixels.
 struct PointerEvent {
@@ -15,7 +16,7 @@ struct PointerEvent {
     Ref<SceneObject> pressed;
 
     /// Where the pointer is in the object's own space.
-    Vec2 LocalTo(const SceneObject& object) const;
+    Vec2 LocalTo(const SceneObject& object) const { return ViewToLocal(object, position); }
 };
 
 // A component takes pointer events by also deriving from some of these. An event goes to the enabled
@@ -67,3 +68,20 @@ public:
 protected:
     ~ScrollHandler() = default;
 };
+
+/// The component as a Handler, when it is one and is enabled.
+template <class Handler>
+Handler* AsLive(Component* component) {
+    return component && component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
+}
+
+/// Where an event of that kind ends up: the element or its nearest ancestor that takes it, or null.
+template <class Handler>
+SceneObject* NearestTaker(SceneObject* element) {
+    for (; element; element = element->Parent()) {
+        for (const auto& component : element->Components()) {
+            if (AsLive<Handler>(component.get())) return element;
+        }
+    }
+    return nullptr;
+}

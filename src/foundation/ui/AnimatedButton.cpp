@@ -1,0 +1,78 @@
+#include "foundation/ui/AnimatedButton.h"
+
+#include "engine/graphics/OpacityGroup.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+constexpr float kSunkScale = 0.92f;
+constexpr float kSinkSeconds = 0.06f;
+constexpr float kBounceSeconds = 0.3f;
+constexpr float kDimmedAlpha = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(AnimatedButton);
+
+void AnimatedButton::Describe(Description& d) {
+    d.Field("Interactable", Interactable);
+    d.Field("face", face_);
+    d.Field("onClick", onClick);
+    d.Field("onPress", onPress);
+    d.Handler("Press", this, &AnimatedButton::Press);
+}
+
+void AnimatedButton::OnEnable() {
+    guard_.Stop();
+    blockInput = false;
+}
+
+void AnimatedButton::OnDisable() {
+    ScaleFace(1, 0, Ease::Linear);
+}
+
+void AnimatedButton::OnLateUpdate() {
+    if (!face_ || isDimmed_ == !Interactable) return;
+    isDimmed_ = !Interactable;
+    face_->GetOrAddComponent<OpacityGroup>().alpha = isDimmed_ ? kDimmedAlpha : 1;
+}
+
+void AnimatedButton::OnPointerDown(const PointerEvent&) {
+    if (Interactable && !blockInput) ScaleFace(kSunkScale, kSinkSeconds, Ease::OutQuad);
+}
+
+void AnimatedButton::OnPointerUp(const PointerEvent&) {
+    ScaleFace(1, kBounceSeconds, Ease::OutBack);
+}
+
+void AnimatedButton::OnClick(const PointerEvent&) {
+    if (!Interactable || blockInput) return;
+    guard_ = StartRoutine(Guard());
+    Press();
+}
+
+void AnimatedButton::Press() {
+    if (!IsActiveAndEnabled()) return;
+    ScaleFace(kSunkScale, 0, Ease::Linear);
+    ScaleFace(1, kBounceSeconds, Ease::OutBack);
+    onPress.Invoke();
+    StartRoutine(ClickLater());
+}
+
+Routine AnimatedButton::ClickLater() {
+    co_await Seconds(kClickDelay);
+    onClick.Invoke();
+}
+
+Routine AnimatedButton::Guard() {
+    blockInput = true;
+    co_await Seconds(kGuardSeconds);
+    blockInput = false;
+}
+
+void AnimatedButton::ScaleFace(float scale, float seconds, Ease ease) {
+    if (!face_) return;
+    faceTween_.Kill();
+    if (seconds == 0) return face_->SetLocalScale(scale);
+    faceTween_ = Tweens::Scale(*face_, Vec2{scale}, seconds).WithEase(ease).Unscaled();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/data/Event.h"
+#include "engine/input/Pointer.h"
+#include "engine/tween/Tween.h"
+
+/// The game's button: it bounces when tapped, clicks a moment later, and ignores a second tap that follows
+/// at once. Disabling the component makes it deaf without changing its look.
+class AnimatedButton final : public Component,
+                             public ClickHandler,
+                             public PointerDownHandler,
+                             public PointerUpHandler {
+public:
+    static constexpr float kClickDelay = 0.1f;
+    static constexpr float kGuardSeconds = 0.5f;
+
+    /// When off it is dimmed and ignores taps.
+    bool Interactable = true;
+    Event<> onClick;
+    /// Raised at the tap itself, for its sound.
+    Event<> onPress;
+
+    /// Plays the press, and then the click.
+    void Press();
+    /// While the guard against double taps is up.
+    bool IsBlocked() const { return blockInput; }
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnClick(const PointerEvent& event) override;
+    void Describe(Description& d) override;
+
+private:
+    void OnEnable() override;
+    void OnStart() override { OnLateUpdate(); }
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    Routine ClickLater();
+    Routine Guard();
+    void ScaleFace(float scale, float seconds, Ease ease);
+
+    /// Optional: the part that is seen, which sinks under a finger and is dimmed.
+    Ref<SceneObject> face_;
+    bool blockInput = false;
+    bool isDimmed_ = false;
+    RoutineHandle guard_;
+    Tween faceTween_;
+};
