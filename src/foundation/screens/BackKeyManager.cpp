@@ -1,0 +1,58 @@
+#include "foundation/screens/BackKeyManager.h"
+
+#include "engine/input/Input.h"
+#include "foundation/screens/ScreenHooks.h"
+
+void BackKeyManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    Reset();
+}
+
+void BackKeyManager::Subscribe(BackKeyAction action, Callback<> func) {
+    const auto manager = Get();
+    if (!manager) return;
+    auto& handlers = manager->BackKeyActionList[action];
+    if (std::ranges::find(handlers, func) != handlers.end()) {
+        Qel::Log("[BackKeyManager] 어? 이미 등록되어 있는데 또 등록해??");
+        return;
+    }
+    handlers.push_back(std::move(func));
+}
+
+void BackKeyManager::Unsubscribe(BackKeyAction action, const Callback<>& func) {
+    if (!isDestroyed()) std::erase(Get()->BackKeyActionList[action], func);
+}
+
+void BackKeyManager::Reset() {
+    BackKeyManager* manager = Get();
+    if (!manager) return;
+    manager->BackKeyActionList.clear();
+    Subscribe(BackKeyAction::ShowPopup_ExitGame, {manager, &BackKeyManager::ShowExitPopup});
+}
+
+void BackKeyManager::Stop() {
+    Get()->m_isEnable = false;
+}
+
+void BackKeyManager::Resume() {
+    Get()->m_isEnable = true;
+}
+
+bool BackKeyManager::isStop() {
+    return !Get()->m_isEnable;
+}
+
+void BackKeyManager::ShowExitPopup() {
+    ScreenHooks::Get().offerExit();
+}
+
+void BackKeyManager::OnUpdate() {
+    if (!m_isEnable || !Input::BackPressed()) return;
+    for (auto& [action, handlers] : BackKeyActionList) {
+        std::erase_if(handlers, [](const Callback<>& handler) { return !handler.IsAlive(); });
+        if (handlers.empty()) continue;
+        const Callback<> newest = handlers.back();
+        Qel::Log("Back key : " + TypeName(newest.Type()));
+        return newest();
+    }
+}
