@@ -57,12 +57,14 @@ public:
     void OpenPopup(std::string popupName, std::function<void(T*)> onOpened = {}, bool isAsync = true,
                    float defaultBackAlpha = kDefaultBackAlpha, bool isExpandCanvas = false) {
         static_assert(std::derived_from<T, Popup>);
-        OpenStacked(RequestFor(std::move(popupName), std::move(onOpened), isExpandCanvas), defaultBackAlpha, isAsync);
+        OpenStacked(RequestFor(std::move(popupName), std::move(onOpened), isExpandCanvas), defaultBackAlpha,
+                    isAsync);
     }
     /// The usual open: "Popups/" and the class's name, on the current screen.
     template <class T>
     static void Pop(std::function<void(T*)> onOpened = {}, float backAlpha = kDefaultBackAlpha) {
-        if (currBaseScreen) currBaseScreen->OpenPopup<T>("Popups/" + TypeName<T>(), std::move(onOpened), true, backAlpha);
+        if (currBaseScreen)
+            currBaseScreen->OpenPopup<T>("Popups/" + TypeName<T>(), std::move(onOpened), true, backAlpha);
     }
 
     /// Opens an overlay: it has no panel and is not on the stack.
@@ -71,12 +73,14 @@ public:
         return &Template(std::move(popupName)).Instantiate<T>(Layer(isExpandCanvas));
     }
     template <class T>
-    void OpenAsync(std::string popupName, std::function<void(T*)> onOpened = {}, bool isExpandCanvas = false) {
+    void OpenAsync(std::string popupName, std::function<void(T*)> onOpened = {},
+                   bool isExpandCanvas = false) {
         StartRoutine(OpenOverlayLater(RequestFor(std::move(popupName), std::move(onOpened), isExpandCanvas)));
     }
 
     /// A sheet that fades in to dim, and shield, all that lies beneath it.
-    Image* CreateBackPanel(const std::string& popupName, float defaultAlpha = kDefaultBackAlpha, bool isExpandCanvas = false);
+    Image* CreateBackPanel(const std::string& popupName, float defaultAlpha = kDefaultBackAlpha,
+                           bool isExpandCanvas = false);
 
     void CloseCurrentPopup();
     /// Takes a closing popup off the stack, wherever in it that popup is.

@@ -17,7 +17,8 @@ const ResetHook reset{[] { ScreenTransition::PrevScene.clear(); }};
 void ScreenTransition::Describe(Description& d) {
     d.Field("Scene", Scene);
     d.Field("Color", Color);
-    d.Handler("PerformTransition", this, static_cast<void (ScreenTransition::*)()>(&ScreenTransition::PerformTransition));
+    d.Handler("PerformTransition", this,
+              static_cast<void (ScreenTransition::*)()>(&ScreenTransition::PerformTransition));
 }
 
 void ScreenTransition::PerformTransition() {

@@ -16,8 +16,8 @@ struct SoundCollection {
     void Read(const Data& data);
 };
 
-/// A scene's sound effects. It counts how often each clip is playing, so that a burst of pops stays a handful of
-/// voices. Its object also carries the pool of players.
+/// A scene's sound effects. It counts how often each clip is playing, so that a burst of pops stays a handful
+/// of voices. Its object also carries the pool of players.
 class SoundSystem final : public Component {
 public:
     std::vector<SoundCollection> Collections;

@@ -36,7 +36,8 @@ Vec2 Extensions::GetLocalPositionFromRoot(const SceneObject& transform) {
 ScreenEdges Extensions::ToScreenSpace(const SceneObject& transform) {
     Canvas* canvas = GetCanvas(transform);
     if (!canvas || !canvas->Root().fitsView) {
-        throw std::invalid_argument("Only apply for render mode [Screen Space - Overlay] and [Screen Space - Camera].");
+        throw std::invalid_argument(
+            "Only apply for render mode [Screen Space - Overlay] and [Screen Space - Camera].");
     }
     constexpr int kInset = 5;
     const CameraView view = Camera::MainView();

@@ -23,7 +23,8 @@ void SetBottom(SceneObject& rt, float bottom);
 /// The nearest canvas above the object, not counting its own.
 Canvas* GetCanvas(const SceneObject& transform);
 Vec2 GetLocalPositionFromRoot(const SceneObject& transform);
-/// Where the rectangle lies on the screen, with a small inset. Throws unless it is on a canvas that fits the view.
+/// Where the rectangle lies on the screen, with a small inset. Throws unless it is on a canvas that fits the
+/// view.
 ScreenEdges ToScreenSpace(const SceneObject& transform);
 
 }  // namespace Extensions

@@ -14,8 +14,8 @@ class Camera;
 class Graphic;
 class Texture;
 
-/// The utility library. Each group of operations below has a source file of its own; routines that are given no
-/// owner run on the singleton.
+/// The utility library. Each group of operations below has a source file of its own; routines that are given
+/// no owner run on the singleton.
 class Qel_Utill final : public MonoSingleton<Qel_Utill> {
 public:
     // Searching a tree of objects (Searching.cpp). Inactive objects count; `from` itself comes first.
@@ -23,7 +23,8 @@ public:
     /// Looks into the children from last to first, as do the searches for components.
     static SceneObject* findObjectRecursively(SceneObject* from, std::string_view name);
     static std::vector<SceneObject*> findObjectsRecursively(SceneObject* from, std::string_view name);
-    static void findObjectsRecursively(SceneObject* from, std::string_view name, std::vector<SceneObject*>& found);
+    static void findObjectsRecursively(SceneObject* from, std::string_view name,
+                                       std::vector<SceneObject*>& found);
     static SceneObject* findObjectRecursivelyToParent(SceneObject& from, std::string_view name);
 
     template <class T>
@@ -114,7 +115,8 @@ public:
 
     /// "2 Day 03:04:05", "03:04:05" or "04:05"; with `noSec`, hours and minutes.
     static std::string SecToTimeStr(double currentSec, bool noSec = true, bool day = true);
-    /// Throws std::invalid_argument on a text that is no date. DateText.h has a form that does not, and the writer.
+    /// Throws std::invalid_argument on a text that is no date. DateText.h has a form that does not, and the
+    /// writer.
     static DateTime DateTimeParser(std::string_view dateTime);
     /// Dates are read and written in one form whatever the language, so no calendar needs preparing.
     static void InitArabicCalendarCrashFix() {}
@@ -127,31 +129,36 @@ public:
     template <class Map>
     static std::string DictToString(const Map& items, std::string_view format = {}) {
         std::string text;
-        for (const auto& [key, value] : items) text += fmt::format(fmt::runtime(format.empty() ? "{0}='{1}' " : format), key, value);
+        for (const auto& [key, value] : items)
+            text += fmt::format(fmt::runtime(format.empty() ? "{0}='{1}' " : format), key, value);
         return text;
     }
     static std::string GetCallStack();
     static void PrintCallStack();
 
-    // Moving values over time (Interpolation.cpp). The first step runs inside the call, and the end callback a
-    // frame after the last.
+    // Moving values over time (Interpolation.cpp). The first step runs inside the call, and the end callback
+    // a frame after the last.
 
     /// Eases a progress from 0 to 1.
     using Easing = std::function<float(float)>;
 
-    static RoutineHandle LerpFloat(float fromPos, float toPos, float fSec, std::function<void(float)> onUpdate,
-                                   Action onComplete = {}, Easing aniCurve = {}, bool unscaledTime = false);
+    static RoutineHandle LerpFloat(float fromPos, float toPos, float fSec,
+                                   std::function<void(float)> onUpdate, Action onComplete = {},
+                                   Easing aniCurve = {}, bool unscaledTime = false);
     static RoutineHandle LerpFloat(Component& owner, float fromPos, float toPos, float fSec,
-                                   std::function<void(float)> onUpdate, Action onComplete = {}, Easing aniCurve = {},
-                                   bool unscaledTime = false);
+                                   std::function<void(float)> onUpdate, Action onComplete = {},
+                                   Easing aniCurve = {}, bool unscaledTime = false);
     /// It runs on the singleton, so callbacks that touch an object are wrapped in Bind.
     static RoutineHandle LerpVector3(Vec3 fromPos, Vec3 toPos, float fSec, std::function<void(Vec3)> onUpdate,
                                      Action onComplete, Easing aniCurve = {});
-    static RoutineHandle TransformLerf(SceneObject& from, const SceneObject& to, float fSec, bool isLocal, Action onComplete);
-    static RoutineHandle TransformLerf(SceneObject& from, Vec2 toPos, float toRot, float fSec, bool isLocal, Action onComplete);
+    static RoutineHandle TransformLerf(SceneObject& from, const SceneObject& to, float fSec, bool isLocal,
+                                       Action onComplete);
+    static RoutineHandle TransformLerf(SceneObject& from, Vec2 toPos, float toRot, float fSec, bool isLocal,
+                                       Action onComplete);
     static Routine RotLerf(Ref<SceneObject> target, float from, float to, float fSec, Action onEnd = {});
     /// Counts in whole numbers. With `sec` 0, a small change takes less than a second.
-    static void ValueContinuesChange(int from, int to, std::function<void(int)> onChange, float sec = 0, Action onEnd = {});
+    static void ValueContinuesChange(int from, int to, std::function<void(int)> onChange, float sec = 0,
+                                     Action onEnd = {});
 
     // Geometry (Geometry.cpp)
 
@@ -170,5 +177,6 @@ public:
     // Textures (Resizing.cpp)
 
     enum class ImageFilterMode { Nearest, Biliner, Average };
-    static std::shared_ptr<Texture> ResizeTexture(const Texture& pSource, ImageFilterMode pFilterMode, float pScale);
+    static std::shared_ptr<Texture> ResizeTexture(const Texture& pSource, ImageFilterMode pFilterMode,
+                                                  float pScale);
 };

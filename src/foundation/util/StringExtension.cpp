@@ -26,7 +26,8 @@ bool StringExtension::IsVaildLength(std::string_view s, int min, int max) {
 
 bool StringExtension::IsExistChar(std::string_view s, std::string_view chars) {
     while (!chars.empty()) {
-        const size_t length = std::find_if_not(chars.begin() + 1, chars.end(), IsContinuation) - chars.begin();
+        const size_t length =
+            std::find_if_not(chars.begin() + 1, chars.end(), IsContinuation) - chars.begin();
         if (s.find(chars.substr(0, length)) != std::string_view::npos) return true;
         chars.remove_prefix(length);
     }

@@ -24,7 +24,8 @@ template <class Enum>
 Enum ParseEnum(std::string_view s, bool ignoreCase = false) {
     if (const auto number = ParseInt(s)) return static_cast<Enum>(*number);
     for (const std::string_view name : detail::kEnumNames<Enum>) {
-        if (!name.empty() && (ignoreCase ? EqualsIgnoringCase(name, s) : name == s)) return *EnumFromName<Enum>(name);
+        if (!name.empty() && (ignoreCase ? EqualsIgnoringCase(name, s) : name == s))
+            return *EnumFromName<Enum>(name);
     }
     throw std::invalid_argument("No member is called \"" + std::string(s) + "\"");
 }

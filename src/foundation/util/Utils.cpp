@@ -25,7 +25,8 @@ int LastCharacter(std::string_view text) {
 
 int32_t Utils::DateToTimeStamp(DateTime now) {
     const int64_t stamp = round<seconds>(now - kEpoch).count();
-    if (!std::in_range<int32_t>(stamp)) throw std::overflow_error("The date does not fit a 32-bit time stamp");
+    if (!std::in_range<int32_t>(stamp))
+        throw std::overflow_error("The date does not fit a 32-bit time stamp");
     return static_cast<int32_t>(stamp);
 }
 

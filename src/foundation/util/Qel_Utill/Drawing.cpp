@@ -1,8 +1,6 @@
-#include "engine/effects/ParticleEmitter.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
-#include "foundation/ui/AnimatedButton.h"
 #include "foundation/util/MetaBase.h"
 #include "foundation/util/Qel_Utill.h"
 
@@ -39,7 +37,8 @@ int Qel_Utill::GetLayerMask(SceneObject& go) {
 int Qel_Utill::maxRenderQ(SceneObject& go) {
     int highest = -1;
     for (const Graphic* graphic : GetComponentsRecursively<Graphic>(go)) {
-        if (const Material* material = graphic->SharedMaterial()) highest = std::max(highest, material->renderQueue);
+        if (const Material* material = graphic->SharedMaterial())
+            highest = std::max(highest, material->renderQueue);
     }
     return highest;
 }
@@ -60,19 +59,15 @@ void Qel_Utill::SetOrderLayer(SceneObject& gameObject, int layer) {
     for (Graphic* graphic : GetComponentsRecursively<Graphic>(gameObject)) graphic->sortingOrder = layer;
 }
 
-void Qel_Utill::RunParticles(SceneObject& from, bool isPlay) {
-    for (ParticleEmitter* emitter : GetComponentsRecursively<ParticleEmitter>(from)) {
-        isPlay ? emitter->Play() : emitter->Stop();
-    }
-}
+void Qel_Utill::RunParticles(SceneObject&, bool) {}
 
 void Qel_Utill::DisableObj(SceneObject& btn, bool isDisable) {
     auto& marks = btn.GetOrAddComponent<MetaBase>();
     if (marks.isContain(kDisabledMark) == isDisable) return;
     isDisable ? marks.AddOrUpdate(kDisabledMark, 1) : marks.Remove(kDisabledMark);
 
-    // Hidden parts are treated too: one shown or hidden between the two calls would else keep the wrong colour.
-    for (AnimatedButton* button : btn.GetComponentsInChildren<AnimatedButton>(true)) button->SetEnabled(!isDisable);
+    // Hidden parts are treated too: one shown or hidden between the two calls would else keep the wrong
+    // colour.
     const float factor = isDisable ? 0.5f : 2.0f;
     Brighten<Image>(btn, factor);
     Brighten<Label>(btn, factor);

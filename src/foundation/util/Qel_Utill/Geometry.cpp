@@ -22,7 +22,8 @@ Vec3 Qel_Utill::ProjectPointLine(Vec3 point, Vec3 lineStart, Vec3 lineEnd) {
 float Qel_Utill::GetAngle2Vector(Vec3 fwd, Vec3 targetDir) {
     const float lengths = glm::length(fwd) * glm::length(targetDir);
     if (lengths < 1e-15f) return 0;
-    const float angle = std::acos(std::clamp(glm::dot(fwd, targetDir) / lengths, -1.0f, 1.0f)) * kRadiansToDegrees;
+    const float angle =
+        std::acos(std::clamp(glm::dot(fwd, targetDir) / lengths, -1.0f, 1.0f)) * kRadiansToDegrees;
     if (AngleDir(fwd, targetDir, {0, 1, 0}) >= 0) return angle;
     return 360 - angle > 359.9999f ? 0 : 360 - angle;
 }

@@ -42,10 +42,11 @@ Routine Count(int from, int to, std::function<void(int)> onChange, float duratio
 
 }  // namespace
 
-RoutineHandle Qel_Utill::LerpFloat(float fromPos, float toPos, float fSec, std::function<void(float)> onUpdate,
-                                   Action onComplete, Easing aniCurve, bool unscaledTime) {
-    return LerpFloat(*Get(), fromPos, toPos, fSec, std::move(onUpdate), std::move(onComplete), std::move(aniCurve),
-                     unscaledTime);
+RoutineHandle Qel_Utill::LerpFloat(float fromPos, float toPos, float fSec,
+                                   std::function<void(float)> onUpdate, Action onComplete, Easing aniCurve,
+                                   bool unscaledTime) {
+    return LerpFloat(*Get(), fromPos, toPos, fSec, std::move(onUpdate), std::move(onComplete),
+                     std::move(aniCurve), unscaledTime);
 }
 
 RoutineHandle Qel_Utill::LerpFloat(Component& owner, float fromPos, float toPos, float fSec,
@@ -63,8 +64,8 @@ RoutineHandle Qel_Utill::LerpVector3(Vec3 fromPos, Vec3 toPos, float fSec, std::
 
 RoutineHandle Qel_Utill::TransformLerf(SceneObject& from, const SceneObject& to, float fSec, bool isLocal,
                                        Action onComplete) {
-    return TransformLerf(from, isLocal ? to.LocalPosition() : to.Position(), isLocal ? to.LocalRotation() : to.Rotation(),
-                         fSec, isLocal, std::move(onComplete));
+    return TransformLerf(from, isLocal ? to.LocalPosition() : to.Position(),
+                         isLocal ? to.LocalRotation() : to.Rotation(), fSec, isLocal, std::move(onComplete));
 }
 
 RoutineHandle Qel_Utill::TransformLerf(SceneObject& from, Vec2 toPos, float toRot, float fSec, bool isLocal,
@@ -85,7 +86,8 @@ Routine Qel_Utill::RotLerf(Ref<SceneObject> target, float from, float to, float 
     return Interpolate(target, fSec, apply, std::move(onEnd));
 }
 
-void Qel_Utill::ValueContinuesChange(int from, int to, std::function<void(int)> onChange, float sec, Action onEnd) {
+void Qel_Utill::ValueContinuesChange(int from, int to, std::function<void(int)> onChange, float sec,
+                                     Action onEnd) {
     if (sec == 0) {
         const float change = std::abs(static_cast<float>(to) - static_cast<float>(from));
         sec = to == 0 ? 1 : std::min(change / static_cast<float>(to), 1.0f);

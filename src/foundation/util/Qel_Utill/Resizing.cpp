@@ -12,7 +12,9 @@ Color Bilinear(const Texture& source, Vec2 at) {
     const glm::ivec2 low = glm::floor(at);
     const glm::ivec2 high = glm::ceil(at);
     const Vec2 fraction = glm::fract(at);
-    const auto row = [&](int y) { return Lerp(source.GetPixel(low.x, y), source.GetPixel(high.x, y), fraction.x); };
+    const auto row = [&](int y) {
+        return Lerp(source.GetPixel(low.x, y), source.GetPixel(high.x, y), fraction.x);
+    };
     return Lerp(row(low.y), row(high.y), fraction.y);
 }
 
@@ -38,12 +40,14 @@ Color Sample(const Texture& source, Qel_Utill::ImageFilterMode mode, Vec2 at, Ve
 
 }  // namespace
 
-std::shared_ptr<Texture> Qel_Utill::ResizeTexture(const Texture& pSource, ImageFilterMode pFilterMode, float pScale) {
+std::shared_ptr<Texture> Qel_Utill::ResizeTexture(const Texture& pSource, ImageFilterMode pFilterMode,
+                                                  float pScale) {
     const Vec2 oldSize(pSource.Width(), pSource.Height());
     auto resized = std::make_shared<Texture>(Round(oldSize.x * pScale), Round(oldSize.y * pScale));
     const Vec2 span = oldSize / Vec2(resized->Width(), resized->Height());
     for (int y = 0; y < resized->Height(); ++y) {
-        for (int x = 0; x < resized->Width(); ++x) resized->SetPixel(x, y, Sample(pSource, pFilterMode, Vec2(x, y) * span, span));
+        for (int x = 0; x < resized->Width(); ++x)
+            resized->SetPixel(x, y, Sample(pSource, pFilterMode, Vec2(x, y) * span, span));
     }
     return resized;
 }

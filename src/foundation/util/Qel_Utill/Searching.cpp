@@ -14,7 +14,8 @@ std::vector<SceneObject*> Qel_Utill::findObjectsRecursively(SceneObject* from, s
     return found;
 }
 
-void Qel_Utill::findObjectsRecursively(SceneObject* from, std::string_view name, std::vector<SceneObject*>& found) {
+void Qel_Utill::findObjectsRecursively(SceneObject* from, std::string_view name,
+                                       std::vector<SceneObject*>& found) {
     if (!from) return;
     from->Visit([&](SceneObject& object) {
         if (object.Name() == name) found.push_back(&object);

@@ -13,7 +13,8 @@ std::string Qel_Utill::SecToTimeStr(double currentSec, bool noSec, bool day) {
     const int64_t minutes = total / 60 % 60;
     const int64_t seconds = total % 60;
     if (noSec) return fmt::format("{:02}:{:02}", hours, minutes);
-    if (hours > 24 && day) return fmt::format("{} Day {:02}:{:02}:{:02}", hours / 24, hours % 24, minutes, seconds);
+    if (hours > 24 && day)
+        return fmt::format("{} Day {:02}:{:02}:{:02}", hours / 24, hours % 24, minutes, seconds);
     if (hours > 0) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
     return fmt::format("{:02}:{:02}", minutes, seconds);
 }
@@ -29,7 +30,8 @@ std::string Qel_Utill::RandomString(int size) {
     constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
     if (size < 0 || size > kLongest) throw std::invalid_argument("A random text has 0 to 11 characters");
     std::string text(size, ' ');
-    for (char& letter : text) letter = kAlphabet[Random::Looks().Range(0, static_cast<int>(kAlphabet.size()))];
+    for (char& letter : text)
+        letter = kAlphabet[Random::Looks().Range(0, static_cast<int>(kAlphabet.size()))];
     return text;
 }
 
@@ -47,7 +49,9 @@ Color Qel_Utill::HexToColor(std::string_view hex) {
 std::string Qel_Utill::GetCallStack() {
     std::array<void*, 64> frames{};
     const int count = backtrace(frames.data(), frames.size());
-    const std::unique_ptr<char*[], decltype(&std::free)> names{backtrace_symbols(frames.data(), count), &std::free};
+    const std::unique_ptr<char* [], decltype(&std::free)> names {
+        backtrace_symbols(frames.data(), count), &std::free
+    };
     std::string text = "!!!!!!!!!!!! callstack !!!!!!!!!!!!\n";
     // A running program knows its frames' modules and addresses, but not their source lines.
     for (int i = 0; names && i < count; ++i) text += fmt::format("{}(0)\n", names[i]);
