@@ -1,5 +1,6 @@
 #include "foundation/screens/Popup.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/OpacityGroup.h"
 #include "engine/tween/Tweens.h"
@@ -30,6 +31,7 @@ void Popup::Describe(Description& d) {
 }
 
 void Popup::OnCreate() {
+    animator = GetComponent<Animator>();
     QelEventManager::dispatchEvent(EventId::kPopupAwake, ZEvent(this));
 }
 
@@ -105,8 +107,9 @@ void Popup::FadeOutBackPanel() {
 }
 
 void Popup::Leave() {
-    if (!animator) return Object().Destroy();
+    if (!animator || !animator->IsActiveAndEnabled()) return Object().Destroy();
     Object().GetOrAddComponent<OpacityGroup>().blocksTouches = false;
+    animator->Play("Close");
     // On the manager's time, so that a subclass that stops its routines cannot leave the popup lying about.
     DelayedCall::Get()->call(this, kCloseSeconds, [this] { Object().Destroy(); });
 }

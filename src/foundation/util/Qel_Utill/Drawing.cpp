@@ -1,6 +1,8 @@
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
+#include "foundation/ui/AnimatedButton.h"
 #include "foundation/util/MetaBase.h"
 #include "foundation/util/Qel_Utill.h"
 
@@ -59,7 +61,11 @@ void Qel_Utill::SetOrderLayer(SceneObject& gameObject, int layer) {
     for (Graphic* graphic : GetComponentsRecursively<Graphic>(gameObject)) graphic->sortingOrder = layer;
 }
 
-void Qel_Utill::RunParticles(SceneObject&, bool) {}
+void Qel_Utill::RunParticles(SceneObject& from, bool isPlay) {
+    for (ParticleEmitter* emitter : GetComponentsRecursively<ParticleEmitter>(from)) {
+        isPlay ? emitter->Play() : emitter->Stop();
+    }
+}
 
 void Qel_Utill::DisableObj(SceneObject& btn, bool isDisable) {
     auto& marks = btn.GetOrAddComponent<MetaBase>();
@@ -68,6 +74,8 @@ void Qel_Utill::DisableObj(SceneObject& btn, bool isDisable) {
 
     // Hidden parts are treated too: one shown or hidden between the two calls would else keep the wrong
     // colour.
+    for (AnimatedButton* button : btn.GetComponentsInChildren<AnimatedButton>(true))
+        button->SetEnabled(!isDisable);
     const float factor = isDisable ? 0.5f : 2.0f;
     Brighten<Image>(btn, factor);
     Brighten<Label>(btn, factor);
