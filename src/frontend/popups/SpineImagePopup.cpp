@@ -1,0 +1,114 @@
+#include "frontend/popups/SpineImagePopup.h"
+
+#include <deque>
+
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Global.h"
+#include "engine/graphics/Image.h"
+#include "engine/text/Label.h"
+#include "foundation/screens/BaseScreen.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "foundation/timing/DelayedCall.h"
+
+REGISTER_COMPONENT(SpineImagePopup);
+
+namespace {
+
+using enum SpineImagePopType;
+
+struct Reservation {
+    SpineImagePopType reserveType;
+    Action reserveAction;
+};
+Global<std::deque<Reservation>> reservations;
+
+SpineImagePopup* OpenOverlay() {
+    return BaseScreen::currBaseScreen->Open<SpineImagePopup>("Popups/SpineImagePopup");
+}
+
+void ShowNextReserved() {
+    if (reservations->empty() || SpineImagePopup::Inst) return;
+    const Reservation next = std::move(reservations->front());
+    reservations->pop_front();
+    SpineImagePopup::Show(next.reserveType, next.reserveAction, true);
+}
+
+}  // namespace
+
+void SpineImagePopup::Describe(Description& d) {
+    d.Field("spine", spine);
+    d.Field("spineDatas", spineDatas);
+    d.Field("Sprite", Sprite);
+    d.Field("spriteList", spriteList);
+    d.Field("centerTxt", centerTxt);
+    d.Field("captions", captions_);
+}
+
+void SpineImagePopup::OnCreate() {
+    Inst = this;
+    centerTxt->Object().SetActive(false);
+}
+
+void SpineImagePopup::OnDestroy() {
+    if (Inst == this) Inst = nullptr;
+    // What was waiting belongs to the scene; when that goes, nothing is left to announce or to continue.
+    if (!BaseScreen::currBaseScreen || !BaseScreen::currBaseScreen->IsActiveAndEnabled())
+        return reservations->clear();
+    if (onComplete) onComplete();
+    ShowNextReserved();
+}
+
+SpineImagePopup* SpineImagePopup::Show(SpineImagePopType type, Action onComplete, bool reserve) {
+    if (!Inst) {
+        OpenOverlay()->SetData(type, std::move(onComplete));
+    } else if (reserve) {
+        reservations->push_back({type, std::move(onComplete)});
+    }
+    return Inst;
+}
+
+void SpineImagePopup::ShowSprite(SpineImagePopType type, float time) {
+    OpenOverlay()->SetSprite(type, time);
+}
+
+bool SpineImagePopup::isSet(SpineImagePopType type) {
+    return (Inst && Inst->type == type) ||
+           std::ranges::count(*reservations, type, &Reservation::reserveType) > 0;
+}
+
+void SpineImagePopup::SetType(SpineImagePopType shown, bool isAnimated) {
+    type = shown;
+    spine->Object().SetActive(isAnimated);
+    Sprite->Object().SetActive(!isAnimated);
+    for (Label* caption : captions_) caption->SetTerm(fmt::format("Announce_{}", EnumName(type)));
+}
+
+void SpineImagePopup::SetData(SpineImagePopType shown, Action whenComplete) {
+    SetType(shown, true);
+    onComplete = std::move(whenComplete);
+    if (type != GameStartPopAll && type != GameStartPopTarget && type != GameStartPopCollect) {
+        SoundPlayer::PlaySoundFx(Sound::kGameItemFill);
+    }
+    spine->data = spineDatas.at(static_cast<size_t>(type));
+    spine->Play("animation", true);
+    spine->completed.Add(this, [this](const std::string&) { OnSpineComplete(); });
+}
+
+void SpineImagePopup::OnSpineComplete() {
+    Object().Destroy();
+}
+
+void SpineImagePopup::SetSprite(SpineImagePopType shown, float time) {
+    SetType(shown, false);
+    Sprite->sprite = spriteList.at(static_cast<size_t>(type));
+    DelayedCall::Get()->call(this, time, [this] { Object().Destroy(); });
+}
+
+void SpineImagePopup::SetText(std::string txt) {
+    centerTxt->Object().SetActive(true);
+    centerTxt->SetText(std::move(txt));
+}
+
+void SpineImagePopup::HideSlot(std::string_view name) {
+    if (!spine->HideSlot(name)) Qel::LogErrorFormat("no slot name : {}", name);
+}
