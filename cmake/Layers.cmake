@@ -23,6 +23,7 @@ function(quorble_layer name)
     endif()
 
     quorble_sources(sources ${layer_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     endif()

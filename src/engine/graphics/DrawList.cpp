@@ -1,7 +1,5 @@
 #include "engine/graphics/DrawList.h"
 
-#include "engine/graphics/Display.h"
-
 namespace {
 
 constexpr std::string_view kPlainSprite = "ui/white";
@@ -38,7 +36,7 @@ Sprite::Cut PlainCut() {
 
 }  // namespace
 
-void DrawList::Begin(const CameraView& view) {
+void DrawList::Begin(const CameraView& view, Vec2 screenSize) {
     for (Batch& batch : batches_) {
         batch.page.reset();
         batch.vertices.clear();
@@ -48,10 +46,10 @@ void DrawList::Begin(const CameraView& view) {
     pen = {};
     plain_ = PlainCut();
 
-    visible_ = Rect::FromCorners(view.ScreenToWorld(Vec2{0}), view.ScreenToWorld(Display::Size()));
+    visible_ = Rect::FromCorners(view.ScreenToWorld(Vec2{0}), view.ScreenToWorld(screenSize));
     const Vec2 density = view.screen.Size() / view.world.Size();
     const Vec2 origin = view.WorldToScreen(Vec2{0});
-    worldToScreen_ = {{density.x, 0}, {0, -density.y}, {origin.x, Display::Size().y - origin.y}};
+    worldToScreen_ = {{density.x, 0}, {0, -density.y}, {origin.x, screenSize.y - origin.y}};
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& artToWorld, Color color) {

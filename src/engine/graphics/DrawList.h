@@ -53,7 +53,7 @@ public:
     Pen pen;
 
     /// Empties the list for a new frame.
-    void Begin(const CameraView& view);
+    void Begin(const CameraView& view, Vec2 screenSize);
 
     /// The sprite at its own size, around its pivot. `artToWorld` maps art pixels.
     void AddSprite(const Sprite& sprite, const Affine& artToWorld, Color color);

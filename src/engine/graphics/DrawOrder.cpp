@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Display.h"
 #include "engine/graphics/Graphic.h"
 #include "engine/scene/World.h"
 
@@ -44,7 +45,7 @@ std::vector<PlacedGraphic> DrawOrder::HitsAt(Vec2 worldPoint) {
 }
 
 void DrawOrder::DrawScene(DrawList& list) {
-    list.Begin(Camera::MainView());
+    list.Begin(Camera::MainView(), Display::Size());
     for (const PlacedGraphic& placed : BackToFront()) {
         const Surroundings& surroundings = placed.surroundings;
         if (surroundings.opacity <= 0 || placed.graphic->color.a <= 0) continue;

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/graphics/Pixmap.h"
 
 /// A picture that sprites are cut from. The renderer copies it to the graphics card when it is first drawn,
 /// and lets the copy go when it has not been drawn for a while.
-class Page : public std::enable_shared_from_this<Page> {
+class Page {
 public:
     /// Some rows of the page, with premultiplied alpha.
     struct Rows {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include <SDL_image.h>
+
+#include "engine/core/Owned.h"
 
 Rgba Rgba::Premultiplied() const {
     const auto scale = [this](uint8_t channel) { return uint8_t((channel * a + 127) / 255); };
@@ -18,11 +19,10 @@ Rgba Rgba::Unpremultiplied() const {
 }
 
 Pixmap Pixmap::Decode(std::string_view bytes) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return {};
     const bool isKnown = IMG_isPNG(source) || IMG_isJPG(source) || IMG_isQOI(source);
-    Surface surface(isKnown ? IMG_Load_RW(source, 0) : nullptr, SDL_FreeSurface);
+    Owned<SDL_Surface, SDL_FreeSurface> surface(isKnown ? IMG_Load_RW(source, 0) : nullptr);
     SDL_RWclose(source);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/Owned.h"
+
 namespace {
 
 uint8_t ToByte(float channel) {
@@ -59,10 +61,9 @@ std::string Texture::EncodePng() const {
     stream.write = AppendToString;
     stream.hidden.unknown.data1 = &bytes;
 
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.pixels.data()), Width(), Height(), 32,
-                                           Width() * int{sizeof(Rgba)}, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+                                           Width() * int{sizeof(Rgba)}, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
         throw std::runtime_error(std::string("Cannot encode a PNG: ") + SDL_GetError());
     }

@@ -32,10 +32,10 @@ Fonts& Fonts::Get() {
     return *fonts;
 }
 
-Owned<PangoLayout> Fonts::NewLayout() const {
+GOwned<PangoLayout> Fonts::NewLayout() const {
     const std::string code(Localization::CurrentCode());
     pango_context_set_language(context_.get(), pango_language_from_string(code.c_str()));
-    return Owned<PangoLayout>(pango_layout_new(context_.get()));
+    return GOwned<PangoLayout>(pango_layout_new(context_.get()));
 }
 
 Owned<PangoFontDescription, pango_font_description_free> Fonts::Describe(Typeface typeface) const {
@@ -53,7 +53,7 @@ Owned<PangoFontDescription, pango_font_description_free> Fonts::Describe(Typefac
 }
 
 int Fonts::IdOf(PangoFont* font) {
-    const auto id = std::ranges::find(used_, font, &Owned<PangoFont>::get) - used_.begin();
+    const auto id = std::ranges::find(used_, font, &GOwned<PangoFont>::get) - used_.begin();
     if (id == std::ssize(used_)) used_.emplace_back(static_cast<PangoFont*>(g_object_ref(font)));
     return static_cast<int>(id);
 }

@@ -7,16 +7,11 @@
 
 #include <pango/pangocairo.h>
 
+#include "engine/core/Owned.h"
 #include "engine/text/TextStyle.h"
 
-template <auto Release>
-struct Releaser {
-    void operator()(auto* pointer) const { Release(pointer); }
-};
-
-/// Owns an object of a C library.
-template <class T, auto Release = g_object_unref>
-using Owned = std::unique_ptr<T, Releaser<Release>>;
+template <class T>
+using GOwned = Owned<T, g_object_unref>;
 
 /// The faces that `Fonts.json` lists. Only the source files of this folder include this.
 class Fonts {
@@ -28,7 +23,7 @@ public:
     static Fonts& Get();
 
     /// An empty layout for the current language.
-    Owned<PangoLayout> NewLayout() const;
+    GOwned<PangoLayout> NewLayout() const;
     /// The face, followed by the fallbacks for the current language.
     Owned<PangoFontDescription, pango_font_description_free> Describe(Typeface typeface) const;
 
@@ -46,6 +41,6 @@ private:
     std::vector<std::string> fallbacks_;
     /// The same characters are drawn differently from one East Asian language to the next.
     std::map<std::string, std::string> fallbackByLanguage_;
-    Owned<PangoContext> context_;
-    std::vector<Owned<PangoFont>> used_;
+    GOwned<PangoContext> context_;
+    std::vector<GOwned<PangoFont>> used_;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -45,6 +44,7 @@ void ReadTerms(const Language& language, TermTable& terms) {
 
 struct LocalizationState {
     const Language* language = &kLanguages.front();
+    const Language* deviceLanguage = language;
     std::string name{language->name};
     int revision = 1;
     Signal<> changed;
@@ -61,7 +61,6 @@ struct LocalizationState {
 };
 Global<LocalizationState> state;
 
-/// From a locale such as "pt_BR.UTF-8".
 std::string_view CodeOf(std::string_view locale) {
     if (!locale.starts_with("zh")) return locale.substr(0, locale.find_first_of("_.@"));
     const bool isTraditional =
@@ -76,13 +75,12 @@ std::span<const Language> Localization::Languages() {
 }
 
 std::string Localization::DeviceLanguage() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* locale = std::getenv(variable);
-        if (!locale || !*locale) continue;
-        const auto found = std::ranges::find(kLanguages, CodeOf(locale), &Language::code);
-        return std::string(found == kLanguages.end() ? kEnglish : found->name);
-    }
-    return std::string(kEnglish);
+    return std::string(state->deviceLanguage->name);
+}
+
+void Localization::SetDeviceLocale(std::string_view locale) {
+    const auto found = std::ranges::find(kLanguages, CodeOf(locale), &Language::code);
+    state->deviceLanguage = found == kLanguages.end() ? &kLanguages.front() : &*found;
 }
 
 const std::string& Localization::CurrentLanguage() {

@@ -27,6 +27,8 @@ struct Language {
 std::span<const Language> Languages();
 /// The language that the device is set to, or English when the game does not have it.
 std::string DeviceLanguage();
+/// Takes a locale such as "pt_BR.UTF-8".
+void SetDeviceLocale(std::string_view locale);
 
 /// English until it is set.
 const std::string& CurrentLanguage();

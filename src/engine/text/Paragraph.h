@@ -31,7 +31,7 @@ private:
 
     TextStyle style_;
     Markup markup_;
-    Owned<PangoLayout> layout_;
+    GOwned<PangoLayout> layout_;
     std::vector<Line> lines_;
     Vec2 size_{0};
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/core/Owned.h"
+#include "engine/graphics/DrawList.h"
+
+/// Hands draw lists to SDL, and keeps the pages that they use on the graphics card. Only the source files of
+/// this folder include this.
+class Renderer {
+public:
+    /// Throws when the window cannot be drawn to.
+    Renderer(SDL_Window& window, bool wantsVsync);
+
+    SDL_Renderer& Native() const { return *renderer_; }
+    Vec2 OutputSize() const;
+    bool HasVsync() const;
+
+    void BeginFrame(Color background);
+    /// `area` is in pixels from the window's top left.
+    void Draw(const DrawList& list, const Rect& area);
+    /// Of this frame so far.
+    int DrawCalls() const { return drawCalls_; }
+    Pixmap ReadPixels(int width, int height);
+
+    /// After the graphics card has lost what it held.
+    void ForgetPages() { uploads_.clear(); }
+
+private:
+    struct Upload {
+        std::weak_ptr<Page> page;
+        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        int64_t lastFrame = 0;
+        std::string lastScene;
+    };
+
+    SDL_Texture* TextureOf(const std::shared_ptr<Page>& page);
+    void Write(SDL_Texture* texture, int top, Pixmap pixels) const;
+    void DropIdlePages();
+
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
+    std::unordered_map<const Page*, Upload> uploads_;
+    int64_t frame_ = 0;
+    int drawCalls_ = 0;
+};
