@@ -1,9 +1,8 @@
 #include "engine/animation/ClipPlayer.h"
 
-namespace {
+#include "engine/core/Clock.h"
 
-/// Sums of frame lengths are not exact; without this a clip of a whole number of frames could take one more.
-constexpr float kTolerance = 1e-4f;
+namespace {
 
 Pose Blended(const Pose& from, const Pose& to, float t) {
     // A part that has spun goes back the short way.
@@ -34,8 +33,8 @@ const Clip* ClipPlayer::Advance(float seconds) {
     if (!isPlaying_) return nullptr;
     const Clip& clip = *current_.clip;
     current_.time += seconds;
-    if (current_.time >= std::min(clip.fade, clip.length) - kTolerance) previous_ = {};
-    if (current_.time < clip.length - kTolerance) return nullptr;
+    if (current_.time >= std::min(clip.fade, clip.length) - Clock::kTolerance) previous_ = {};
+    if (current_.time < clip.length - Clock::kTolerance) return nullptr;
 
     const float over = std::max(current_.time - clip.length, 0.0f);
     current_.time = clip.length;

@@ -8,6 +8,8 @@ namespace Clock {
 
 /// The length of every step of the running game, and of every physics step.
 inline constexpr float kStep = 1.0f / 60;
+/// Sums of frame lengths are not exact; without this slack a whole number of frames could take one more.
+inline constexpr float kTolerance = 1e-4f;
 
 /// This frame's length in game time, which the time scale slows or stops.
 float Delta();

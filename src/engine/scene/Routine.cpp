@@ -62,12 +62,9 @@ namespace {
 
 Global<std::vector<std::shared_ptr<RoutineTask>>> tasks;
 
-/// Sums of frame lengths are not exact; without this a wait of a whole number of frames could take one more.
-constexpr double kTolerance = 1e-4;
-
 Wait Elapsed(double (*clock)(), float seconds) {
     return {RoutinePhase::AfterUpdate,
-            [clock, end = clock() + seconds - kTolerance] { return clock() >= end; }};
+            [clock, end = clock() + seconds - Clock::kTolerance] { return clock() >= end; }};
 }
 
 }  // namespace

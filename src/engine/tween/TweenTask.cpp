@@ -8,8 +8,6 @@ namespace {
 
 Global<std::vector<std::shared_ptr<TweenTask>>> tasks;
 
-/// Sums of frame lengths are not exact; without this a tween of a whole number of frames could take one more.
-constexpr float kTolerance = 1e-4f;
 constexpr float kAllTheTime = std::numeric_limits<float>::infinity();
 
 }  // namespace
@@ -82,7 +80,7 @@ std::optional<float> TweenTask::Advance(float seconds) {
     if (!IsRunning()) return seconds;
     const float wait = std::clamp(delay - waited_, 0.0f, seconds);
     waited_ += wait;
-    if (waited_ < delay - kTolerance) return std::nullopt;
+    if (waited_ < delay - Clock::kTolerance) return std::nullopt;
 
     std::optional<float> left = seconds - wait;
     while (true) {
@@ -103,7 +101,7 @@ std::optional<float> TweenTask::Advance(float seconds) {
 
 std::optional<float> TweenTask::AdvanceValue(float seconds) {
     elapsed_ += seconds;
-    const bool isOver = elapsed_ >= duration - kTolerance;
+    const bool isOver = elapsed_ >= duration - Clock::kTolerance;
     const float progress = isOver ? 1 : elapsed_ / duration;
     apply(curve.Evaluate(isYoyo && play_ % 2 == 1 ? 1 - progress : progress));
     return isOver ? std::optional(std::max(elapsed_ - duration, 0.0f)) : std::nullopt;

@@ -2,10 +2,6 @@
 
 #include "engine/core/Clock.h"
 
-namespace {
-constexpr float kTolerance = 1e-4f;
-}
-
 void Tweener::Describe(Description& d) {
     d.Field("duration", duration);
     d.Field("delay", delay);
@@ -73,7 +69,7 @@ void Tweener::OnUpdate() {
     if (wait == seconds) return;
 
     float travelled = (isForward_ ? factor_ : 1 - factor_) + (duration > 0 ? (seconds - wait) / duration : 1);
-    const bool isAtEnd = travelled >= 1 - kTolerance;
+    const bool isAtEnd = travelled >= 1 - Clock::kTolerance;
     if (isAtEnd) travelled = style == TweenStyle::Once ? 1 : std::fmod(std::max(travelled - 1, 0.0f), 1.0f);
     if (isAtEnd && style == TweenStyle::PingPong) isForward_ = !isForward_;
     SetFactor(isForward_ ? travelled : 1 - travelled);
