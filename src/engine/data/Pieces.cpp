@@ -47,6 +47,10 @@ Json Pick(const Json& choices) {
 void Substitute(Json& value, const Json& parameters) {
     if (value.is_structured()) {
         for (Json& member : value) Substitute(member, parameters);
+        if (value.contains("$class")) {
+            const Json component = Take(value, "$class");
+            value[TextOf(Parameter(parameters, "class"))] = component;
+        }
         if (value.contains("pick")) value = Pick(value);
         return;
     }

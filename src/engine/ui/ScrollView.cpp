@@ -67,8 +67,8 @@ void ScrollView::CenterOn(const SceneObject& descendant) {
     CenterOn(height);
 }
 
-bool ScrollView::IsMoving() const {
-    return isDragging_ || velocity_ != 0 || Position() != Clamped(Position());
+bool ScrollView::IsGliding() const {
+    return !isDragging_ && (velocity_ != 0 || Position() != Clamped(Position()));
 }
 
 void ScrollView::OnGrab(const PointerEvent&) {

@@ -24,7 +24,8 @@ public:
     /// Brings a height in the content's own space as near to the middle of the view as the ends allow.
     void CenterOn(float height);
     void CenterOn(const SceneObject& descendant);
-    bool IsMoving() const;
+    /// Moving by itself, after a fling or back from a stretch.
+    bool IsGliding() const;
 
     void OnGrab(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;

@@ -1,5 +1,6 @@
 #include "foundation/ui/AnimatedButton.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/graphics/OpacityGroup.h"
 #include "engine/tween/Tweens.h"
 
@@ -53,6 +54,7 @@ void AnimatedButton::OnClick(const PointerEvent&) {
 
 void AnimatedButton::Press() {
     if (!IsActiveAndEnabled()) return;
+    if (auto* animator = GetComponent<Animator>()) animator->Play("Pressed");
     ScaleFace(kSunkScale, 0, Ease::Linear);
     ScaleFace(1, kBounceSeconds, Ease::OutBack);
     onPress.Invoke();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+class Driver;
+
+/// Makes `actions` random taps, drags, back keys and pauses, at random moments. Throws a PlaytestError when
+/// the game logs a fault or stops answering the player.
+void RunMonkey(Driver& driver, int actions, uint64_t seed);

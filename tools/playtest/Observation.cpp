@@ -1,0 +1,58 @@
+#include "playtest/Observation.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/screens/BaseScreen.h"
+#include "foundation/screens/Transition.h"
+#include "playtest/Controls.h"
+
+namespace {
+
+bool IsAnyViewScrolling() {
+    return std::ranges::any_of(World::Get().FindComponents<ScrollView>(), &ScrollView::IsGliding);
+}
+
+}  // namespace
+
+std::vector<std::string> OpenPopups() {
+    std::vector<std::string> names;
+    if (!BaseScreen::currBaseScreen) return names;
+    for (const Popup* popup : BaseScreen::currBaseScreen->CurrentPopups) {
+        if (popup) names.push_back(TypeName(typeid(*popup)));
+    }
+    return names;
+}
+
+int LockCount() {
+    return BaseScreen::currBaseScreen ? BaseScreen::currBaseScreen->LockCount : 0;
+}
+
+std::vector<std::string> ControlNames() {
+    std::vector<std::string> names;
+    for (const Control& control : ReachableControls()) names.push_back(control.name);
+    return names;
+}
+
+std::string WhyBusy() {
+    const BaseScreen* screen = BaseScreen::currBaseScreen;
+    if (!screen || Scenes::IsLoading() || Transition::IsIng()) return "it is between scenes";
+    if (screen->OpeningPopup != 0) return "a popup is opening";
+    if (!InputDispatcher::Current() || (screen->LockCount != 0 && !screen->GetTop()))
+        return "its input is locked";
+    if (IsAnyViewScrolling()) return "a list is scrolling";
+    if (ReachableControls().empty()) return "no control is within reach";
+    return "";
+}
+
+Json GameState() {
+    return {
+        {"scene", Scenes::Current()},
+        {"popups", OpenPopups()},
+        {"locks", LockCount()},
+        {"controls", ControlNames()},
+    };
+}
