@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/utsname.h>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
+#include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -41,11 +43,6 @@ std::string LoadOrMakeIdentifier() {
     return identifier;
 }
 
-bool IsOnThisMachine(std::string_view address) {
-    return address.empty() || address.find("://127.0.0.1") != std::string_view::npos ||
-           address.find("://localhost") != std::string_view::npos;
-}
-
 bool HasNetworkLink() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return true;
@@ -69,14 +66,24 @@ std::string Device::Identifier() {
     return device->identifier;
 }
 
+std::string Device::OperatingSystem() {
+    utsname system{};
+    uname(&system);
+    return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
+}
+
 bool Device::IsNetworkReachable() {
-    return !Settings::IsOn("offline") && (IsOnThisMachine(Settings::Get("api_base")) || HasNetworkLink());
+    if (Settings::IsOn("offline")) return false;
+    const auto needsLink = [](const std::string& url) {
+        return Url::IsWeb(url) && !Url::IsOnThisMachine(url);
+    };
+    return !(needsLink(Settings::Get("api_base")) || needsLink(Settings::Get("hosting_base"))) ||
+           HasNetworkLink();
 }
 
 void Device::OpenAddress(const std::string& address) {
     if (address.empty()) return;
-    if (!address.starts_with("https://") && !address.starts_with("http://") &&
-        !address.starts_with("mailto:")) {
+    if (!Url::IsWeb(address) && !address.starts_with("mailto:")) {
         Log::Warning("Only web and mail addresses can be opened");
         return;
     }

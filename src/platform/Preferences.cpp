@@ -16,9 +16,9 @@ using Preferences::Trouble;
 constexpr std::string_view kFileName = "preferences.db";
 constexpr double kSecondsBetweenRetries = 2;
 
-class Store : public Referent {
+class PreferenceStore : public Referent {
 public:
-    ~Store() override { Commit(); }
+    ~PreferenceStore() override { Commit(); }
 
     void Open(const std::filesystem::path& folder) {
         file_.reset();
@@ -89,7 +89,7 @@ private:
     bool isFailing_ = false;
 };
 
-Global<Store> store;
+Global<PreferenceStore> store;
 
 }  // namespace
 
