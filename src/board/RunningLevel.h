@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/Kinds.h"
+#include "board/grid/Cell.h"
+#include "board/grid/ScreenLayoutInfo.h"
+#include "engine/core/Signal.h"
+
+namespace Corvalis {
+
+class Level;
+struct LevelInfo;
+
+/// The level being played, as the things on its board know it. The board rules implement it; the newest one
+/// is the running level for as long as it exists.
+class RunningLevel {
+public:
+    RunningLevel();
+    RunningLevel(const RunningLevel&) = delete;
+    RunningLevel& operator=(const RunningLevel&) = delete;
+    virtual ~RunningLevel();
+
+    /// Null outside a level.
+    static RunningLevel* Current();
+
+    static inline ScreenLayoutInfo layoutInfo;
+
+    std::shared_ptr<Level> level;
+    std::shared_ptr<LevelInfo> levelInfo;
+    bool GameStarted = false;
+    bool GameWon = false;
+    bool GameLost = false;
+
+    /// Shots fired in this level, bought boosters included. Whatever acts once a turn goes by it.
+    int totalShootCount = 0;
+    /// Bubbles popped and dropped in this turn.
+    int popBubbleCount = 0;
+    int fallBubbleCount = 0;
+    ColorBubbleType lastShotBubbleColorType = ColorBubbleType::NONE;
+    BubbleList currentExplodingBubbles;
+
+    /// How many bubbles of each single colour have left the board; empty until the first one has.
+    std::vector<int> ColorBubDestroyCount;
+    int CollectableCount = 0;
+
+    bool IsDecided() const { return GameWon || GameLost; }
+
+    // The end of a shot's flight.
+    virtual void HandleMatches(Bubble& shot, Bubble& touched) = 0;
+    virtual void HandleTopRowMatches(Bubble& shot) = 0;
+    /// The shot landed nowhere. A colour bubble is already on its way back to its pool; a bought booster is
+    /// still the launcher's to clear.
+    virtual void OnShotMissed(Bubble& shot) = 0;
+
+    // Changes to the board.
+    virtual void AddBubble(Bubble& bubble, int row, int column, bool setPos) = 0;
+    virtual void DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool immediate) = 0;
+    /// Takes a bubble away with its burst, under none of the rules and for no score.
+    virtual void DestroyReadyBubble(Bubble& bubble, float delayReturn) = 0;
+    /// Plays a bubble's pop, scores it and returns it to its pool.
+    virtual void PopBubble(Bubble& bubble) = 0;
+    virtual void RemoveFloatingBubbles(Action onComplete = {}) = 0;
+
+    // Score.
+    virtual void OnBubbleExploded(bool falling, Vec2 position) = 0;
+    virtual void AddScore(int score, Vec2 position, float displaySeconds) = 0;
+
+    // The launcher.
+    /// The world height of its bubble, below which a falling bubble has landed.
+    virtual float LauncherHeight() const = 0;
+    virtual Bubble* LastShotBubble() const = 0;
+    virtual Vec2 LastShotDir() const = 0;
+    /// Where the line that was aimed last ends.
+    virtual std::optional<Vec2> AimLineEnd() const = 0;
+
+    // The screen's counters.
+    virtual void BubbleCloneToFalling(Bubble& bubble) = 0;
+    /// How many diamonds the player's present step of the collect-item event takes, if there is such a step.
+    virtual std::optional<int> DiamondsForReward() const = 0;
+    virtual void FlyDiamondToCounter(Vec2 from, Action onArrival) = 0;
+};
+
+/// The running level, for code that only runs inside one. Throws when there is none.
+RunningLevel& Rules();
+
+}  // namespace Corvalis

@@ -1,0 +1,58 @@
+#include "board/boosters/Blast.h"
+
+#include <algorithm>
+
+#include "board/RunningLevel.h"
+#include "board/bubbles/BlockerBubble.h"
+#include "board/grid/Level.h"
+#include "foundation/utility/Qel_Utill.h"
+
+namespace Corvalis::Blast {
+
+namespace {
+
+/// Longer than any board.
+constexpr float kRayLength = 1000;
+
+}  // namespace
+
+bool Withstands(Bubble& bubble) {
+    if (!dynamic_cast<BlockerBubble*>(&bubble) || bubble.CanBeDestroyed(false)) return false;
+    if (bubble.cover) bubble.RemoveCover(false);
+    return true;
+}
+
+void SpareBlockers(BubbleList& bubbles) {
+    std::erase_if(bubbles, [](Bubble* bubble) { return Withstands(*bubble); });
+}
+
+BubbleList Row(const Level& level, int row) {
+    if (row < 0 || row >= level.Rows) return {};
+    BubbleList bubbles = level.Tiles[row];
+    std::erase(bubbles, nullptr);
+    return bubbles;
+}
+
+BubbleList SweepRow(const Level& level, int row, int firstColumn, int lastColumn) {
+    BubbleList bubbles = Row(level, row);
+    std::erase_if(bubbles, [=](const Bubble* bubble) {
+        return !bubble->IsLive() || bubble->Column < firstColumn || bubble->Column > lastColumn;
+    });
+    SpareBlockers(bubbles);
+    return bubbles;
+}
+
+BubbleList SweepRay(const Level& level, const Ray& ray, int topRow, const Bubble* except) {
+    const Vec2 end = ray.start + Normalized(ray.direction) * kRayLength;
+    const float reach = RunningLevel::layoutInfo.TileWidth * kColumnPitch * ray.reach;
+    BubbleList hit;
+    for (int row = level.Rows - 1; row >= std::max(topRow, 0); --row) {
+        for (Bubble* bubble : Row(level, row)) {
+            if (bubble == except || Withstands(*bubble)) continue;
+            if (Qel_Utill::DistancePointLine(bubble->Position(), ray.start, end) < reach) hit.emplace_back(bubble);
+        }
+    }
+    return hit;
+}
+
+}  // namespace Corvalis::Blast

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "board/grid/Cell.h"
+#include "engine/core/Math.h"
+
+namespace Corvalis {
+
+class Level;
+
+/// The shapes and the filter that boosters share.
+namespace Blast {
+
+/// Whether it is a blocker that no blast destroys. The blast then peels its cover instead.
+bool Withstands(Bubble& bubble);
+/// Takes out the bubbles that withstand the blast.
+void SpareBlockers(BubbleList& bubbles);
+
+/// Every bubble of a row, from the left; none for a row outside the grid.
+BubbleList Row(const Level& level, int row);
+/// The live bubbles of a row that do not withstand the blast.
+BubbleList SweepRow(const Level& level, int row);
+
+/// An endless strip that starts at a point.
+struct Ray {
+    Vec2 start;
+    Vec2 direction;
+    /// How far it reaches to either side, in column pitches.
+    float reach;
+};
+
+/// The bubbles in the ray, from the bottom row up to `topRow`. Every blocker of those rows that withstands
+/// blasts loses its cover, wherever it is.
+BubbleList SweepRay(const Level& level, const Ray& ray, int topRow, const Bubble* except);
+
+}  // namespace Blast
+
+}  // namespace Corvalis

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "board/boosters/BoosterBubble.h"
+#include "board/bubbles/OncePerShot.h"
+
+namespace Corvalis {
+
+/// The arrow: destroys what lies the way it points, and turns another way after every shot.
+class LineBlastBubble final : public BoosterBubble {
+public:
+    /// Turns it to show `startDir`.
+    void SetDir();
+    /// Its row, from itself to the end that it points at.
+    BubbleList ExplodeList(Level& level);
+    /// The bubbles on screen along its upward diagonal.
+    BubbleList GetLineIndex(Level& level, const Bubble* shotBubble);
+
+    BubbleList Resolve(Level& level, Bubble* shotBubble) override;
+    SceneObject* ShowExplosionFx(FxPool&) override { return nullptr; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Routine TurnAfterPause();
+
+    OncePerShot turn_;
+};
+
+}  // namespace Corvalis

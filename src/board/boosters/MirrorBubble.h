@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "board/boosters/BoosterBubble.h"
+
+class SpriteGraphic;
+
+namespace Corvalis {
+
+/// Takes the colour of the bubble in the launcher, and joins matches as a bubble of that colour.
+class MirrorBubble final : public BoosterBubble {
+public:
+    ColorBubbleType currentType = ColorBubbleType::Blue;
+
+    /// Only a colour match takes it.
+    MirrorBubble() { activateType = ActivateType::PostDestroy; }
+
+    BubbleList Resolve(Level&, Bubble*) override { return {}; }
+    float StartPop() override;
+    void SetSortingOrder(int order) override;
+    void Describe(Description& d) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Reflect(ColorBubbleType type);
+    Routine ChangeColor(ColorBubbleType type);
+
+    Ref<SpriteGraphic> glass_;
+    RoutineHandle change_;
+};
+
+}  // namespace Corvalis

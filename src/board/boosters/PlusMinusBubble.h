@@ -1,0 +1,29 @@
+#pragma once
+
+#include "board/boosters/BoosterBubble.h"
+#include "board/bubbles/OncePerShot.h"
+
+namespace Corvalis {
+
+/// Is worth a shot more or a shot less when it pops, and flips between the two after every shot.
+class PlusMinusBubble final : public BoosterBubble {
+public:
+    /// It shows "+1".
+    bool PlusNumber = true;
+
+    /// Flips the sign, once a turn.
+    void SetNumber();
+
+    BubbleList Resolve(Level& level, Bubble* shotBubble) override;
+    /// Its kind in the record is the sign that it shows now.
+    TilePtr GetTileInfo() const override;
+    float StartPop() override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    OncePerShot turn_;
+};
+
+}  // namespace Corvalis

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "board/Kinds.h"
+#include "engine/scene/Component.h"
+
+class Graphic;
+class SkeletonAnimation;
+
+namespace Corvalis {
+
+class Bubble;
+
+/// The base of everything that is laid over a bubble. It is a pooled object under the bubble's hang body.
+class BubbleCover : public Component {
+public:
+    /// Receives the name of the clip that has ended.
+    using ClipEnded = std::function<void(std::string_view)>;
+
+    /// From the moment that it is peeled until it is back in its pool.
+    bool IsCoverDestroyed = false;
+
+    /// The bubble that it lies on.
+    Bubble* Host() const;
+    /// Takes the `counterNum` of a tile record, and gives it back as it is now.
+    virtual void SetParameter(int) {}
+    virtual int Parameter() const { return 0; }
+
+    virtual void OnTouch() {}
+    virtual void On3Match() {}
+    /// Comes off its bubble, with its burst and its "Pop" clip. False when it lies on no bubble.
+    virtual bool Crush();
+    /// Leaves its bubble, if that still wears it, and goes back to its pool.
+    void ReturnToPool();
+
+    /// A clip that the cover does not have ends at once. A looping one ends after every round.
+    void SetAni(std::string_view name, bool loop, ClipEnded onComplete = {});
+    void DelaySetAni(float delay, std::string name, bool loop, ClipEnded onComplete = {});
+    void AddAni(std::string_view name, bool loop);
+    float AniDuration(std::string_view name) const;
+    void ActiveSkeletalAnim(bool active);
+    SkeletonAnimation* SkeletalAnim() const;
+
+    int AddSortingOrder(int amount);
+    int GetSortingOrder() const;
+    /// Parts drawn over the cover keep their place above it.
+    void SetSortingOrder(int order);
+    void SetDefaultSortingOrder();
+
+    void Describe(Description& d) override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void PlayThenLoop(std::string_view once, std::string_view loop);
+    virtual bool ShowsBurst() const { return true; }
+
+private:
+    void Detach();
+    void OnAnimationComplete(std::string_view name);
+
+    ClipEnded onAniComplete;
+    int defualtSortOrder = -1;
+    Ref<Graphic> CoverSprite;
+    Ref<SkeletonAnimation> skeletalAnim;
+};
+
+}  // namespace Corvalis

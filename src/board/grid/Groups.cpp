@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "board/RunningLevel.h"
+#include "board/boosters/MirrorBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/covers/Covers.h"
+#include "board/covers/TurnCovers.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace Corvalis::LevelUtils {
+
+namespace {
+
+using ColorBubbleTypeUtill::IsMatch;
+
+constexpr size_t kSmallestMatch = 3;
+
+/// A list of distinct bubbles that grows depth first, on a stack of its own so that any board fits.
+class Group {
+public:
+    BubbleList members;
+
+    void Add(Bubble& bubble) {
+        if (known_.insert(&bubble).second) members.emplace_back(&bubble);
+    }
+
+    /// `visit` adds a bubble or not, and answers with the bubbles to go on to.
+    template <class Visit>
+    void GrowFrom(Bubble& start, Visit visit) {
+        std::vector<Bubble*> pending{&start};
+        while (!pending.empty()) {
+            Bubble* bubble = pending.back();
+            pending.pop_back();
+            if (known_.contains(bubble)) continue;
+            const std::vector<Bubble*> next = visit(*bubble);
+            pending.insert(pending.end(), next.rbegin(), next.rend());
+        }
+        Add(start);
+    }
+
+private:
+    std::unordered_set<const Bubble*> known_;
+};
+
+bool IsShutAway(const Bubble& bubble) {
+    if (const auto* metal = bubble.GetCover<BineryCover>()) return !metal->isOpen;
+    if (const auto* helmet = bubble.GetCover<HelmatCover>()) return !helmet->isOpen;
+    return bubble.coverType == CoverType::Shield;
+}
+
+class ColorSearch {
+public:
+    ColorSearch(const Level& level, ColorBubbleType color) : level_(level), color_(color) {}
+
+    /// The ice that the search has passed.
+    std::vector<IceCover*> ice;
+
+    BubbleList Run(Bubble& start) {
+        group_.GrowFrom(start, [this](Bubble& bubble) { return Visit(bubble); });
+        BubbleList& matches = group_.members;
+        if (matches.size() >= kSmallestMatch) matches.insert(matches.end(), slimed_.begin(), slimed_.end());
+        return std::move(matches);
+    }
+
+private:
+    std::vector<Bubble*> Visit(Bubble& bubble) {
+        std::vector<Bubble*> matching = MatchingNeighbours(bubble);
+        if (!matching.empty() && bubble.coverType != CoverType::Shield) group_.Add(bubble);
+        std::erase_if(matching, [](const Bubble* other) { return other->coverType == CoverType::Ice; });
+        return matching;
+    }
+
+    /// Colour bubbles come before mirrors.
+    std::vector<Bubble*> MatchingNeighbours(const Bubble& bubble) {
+        const BubbleList neighbours = GetNeighbours(level_, &bubble);
+        std::vector<Bubble*> matching;
+        for (Bubble* other : neighbours) {
+            const auto* colored = dynamic_cast<ColorBubble*>(other);
+            if (!colored || IsShutAway(*other)) continue;
+            NoteIce(*other);
+            if (!IsMatch(color_, colored->Type)) continue;
+            const bool isHeldBack = other->coverType == CoverType::Slime && group_.members.empty();
+            (isHeldBack ? slimed_ : matching).push_back(other);
+        }
+        for (Bubble* other : neighbours) {
+            const auto* mirror = dynamic_cast<MirrorBubble*>(other);
+            if (!mirror || !IsMatch(color_, mirror->currentType)) continue;
+            NoteIce(*other);
+            matching.push_back(other);
+        }
+        return matching;
+    }
+
+    void NoteIce(const Bubble& bubble) {
+        if (auto* cover = bubble.GetCover<IceCover>()) ice.push_back(cover);
+    }
+
+    const Level& level_;
+    ColorBubbleType color_;
+    Group group_;
+    /// Slimed bubbles beside the first one; they join only a group that is large enough without them.
+    std::vector<Bubble*> slimed_;
+};
+
+void LogFound(const BubbleList& matches) {
+    Log::Info(fmt::format("Find matchs : {}", matches.size()));
+}
+
+class IslandSearch {
+public:
+    explicit IslandSearch(const Level& level) : level_(level), isVisited_(level.Tiles.size() * level.Columns) {}
+
+    std::vector<BubbleList> FindFloating() {
+        std::vector<BubbleList> floating;
+        for (int row = 0; row < std::ssize(level_.Tiles); ++row) {
+            for (int column = 0; column < std::ssize(level_.Tiles[row]); ++column) {
+                Bubble* start = level_.Tiles[row][column];
+                if (!start || !MarkVisited({row, column})) continue;
+                Gather(*start);
+                if (std::ranges::none_of(island_, IsAnchor)) floating.emplace_back(island_.begin(), island_.end());
+            }
+        }
+        return floating;
+    }
+
+private:
+    static bool IsAnchor(const Bubble* bubble) { return bubble->Row == 0 && !bubble->IsBeingDestroyed; }
+
+    bool MarkVisited(Cell cell) { return !std::exchange(isVisited_[cell.row * level_.Columns + cell.column], 1); }
+
+    void Gather(Bubble& start) {
+        island_.clear();
+        pending_.push_back(&start);
+        while (!pending_.empty()) {
+            Bubble* bubble = island_.emplace_back(pending_.back());
+            pending_.pop_back();
+            if (!bubble->IsOnGrid()) continue;
+            for (const Cell cell : bubble->GetCell().Neighbours()) {
+                Bubble* other = level_.GetTile(cell);
+                if (other && !other->IsBeingDestroyed && MarkVisited(cell)) pending_.push_back(other);
+            }
+        }
+    }
+
+    const Level& level_;
+    std::vector<char> isVisited_;
+    std::vector<Bubble*> island_;
+    std::vector<Bubble*> pending_;
+};
+
+}  // namespace
+
+BubbleList GetMatches(const Level& level, ColorBubble& colorBubble) {
+    ColorBubbleType color = colorBubble.Type;
+    if (ColorBubbleTypeUtill::isTwoColor(color)) {
+        const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
+        color = Random::Rules().Range(0, 2) == 0 ? first : second;
+        if (RunningLevel* rules = RunningLevel::Current()) rules->lastShotBubbleColorType = color;
+    }
+    ColorSearch search(level, color);
+    BubbleList matches = search.Run(colorBubble);
+    for (IceCover* ice : search.ice) ice->reserveRemove = true;
+    LogFound(matches);
+    return matches;
+}
+
+BubbleList PreviewMatches(const Level& level, ColorBubble& colorBubble) {
+    ColorBubbleType color = colorBubble.Type;
+    if (ColorBubbleTypeUtill::isTwoColor(color)) color = ColorBubbleTypeUtill::SplitTwoColor(color).first;
+    return ColorSearch(level, color).Run(colorBubble);
+}
+
+BubbleList GetCoverTypeMatches(const Level& level, ColorBubble& colorBubble) {
+    Group group;
+    group.GrowFrom(colorBubble, [&](Bubble& bubble) {
+        std::vector<Bubble*> alike;
+        for (Bubble* other : GetNeighbours(level, &bubble)) {
+            if (dynamic_cast<ColorBubble*>(other) && other->coverType == bubble.coverType) alike.push_back(other);
+        }
+        if (!alike.empty()) group.Add(bubble);
+        return alike;
+    });
+    LogFound(group.members);
+    return std::move(group.members);
+}
+
+std::vector<BubbleList> FindFloatingIslands(const Level& level) {
+    return IslandSearch(level).FindFloating();
+}
+
+}  // namespace Corvalis::LevelUtils
