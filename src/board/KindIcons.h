@@ -15,6 +15,9 @@ Sprite KindIcon(PurchasableBoosterBubbleType type);
 Sprite KindIcon(CollectableBubbleType type);
 Sprite KindIcon(CoverType type);
 
+/// The glass of a mirror that shows a colour.
+Sprite MirrorGlass(ColorBubbleType type);
+
 /// The picture of what a goal asks for.
 Sprite GoalIcon(const LevelGoal& goal);
 

@@ -5,7 +5,7 @@
 #include "board/RunningLevel.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/grid/Level.h"
-#include "foundation/utility/Qel_Utill.h"
+#include "foundation/util/Qel_Utill.h"
 
 namespace Corvalis::Blast {
 

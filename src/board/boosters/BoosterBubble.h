@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnEnable() override;
+    TilePtr RecordAs(BoosterBubbleType type) const;
     /// Its burst, in the colour of the last shot.
     SceneObject* ShowTintedExplosionFx(FxPool& fxPool);
 };

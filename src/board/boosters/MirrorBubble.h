@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "board/boosters/BoosterBubble.h"
 
 class SpriteGraphic;
+struct ZEvent;
 
 namespace Corvalis {
 
@@ -18,13 +17,12 @@ public:
 
     BubbleList Resolve(Level&, Bubble*) override { return {}; }
     float StartPop() override;
-    void SetSortingOrder(int order) override;
     void Describe(Description& d) override;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Reflect(ColorBubbleType type);
+    void OnBubbleLoaded(ZEvent& event);
     Routine ChangeColor(ColorBubbleType type);
 
     Ref<SpriteGraphic> glass_;

@@ -17,6 +17,9 @@ public:
     /// It is never part of a saved board.
     TilePtr GetTileInfo() const override;
     void Describe(Description& d) override;
+
+protected:
+    void OnMissed(Wall wall) override;
 };
 
 /// Destroys the two rings around it.

@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 
 class Graphic;
-class SkeletonAnimation;
+class Skeleton;
 
 namespace Corvalis {
 
@@ -113,22 +113,22 @@ public:
     virtual float StartPop();
     virtual void Clear() {}
     /// Takes it off the board and out of sight now, and back to its pool after `delay` seconds.
-    virtual void ReturnPooledObject(float delay);
+    void ReturnPooledObject(float delay);
+    /// Undoes what its last use did to its place, size and look. Its pool calls this as it hands it out.
+    void Renew();
 
     // Look
 
     virtual void SetAni(std::string_view name, float timeScale);
     /// Jolts it there and back. Tells whether anything moves.
     virtual bool Shake(Vec2 /*direction*/, float /*strength*/) { return false; }
-    SkeletonAnimation* SkeletalAnim() const;
-    /// Stops its animations while it is far off screen.
-    void SetAnimated(bool isAnimated);
+    Skeleton* SkeletalAnim() const;
     void SetAlpha(float alpha);
 
     void AddSortingOrder(int amount) { SetSortingOrder(GetSortingOrder() + amount); }
     int GetSortingOrder() const;
     /// The cover is drawn one above.
-    virtual void SetSortingOrder(int order);
+    void SetSortingOrder(int order);
     void SetDefaultSortingOrder();
 
     void Describe(Description& d) override;
@@ -147,20 +147,21 @@ protected:
     void RecordCover(CoveredTileInfo& tile) const;
 
     /// The shot has left the board without landing.
-    virtual void OnMissed(Wall wall);
+    virtual void OnMissed(Wall) { ReturnAfterMiss(); }
     /// How long the trail of a shot stays on after its path has ended.
     virtual float TrailOverrun() const { return 0; }
 
 private:
-    Routine Fly(std::vector<StepInfo> steps, Action onComplete, bool attach);
+    void ReturnAfterMiss();
     void Arrive(const StepInfo& arrival);
-    void Land();
+    void Jostle(Vec2 landing);
 
     int defualtSortOrder = -1;
     Vec2 shootAttachDir{0};
     std::vector<StepInfo> stepInfos;
+    Vec2 originalScale{1};
     Ref<Graphic> bubbleRenderer;
-    Ref<SkeletonAnimation> skeletalAnim;
+    Ref<Skeleton> skeletalAnim;
     Ref<HangBody> body_;
     Ref<Falling> falling_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "board/bubbles/Bubble.h"
 
 class SpriteGraphic;
@@ -31,22 +33,20 @@ public:
     bool isCanExplode() const override;
     void Explode() override;
     float StartPop() override;
-    void ReturnPooledObject(float delay) override;
     void SetAni(std::string_view name, float timeScale) override;
     bool Shake(Vec2 direction, float strength) override;
-    void SetSortingOrder(int order) override;
 
     void Describe(Description& d) override;
 
 private:
-    void OnCreate() override;
-    void OnEnable() override;
+    void OnDisable() override;
     void CollectDiamond();
-    Routine SwellAndBurst();
+    Routine SwellAndBurst(std::string clip);
 
     Ref<SpriteGraphic> ballSprite;
-    Ref<SpriteGraphic> diamond_;
-    Vec2 originalScale{1};
+    /// Most bubbles never need these two parts, so each is made on first use.
+    Ref<SceneObject> diamond_;
+    Ref<Skeleton> burst_;
 };
 
 }  // namespace Corvalis

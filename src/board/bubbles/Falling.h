@@ -32,7 +32,9 @@ private:
     Routine PopForBonusAfter(float seconds);
     Routine RemoveOnLanding();
     void PopForBonus();
+    bool HasLanded() const;
     void Finish();
+    void ReleaseTrail();
 
     Ref<Bubble> bubble;
     bool falling = false;

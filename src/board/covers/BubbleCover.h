@@ -7,8 +7,7 @@
 #include "board/Kinds.h"
 #include "engine/scene/Component.h"
 
-class Graphic;
-class SkeletonAnimation;
+class Skeleton;
 
 namespace Corvalis {
 
@@ -23,11 +22,10 @@ public:
     /// From the moment that it is peeled until it is back in its pool.
     bool IsCoverDestroyed = false;
 
-    /// The bubble that it lies on.
+    /// The bubble that wears it; none once it has been peeled.
     Bubble* Host() const;
-    /// Takes the `counterNum` of a tile record, and gives it back as it is now.
+    /// Takes the `counterNum` of a tile record.
     virtual void SetParameter(int) {}
-    virtual int Parameter() const { return 0; }
 
     virtual void OnTouch() {}
     virtual void On3Match() {}
@@ -42,11 +40,10 @@ public:
     void AddAni(std::string_view name, bool loop);
     float AniDuration(std::string_view name) const;
     void ActiveSkeletalAnim(bool active);
-    SkeletonAnimation* SkeletalAnim() const;
+    Skeleton* SkeletalAnim() const;
 
     int AddSortingOrder(int amount);
     int GetSortingOrder() const;
-    /// Parts drawn over the cover keep their place above it.
     void SetSortingOrder(int order);
     void SetDefaultSortingOrder();
 
@@ -65,8 +62,7 @@ private:
 
     ClipEnded onAniComplete;
     int defualtSortOrder = -1;
-    Ref<Graphic> CoverSprite;
-    Ref<SkeletonAnimation> skeletalAnim;
+    Ref<Skeleton> skeletalAnim;
 };
 
 }  // namespace Corvalis

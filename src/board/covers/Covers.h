@@ -31,6 +31,9 @@ public:
     /// Lays the web.
     static void DoGimmick(Bubble& bubble);
     bool Crush() override;
+
+private:
+    bool ShowsBurst() const override { return false; }
 };
 
 /// Keeps its bubble out of matches until two touches have broken it.

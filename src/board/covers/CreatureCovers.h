@@ -12,33 +12,32 @@ public:
     /// The creature's walk from `bubble`.
     void DoGimmick(Bubble& bubble);
     bool Crush() override;
-    /// A record's 1 stands for a cover that its creature has left.
-    void SetParameter(int isDeserted) override;
-    int Parameter() const override { return !HasCreature(); }
     void Describe(Description& d) override;
 
 protected:
     void OnEnable() override;
     bool HasCreature() const;
-    SkeletonAnimation* Creature() const;
+    Skeleton* Creature() const;
 
     virtual bool CanWalkTo(const Bubble&) const { return true; }
     virtual std::string_view SpreadSound() const = 0;
 
 private:
+    void OnCreate() override;
     void OnTurn(Bubble& host) override;
     void ShowCreature(bool isPresent);
-    void Receive(CreatureCover& origin, bool isNew);
+    void SendCreatureTo(CreatureCover& destination, bool isNew);
     Routine WalkIn(Vec2 from, bool isNew);
 
-    Ref<SkeletonAnimation> creature_;
+    Ref<Skeleton> creature_;
+    Vec2 seat_{0};
 };
 
 /// A web that a spider may sit on.
 class ProtectCover final : public CreatureCover {
 public:
     bool isSpyder() const { return HasCreature(); }
-    SkeletonAnimation* Spyder() const { return Creature(); }
+    Skeleton* Spyder() const { return Creature(); }
 
 private:
     bool CanWalkTo(const Bubble& bubble) const override;
@@ -49,7 +48,7 @@ private:
 class BeetleCover final : public CreatureCover {
 public:
     bool isBeetle() const { return HasCreature(); }
-    SkeletonAnimation* Beetle() const { return Creature(); }
+    Skeleton* Beetle() const { return Creature(); }
     /// Peels it; under the beetle the leaf only goes out of sight.
     void RemoveLeaf();
 

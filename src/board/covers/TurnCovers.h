@@ -35,7 +35,6 @@ public:
 
     void UpdateState(bool open);
     void SetParameter(int open) override;
-    int Parameter() const override { return isOpen; }
 
 private:
     void OnTurn(Bubble& host) override;
@@ -48,7 +47,6 @@ public:
 
     void UpdateNumber();
     void SetParameter(int counter) override;
-    int Parameter() const override { return Counter; }
     bool Crush() override;
     void Describe(Description& d) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 class Image;
 
@@ -18,10 +19,10 @@ public:
 
 private:
     void OnCreate() override;
-    void Start(float shake, float shakeSec);
-    Routine Dim();
+    void Dim();
 
     Ref<Image> dimmed;
+    Tween fade_;
 };
 
 }  // namespace Corvalis

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "board/Kinds.h"
+#include "engine/effects/Gradient.h"
 #include "engine/scene/Component.h"
 
 class ParticleEmitter;
-class SkeletonAnimation;
 
 namespace Corvalis {
+
+/// From a bubble's colour, through half transparency, to white.
+Gradient FadingToWhite(ColorBubbleType type);
 
 /// Keeps its object at another's position.
 class Follow final : public Component {

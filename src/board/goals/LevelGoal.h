@@ -27,6 +27,8 @@ struct CollectBubblesGoal final : LevelGoal {
     ColorBubbleType Type{};
     int Amount = 0;
 
+    /// How many of that colour have left the running level's board.
+    int Collected() const;
     bool IsComplete(const GameState& state) const override;
     std::string ToString() const override;
 };

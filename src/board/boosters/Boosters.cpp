@@ -1,0 +1,87 @@
+#include "board/boosters/Boosters.h"
+
+#include "board/BubbleFactory.h"
+#include "board/RunningLevel.h"
+#include "board/boosters/Blast.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "engine/data/ComponentRegistry.h"
+#include "foundation/sound/SoundPlayer.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(BombBubble);
+REGISTER_COMPONENT(ColorBombBubble);
+REGISTER_COMPONENT(QuakeBubble);
+REGISTER_COMPONENT(PaintBubble);
+REGISTER_COMPONENT(TransparencyBubble);
+REGISTER_COMPONENT(LightningBubble);
+REGISTER_COMPONENT(HorizontalBombBubble);
+REGISTER_COMPONENT(Fireball);
+REGISTER_COMPONENT(Spark3);
+
+namespace {
+constexpr int kPaintRadius = 2;
+}
+
+BubbleList BombBubble::Resolve(Level& level, Bubble*) {
+    BubbleList hit = LevelUtils::GetNeighbours(level, this);
+    hit.emplace_back(this);
+    return hit;
+}
+
+BubbleList ColorBombBubble::Resolve(Level& level, Bubble* shotBubble) {
+    BubbleList hit;
+    if (const auto* shot = dynamic_cast<ColorBubble*>(shotBubble)) {
+        for (ColorBubble* bubble : level.GetBubbles<ColorBubble>()) {
+            if (bubble->Type == shot->Type && bubble->Visible()) hit.emplace_back(bubble);
+        }
+    }
+    hit.emplace_back(this);
+    return hit;
+}
+
+BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
+    DropCover();
+    BubbleList hit;
+    for (Bubble* bubble : LevelUtils::GetRing(level, *this, 1)) {
+        if (bubble->IsBeingDestroyed || Blast::Withstands(*bubble)) continue;
+        if (TakesTheHit(bubble->coverType)) {
+            bubble->RemoveCover(false);
+        } else {
+            hit.emplace_back(bubble);
+        }
+    }
+    hit.emplace_back(this);
+    SoundPlayer::PlaySoundFx(Sound::kGamePopPotion);
+    return hit;
+}
+
+BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
+    DropCover();
+    const ColorBubbleType color = BubbleFactory::Inst->GetRandomColor();
+    for (ColorBubble* bubble : LevelUtils::GetNeighboursInRadius<ColorBubble>(level, *this, kPaintRadius))
+        ColorBubble::ChangeBubbleColor(*bubble, color);
+    Rules().DestroyBubble(shotBubble, true, true, false);
+    Rules().DestroyBubble(this, true, true, false);
+    Rules().RemoveFloatingBubbles();
+    SoundPlayer::PlaySoundFx(Sound::kGamePopPaint);
+    return {};
+}
+
+BubbleList LightningBubble::Resolve(Level& level, Bubble*) {
+    DropCover();
+    SoundPlayer::PlaySoundFx(Sound::kGamePopLightning);
+    return ExplodeList(level);
+}
+
+BubbleList LightningBubble::ExplodeList(Level& level) {
+    return Blast::SweepRow(level, Row);
+}
+
+BubbleList HorizontalBombBubble::Resolve(Level& level, Bubble*) {
+    return Blast::Row(level, Row);
+}
+
+}  // namespace Corvalis

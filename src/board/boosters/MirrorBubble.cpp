@@ -1,0 +1,56 @@
+#include "board/boosters/MirrorBubble.h"
+
+#include "board/Clips.h"
+#include "board/KindIcons.h"
+#include "board/bubbles/ColorBubble.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/graphics/SpriteGraphic.h"
+#include "foundation/events/QelEventManager.h"
+#include "foundation/sound/SoundPlayer.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(MirrorBubble);
+
+void MirrorBubble::Describe(Description& d) {
+    BoosterBubble::Describe(d);
+    d.Field("glass", glass_);
+}
+
+void MirrorBubble::OnEnable() {
+    BoosterBubble::OnEnable();
+    glass_->sprite = MirrorGlass(currentType);
+    glass_->SetEnabled(true);
+    QelEventManager::addEventListener(EventId::kOnSetShootBubble, this, &MirrorBubble::OnBubbleLoaded, InstanceId());
+}
+
+void MirrorBubble::OnDisable() {
+    BoosterBubble::OnDisable();
+    QelEventManager::removeEventListenerByTag(EventId::kOnSetShootBubble, InstanceId());
+}
+
+void MirrorBubble::OnBubbleLoaded(ZEvent& event) {
+    const auto* object = event.Object<SceneObject>();
+    const auto* loaded = object ? object->GetComponent<ColorBubble>() : nullptr;
+    if (!loaded || !IsLive()) return;
+    change_.Stop();
+    change_ = StartRoutine(ChangeColor(loaded->Type));
+}
+
+Routine MirrorBubble::ChangeColor(ColorBubbleType type) {
+    currentType = type;
+    glass_->sprite = MirrorGlass(type);
+    glass_->SetEnabled(false);
+    PlayThenLoop(Clips::kAction, Clips::kIdle);
+    co_await Seconds(SkeletalAnim()->ClipLength(Clips::kAction));
+    glass_->SetEnabled(true);
+}
+
+float MirrorBubble::StartPop() {
+    change_.Stop();
+    glass_->SetEnabled(false);
+    SoundPlayer::PlaySoundFx(Sound::kGamePopMirror);
+    return BoosterBubble::StartPop();
+}
+
+}  // namespace Corvalis

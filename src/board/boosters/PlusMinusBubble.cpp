@@ -1,0 +1,54 @@
+#include "board/boosters/PlusMinusBubble.h"
+
+#include "engine/animation/Skeleton.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(PlusMinusBubble);
+
+namespace {
+
+struct SignClips {
+    std::string_view arrive, idle, pop;
+};
+
+SignClips ClipsOf(bool isPlus) {
+    return isPlus ? SignClips{"-1to+1", "+1 idle", "+1pop"} : SignClips{"+1to-1", "-1 idle", "-1pop"};
+}
+
+}  // namespace
+
+void PlusMinusBubble::OnEnable() {
+    BoosterBubble::OnEnable();
+    PlusNumber = Type == BoosterBubbleType::Plus;
+    SkeletalAnim()->Play(ClipsOf(PlusNumber).idle, true);
+    turn_.Start(*this, [this] {
+        if (IsLive()) SetNumber();
+    });
+}
+
+void PlusMinusBubble::OnDisable() {
+    BoosterBubble::OnDisable();
+    turn_.Stop(*this);
+}
+
+void PlusMinusBubble::SetNumber() {
+    if (!turn_.Claim()) return;
+    PlusNumber = !PlusNumber;
+    PlayThenLoop(ClipsOf(PlusNumber).arrive, ClipsOf(PlusNumber).idle);
+}
+
+BubbleList PlusMinusBubble::Resolve(Level&, Bubble*) {
+    DropCover();
+    return {this};
+}
+
+TilePtr PlusMinusBubble::GetTileInfo() const {
+    return RecordAs(PlusNumber ? BoosterBubbleType::Plus : BoosterBubbleType::Minus);
+}
+
+float PlusMinusBubble::StartPop() {
+    return PlayOnce(ClipsOf(PlusNumber).pop);
+}
+
+}  // namespace Corvalis

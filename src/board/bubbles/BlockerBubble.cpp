@@ -1,0 +1,135 @@
+#include "board/bubbles/BlockerBubble.h"
+
+#include "board/BubbleFactory.h"
+#include "board/BubblePool.h"
+#include "board/Clips.h"
+#include "board/RunningLevel.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/bubbles/HangBody.h"
+#include "board/effects/FxPool.h"
+#include "board/grid/Level.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/sound/SoundPlayer.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(BlockerBubble);
+
+namespace {
+
+constexpr std::string_view kOpening = "Acion_on";
+constexpr std::string_view kClosing = "Acion_off";
+constexpr std::string_view kOpenIdle = "Idle_on";
+constexpr std::string_view kClosedIdle = "Idle_off";
+constexpr std::string_view kUnwrapping = "Pop2";
+constexpr std::string_view kUnwrappedIdle = "Idle2";
+
+bool ActsEveryTurn(BlockerBubbleType type) {
+    return type == BlockerBubbleType::SWBlackHoleBubble || type == BlockerBubbleType::Slime;
+}
+
+}  // namespace
+
+void BlockerBubble::Describe(Description& d) {
+    Bubble::Describe(d);
+    d.Field("Type", Type);
+    d.Field("isOpen", isOpen);
+}
+
+void BlockerBubble::OnEnable() {
+    Bubble::OnEnable();
+    SetStartState(isOpen && Type != BlockerBubbleType::Mummy);
+    if (ActsEveryTurn(Type)) turn_.Start(*this, [this] { OnSettled(); });
+}
+
+void BlockerBubble::OnDisable() {
+    Bubble::OnDisable();
+    if (ActsEveryTurn(Type)) turn_.Stop(*this);
+}
+
+void BlockerBubble::SetStartState(bool open) {
+    isOpen = open;
+    if (Type == BlockerBubbleType::Slime) StartLook();
+    if (Type == BlockerBubbleType::SWBlackHoleBubble) SkeletalAnim()->Play(open ? kOpenIdle : kClosedIdle, true);
+    if (Type == BlockerBubbleType::Mummy) SkeletalAnim()->Play(open ? Clips::kIdle : kUnwrappedIdle, true);
+}
+
+void BlockerBubble::StartLook() {
+    // It is drawn facing left.
+    const float size = spriteTransform->LocalScale().y;
+    spriteTransform->SetLocalScale({isOpen ? -size : size, size});
+}
+
+void BlockerBubble::UpdateState(bool open) {
+    isOpen = open;
+    PlayThenLoop(open ? kOpening : kClosing, open ? kOpenIdle : kClosedIdle);
+}
+
+void BlockerBubble::Unwrap() {
+    isOpen = false;
+    PlayThenLoop(kUnwrapping, kUnwrappedIdle);
+}
+
+void BlockerBubble::OnSettled() {
+    if (!turn_.Claim() || !IsLive()) return;
+    Type == BlockerBubbleType::Slime ? CheckSlimeBubble() : UpdateState(!isOpen);
+}
+
+void BlockerBubble::CheckSlimeBubble() {
+    const Level& level = *Rules().level;
+    if (!IsOnGrid() || Row < level.FirstVisibleRow()) return;
+    int gap = Column + Facing();
+    for (; level.GetTile(Row, gap); gap += Facing()) {
+        if (!level.GetTile(Row, gap)->IsLive()) return;
+    }
+    if (!level.IsValidTile(Row, gap)) return;
+
+    const float seconds = SkeletalAnim()->ClipLength(Clips::kAction);
+    for (; gap != Column + Facing(); gap -= Facing()) MoveBubble(*level.GetTile(Row, gap - Facing()), Row, gap, seconds);
+    MakeBubble(seconds);
+    PlayThenLoop(Clips::kAction, Clips::kIdle);
+}
+
+// The player may shoot while the slime is still pushing, so the bubbles take their new cells at once and only
+// their pictures follow.
+
+void BlockerBubble::MoveBubble(Bubble& bubble, int row, int column, float seconds) {
+    const Vec2 from = bubble.HangPosition();
+    Tweens::Kill(bubble.Object());
+    Rules().level->Vacate(bubble);
+    Rules().AddBubble(bubble, row, column, true);
+    bubble.Body().SlideFrom(from, seconds);
+}
+
+void BlockerBubble::MakeBubble(float seconds) {
+    ColorBubble& bubble = BubblePool::Inst->GetColorBubble(BubbleFactory::Inst->GetRandomColor());
+    Rules().AddBubble(bubble, Row, Column + Facing(), true);
+    bubble.SetSpring(true);
+    bubble.Body().SlideFrom(HangPosition(), seconds);
+    SceneObject& picture = *bubble.spriteTransform;
+    const Vec2 fullSize = picture.LocalScale();
+    picture.SetLocalScale(0);
+    Tweens::Scale(picture, fullSize, seconds).WithEase(Ease::InQuad).OnComplete([] {
+        SoundPlayer::PlaySoundFx(Sound::kGameActSlime);
+    });
+}
+
+TilePtr BlockerBubble::GetTileInfo() const {
+    auto tile = std::make_shared<BlockerTileInfo>();
+    tile->BubbleType = Type;
+    RecordCover(*tile);
+    if (ActsEveryTurn(Type) || Type == BlockerBubbleType::Mummy) tile->counterNum = isOpen;
+    return tile;
+}
+
+bool BlockerBubble::CanBeDestroyed(bool) const {
+    return Type != BlockerBubbleType::Stone && Type != BlockerBubbleType::BlackHoleBubble &&
+           Type != BlockerBubbleType::SWBlackHoleBubble;
+}
+
+SceneObject* BlockerBubble::ShowExplosionFx(FxPool& fxPool) {
+    return PlaceEffect(fxPool.GetBlockerBubbleParticle(Type));
+}
+
+}  // namespace Corvalis

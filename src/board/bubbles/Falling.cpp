@@ -1,0 +1,134 @@
+#include "board/bubbles/Falling.h"
+
+#include "board/RunningLevel.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/bubbles/HangBody.h"
+#include "board/effects/FxPool.h"
+#include "board/levels/LevelInfo.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/sound/SoundPlayer.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(Falling);
+
+namespace {
+
+constexpr int kFallingLift = 3;
+constexpr float kDropGravity = 1.5f;
+constexpr float kFadeDelay = 0.75f;
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kUsualBonusDelay = 0.45f;
+constexpr float kBonusDisplaySeconds = 1.2f;
+/// A bubble that has come to rest on something is taken away after this long.
+constexpr float kLongestFall = 2;
+constexpr float kPauseAfterLanding = 0.2f;
+
+}  // namespace
+
+void Falling::OnCreate() {
+    bubble = GetComponent<Bubble>();
+}
+
+void Falling::OnEnable() {
+    falling = false;
+    owesBonus_ = false;
+    onComplete_ = nullptr;
+}
+
+void Falling::OnDisable() {
+    if (!Object().IsActive()) ReleaseTrail();
+}
+
+void Falling::Fall() {
+    Random& random = Random::Rules();
+    const float side = random.Range(0, 2) == 1 ? -1 : 1;
+    const float forceX = side * random.Range(0.5f, 1.0f);
+    Fire(forceX, random.Range(1.0f, 1.5f), false, false, 0);
+}
+
+void Falling::Fire(float forceX, float forceY, bool trail, bool longTrail, float destroySec, Completion onComplete) {
+    if (std::exchange(falling, true)) return;
+    const bool isColor = dynamic_cast<ColorBubble*>(bubble.Get()) != nullptr;
+    const bool hasTrail = trail && isColor;
+    // A scroll may still be taking the anchor to its cell.
+    Tweens::Kill(Object());
+    bubble->Body().Release({forceX, forceY}, hasTrail ? 1 : kDropGravity);
+    if (!Object().IsActiveInScene()) return;
+
+    onComplete_ = std::move(onComplete);
+    bubble->AddSortingOrder(kFallingLift);
+    if (hasTrail) {
+        trail_ = FxPool::Inst->AddBubbleTrail(*bubble, longTrail);
+    } else if (!bubble->SkeletalAnim()) {
+        StartRoutine(FadeOut());
+    }
+    if (isColor || IsLeaf(bubble->coverType)) bubble->DropCover();
+    owesBonus_ = Rules().GameWon;
+    if (owesBonus_) StartRoutine(PopForBonusAfter(destroySec > 0 ? destroySec : kUsualBonusDelay));
+    StartRoutine(RemoveOnLanding());
+}
+
+void Falling::ForceStopAllRoutines() {
+    Tweens::Kill(Object());
+    StopAllRoutines();
+}
+
+Routine Falling::FadeOut() {
+    co_await Seconds(kFadeDelay);
+    for (float left = kFadeSeconds; left > 0; left -= Clock::Delta()) {
+        bubble->SetAlpha(left / kFadeSeconds);
+        co_await NextFrame();
+    }
+    bubble->SetAlpha(0);
+}
+
+Routine Falling::PopForBonusAfter(float seconds) {
+    co_await Seconds(seconds);
+    PopForBonus();
+}
+
+Routine Falling::RemoveOnLanding() {
+    for (float waited = 0; waited <= kLongestFall && !HasLanded(); waited += Clock::Delta()) co_await NextFrame();
+    RunningLevel& rules = Rules();
+    rules.OnBubbleExploded(true, bubble->HangPosition());
+    if (rules.levelInfo->IsCircleBombAvailable && !rules.IsDecided()) rules.BubbleCloneToFalling(*bubble);
+    co_await Seconds(kPauseAfterLanding);
+
+    if (owesBonus_) co_return PopForBonus();
+    if (bubble->SkeletalAnim()) bubble->ShowExplosionFx(*FxPool::Inst);
+    Finish();
+    bubble->Clear();
+    bubble->ReturnPooledObject(Bubble::kReturnDelay);
+}
+
+bool Falling::HasLanded() const {
+    return bubble->HangPosition().y < Rules().LauncherHeight() && bubble->Body().Velocity().y <= 0;
+}
+
+void Falling::PopForBonus() {
+    const Vec2 position = bubble->HangPosition();
+    Finish();
+    // The pop shows, and is scored, where the bubble has got to.
+    bubble->PlaceAt(position);
+    Rules().PopBubble(*bubble);
+    SoundPlayer::PlaySoundFx(Sound::kGameWinBubble);
+    Rules().AddScore(BONUSSCORE, position, kBonusDisplaySeconds);
+}
+
+void Falling::Finish() {
+    StopAllRoutines();
+    ReleaseTrail();
+    bubble->SetAlpha(1);
+    bubble->SetDefaultSortingOrder();
+    if (const Completion onComplete = std::exchange(onComplete_, nullptr)) onComplete(*bubble);
+}
+
+void Falling::ReleaseTrail() {
+    if (FxPool::Inst) FxPool::Inst->RemoveBubbleTrailOnParticleComplete(std::exchange(trail_, nullptr));
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,121 @@
+#include "board/covers/CreatureCovers.h"
+
+#include "board/BubbleFactory.h"
+#include "board/Clips.h"
+#include "board/RunningLevel.h"
+#include "board/bubbles/BlockerBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/grid/LevelUtils.h"
+#include "board/grid/ListShuffle.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/sound/SoundPlayer.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(ProtectCover);
+REGISTER_COMPONENT(BeetleCover);
+
+namespace {
+
+constexpr float kWalkSeconds = 0.3f;
+constexpr std::string_view kGrowing = "Create";
+
+}  // namespace
+
+void CreatureCover::Describe(Description& d) {
+    PerTurnCover::Describe(d);
+    d.Field("creature", creature_);
+}
+
+void CreatureCover::OnCreate() {
+    PerTurnCover::OnCreate();
+    seat_ = creature_->Object().LocalPosition();
+}
+
+void CreatureCover::OnEnable() {
+    PerTurnCover::OnEnable();
+    creature_->Object().SetLocalPosition(seat_);
+    ShowCreature(true);
+}
+
+bool CreatureCover::HasCreature() const {
+    return creature_->Object().IsActive();
+}
+
+Skeleton* CreatureCover::Creature() const {
+    return creature_;
+}
+
+void CreatureCover::ShowCreature(bool isPresent) {
+    creature_->Object().SetActive(isPresent);
+}
+
+bool CreatureCover::Crush() {
+    StopAllRoutines();
+    if (creature_->HasClip(Clips::kCrush)) creature_->Play(Clips::kCrush);
+    return PerTurnCover::Crush();
+}
+
+void CreatureCover::OnTurn(Bubble& host) {
+    if (IsOnScreen(host)) DoGimmick(host);
+}
+
+void CreatureCover::DoGimmick(Bubble& bubble) {
+    if (!bubble.IsLive() || !HasCreature() || IsCoverDestroyed) return;
+    BubbleList neighbours = LevelUtils::GetNeighbours(*Rules().level, &bubble);
+    ListShuffle::Shuffle(neighbours);
+    CreatureCover* deserted = nullptr;
+    for (Bubble* neighbour : neighbours) {
+        if (!neighbour->IsLive() || !CanWalkTo(*neighbour)) continue;
+        if (!neighbour->cover) {
+            BubbleCover* laid = BubbleFactory::Inst->AddCover(*neighbour, bubble.coverType, 0);
+            SoundPlayer::PlaySoundFx(SpreadSound());
+            return SendCreatureTo(static_cast<CreatureCover&>(*laid), true);
+        }
+        auto* other = neighbour->coverType == bubble.coverType ? neighbour->GetCover<CreatureCover>() : nullptr;
+        if (!deserted && other && !other->HasCreature()) deserted = other;
+    }
+    if (deserted) SendCreatureTo(*deserted, false);
+}
+
+void CreatureCover::SendCreatureTo(CreatureCover& destination, bool isNew) {
+    ShowCreature(false);
+    // A leaf that was hidden under its beetle still has to be peeled, so the player must see it again.
+    ActiveSkeletalAnim(true);
+    destination.ShowCreature(true);
+    destination.SkipTurn();
+    destination.StartRoutine(destination.WalkIn(creature_->Object().Position(), isNew));
+}
+
+Routine CreatureCover::WalkIn(Vec2 from, bool isNew) {
+    if (isNew) ActiveSkeletalAnim(false);
+    creature_->Object().SetPosition(from);
+    // It walks over the covers on its way.
+    ++creature_->sortingOrder;
+    co_await Tweens::MoveLocal(creature_->Object(), seat_, kWalkSeconds).WithEase(Ease::InOutQuad);
+    creature_->sortingOrder = GetSortingOrder();
+    if (!isNew) co_return;
+    ActiveSkeletalAnim(true);
+    PlayThenLoop(kGrowing, Clips::kIdle);
+}
+
+bool ProtectCover::CanWalkTo(const Bubble& bubble) const {
+    const auto* blocker = dynamic_cast<const BlockerBubble*>(&bubble);
+    return !blocker || blocker->Type != BlockerBubbleType::Empty;
+}
+
+std::string_view ProtectCover::SpreadSound() const {
+    return Sound::kGameCreateWeb;
+}
+
+void BeetleCover::RemoveLeaf() {
+    if (isBeetle()) return ActiveSkeletalAnim(false);
+    if (auto* bubble = dynamic_cast<ColorBubble*>(Host())) bubble->RemoveCover(false);
+}
+
+std::string_view BeetleCover::SpreadSound() const {
+    return Sound::kGameCreateLeaf;
+}
+
+}  // namespace Corvalis

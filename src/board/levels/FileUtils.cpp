@@ -1,0 +1,127 @@
+#include "board/levels/FileUtils.h"
+
+#include <fmt/format.h>
+
+#include "board/grid/ListShuffle.h"
+#include "board/levels/LevelJson.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "foundation/log/Qel.h"
+#include "foundation/util/Qel_Utill.h"
+#include "platform/Preferences.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr std::string_view kColorCountKey = "num_available_colors";
+constexpr std::string_view kEnding = ".json";
+
+struct Shelf {
+    const char* bundle;
+    std::string_view folder;
+
+    std::string PathOf(std::string_view name) const { return fmt::format("{}/{}", folder, name); }
+};
+constexpr Shelf kLevels{"bubble_json_level", "JsnLevels"};
+constexpr Shelf kSpecialStages{"etc", "etc/JsnEventLevels"};
+
+const Shelf& CurrentShelf() {
+    return UserInfoMgr::isSpecialStage() ? kSpecialStages : kLevels;
+}
+
+std::string MissingMessage(const std::string& path) {
+    return "Can`t load file ! " + path;
+}
+
+std::optional<std::string> ReadBuiltIn(const std::string& path) {
+    std::optional<std::string> text = Resources::Read(path + std::string(kEnding));
+    if (!text) Qel::LogError(MissingMessage(path));
+    return text;
+}
+
+std::shared_ptr<LevelInfo> ParseOrReport(const std::string& path, const std::optional<std::string>& text,
+                                         std::string* problem) {
+    std::string trouble = MissingMessage(path);
+    try {
+        if (text) return FileUtils::parseJsonLevel(path + std::string(kEnding), *text);
+    } catch (const DataError& error) {
+        trouble = error.what();
+        Log::Error(trouble);
+    }
+    if (problem) *problem = trouble;
+    return nullptr;
+}
+
+std::string ColorKey(int index) {
+    return fmt::format("available_colors_{0}", index);
+}
+
+}  // namespace
+
+std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* problem) {
+    return ParseOrReport(CurrentShelf().PathOf(std::to_string(levelNum)), LoadJsonTextLevel(levelNum), problem);
+}
+
+std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
+    const std::string name = std::to_string(levelNum);
+    const std::optional<std::string> downloaded = RESOURCEDB(name, CurrentShelf().bundle);
+    return downloaded ? downloaded : ReadBuiltIn(CurrentShelf().PathOf(name));
+}
+
+std::shared_ptr<LevelInfo> FileUtils::parseJsonLevel(const std::string& fileName, std::string_view text) {
+    auto level = std::make_shared<LevelInfo>(LevelJson::Read(fileName, text));
+    std::vector<ColorBubbleType> colors = level->AvailableColors;
+    ListShuffle::Shuffle(colors);
+    ColorOrder::Store(colors);
+    return level;
+}
+
+std::optional<std::string> FileUtils::LoadLocalJsonTextAsset(int levelNum) {
+    return LoadLocalJsonTextAsset(std::to_string(levelNum));
+}
+
+std::optional<std::string> FileUtils::LoadLocalJsonTextAsset(std::string_view level) {
+    return ReadBuiltIn(kLevels.PathOf(level));
+}
+
+std::shared_ptr<LevelInfo> FileUtils::LoadLevel(int levelNum) {
+    const std::string path = fmt::format("Levels/{0}", levelNum);
+    return ParseOrReport(path, ReadBuiltIn(path), nullptr);
+}
+
+bool FileUtils::FileExists(std::string_view path) {
+    return Resources::Find(fmt::format("{}{}", path, kEnding)).has_value();
+}
+
+void LevelInfo::SaveToJson() const {
+    SaveToJson(std::to_string(Number));
+}
+
+void LevelInfo::SaveToJson(const std::string& name) const {
+    Qel_Utill::SaveText(fmt::format("/Corvalis/Resources/{}{}", kLevels.PathOf(name), kEnding), LevelJson::Write(*this));
+}
+
+bool ColorOrder::IsStored() {
+    return Preferences::HasKey(kColorCountKey);
+}
+
+void ColorOrder::Store(const std::vector<ColorBubbleType>& colors) {
+    Forget();
+    Preferences::SetInt(kColorCountKey, static_cast<int>(colors.size()));
+    for (int i = 0; i < std::ssize(colors); ++i) Preferences::SetInt(ColorKey(i), static_cast<int>(colors[i]));
+}
+
+std::vector<ColorBubbleType> ColorOrder::Read() {
+    std::vector<ColorBubbleType> colors;
+    for (int i = 0; i < Preferences::GetInt(kColorCountKey); ++i)
+        colors.push_back(ColorBubbleType{Preferences::GetInt(ColorKey(i))});
+    return colors;
+}
+
+void ColorOrder::Forget() {
+    for (int i = 0; i < Preferences::GetInt(kColorCountKey); ++i) Preferences::DeleteKey(ColorKey(i));
+    Preferences::DeleteKey(kColorCountKey);
+}
+
+}  // namespace Corvalis
