@@ -124,7 +124,8 @@ Bubble* BubbleFactory::CreateBubble(const TileInfo* tile) {
     Bubble* bubble = TakeBubble(tile);
     if (!bubble) return nullptr;
     const auto* covered = dynamic_cast<const CoveredTileInfo*>(tile);
-    if (covered && covered->CoverType != CoverType::None) AddCover(*bubble, covered->CoverType, covered->counterNum);
+    if (covered && covered->CoverType != CoverType::None)
+        AddCover(*bubble, covered->CoverType, covered->counterNum);
     bubble->SetSpring(true);
     return bubble;
 }
@@ -136,7 +137,8 @@ ColorBubble& BubbleFactory::CreateRandomColorBubble() {
 }
 
 ColorBubble& BubbleFactory::CreateColorBubble(ColorBubbleType color) {
-    if (color == kAnyColor) color = ColorBubbleType{Random::Rules().Range(0, ColorBubbleTypeUtill::SingleColorCount)};
+    if (color == kAnyColor)
+        color = ColorBubbleType{Random::Rules().Range(0, ColorBubbleTypeUtill::SingleColorCount)};
     return BubblePool::Inst->GetColorBubble(color);
 }
 

@@ -13,7 +13,8 @@ namespace {
 std::string SnakeCase(std::string_view name) {
     std::string snake;
     for (size_t i = 0; i < name.size(); ++i) {
-        const bool startsWord = i > 0 && i + 1 < name.size() && std::isupper(name[i]) && std::islower(name[i + 1]);
+        const bool startsWord =
+            i > 0 && i + 1 < name.size() && std::isupper(name[i]) && std::islower(name[i + 1]);
         if (startsWord) snake += '_';
         snake += static_cast<char>(std::tolower(name[i]));
     }
@@ -59,8 +60,10 @@ Sprite MirrorGlass(ColorBubbleType type) {
 
 Sprite GoalIcon(const LevelGoal& goal) {
     if (const auto* colors = dynamic_cast<const CollectBubblesGoal*>(&goal)) return KindIcon(colors->Type);
-    if (const auto* random = dynamic_cast<const CollectRandomBubblesGoal*>(&goal)) return KindIcon(random->ConcreteType);
-    if (const auto* blockers = dynamic_cast<const CollectBlockersGoal*>(&goal)) return KindIcon(blockers->Type);
+    if (const auto* random = dynamic_cast<const CollectRandomBubblesGoal*>(&goal))
+        return KindIcon(random->ConcreteType);
+    if (const auto* blockers = dynamic_cast<const CollectBlockersGoal*>(&goal))
+        return KindIcon(blockers->Type);
     if (dynamic_cast<const CollectLeavesGoal*>(&goal)) return KindIcon(CoverType::Leaf);
     if (dynamic_cast<const CollectCollectablesGoal*>(&goal)) return Sprite("board/friend");
     return KindIcon(ColorBubbleType::PinkSky);

@@ -49,7 +49,8 @@ BubbleList SweepRay(const Level& level, const Ray& ray, int topRow, const Bubble
     for (int row = level.Rows - 1; row >= std::max(topRow, 0); --row) {
         for (Bubble* bubble : Row(level, row)) {
             if (bubble == except || Withstands(*bubble)) continue;
-            if (Qel_Utill::DistancePointLine(bubble->Position(), ray.start, end) < reach) hit.emplace_back(bubble);
+            if (Qel_Utill::DistancePointLine(bubble->Position(), ray.start, end) < reach)
+                hit.emplace_back(bubble);
         }
     }
     return hit;

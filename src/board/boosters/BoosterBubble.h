@@ -6,7 +6,8 @@ namespace Corvalis {
 
 class Level;
 
-/// A booster that hangs on the board. The board rules fire it at its `activateType` and destroy what it lists.
+/// A booster that hangs on the board. The board rules fire it at its `activateType` and destroy what it
+/// lists.
 class BoosterBubble : public Bubble {
 public:
     BoosterBubbleType Type{};

@@ -5,7 +5,6 @@
 #include "board/Clips.h"
 #include "board/boosters/Blast.h"
 #include "board/grid/Level.h"
-#include "board/grid/ScreenLayoutInfo.h"
 #include "engine/core/Random.h"
 #include "engine/data/ComponentRegistry.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -39,7 +38,8 @@ void LineBlastBubble::OnDisable() {
 Routine LineBlastBubble::TurnAfterPause() {
     co_await Seconds(kPauseBeforeTurning);
     if (!turn_.Claim() || !IsLive()) co_return;
-    startDir = StartDir{(static_cast<int>(startDir) + Random::Rules().Range(1, kDirectionCount)) % kDirectionCount};
+    startDir =
+        StartDir{(static_cast<int>(startDir) + Random::Rules().Range(1, kDirectionCount)) % kDirectionCount};
     PlayThenLoop(Clips::kAction, Clips::kIdle);
     SetDir();
 }
@@ -57,16 +57,16 @@ BubbleList LineBlastBubble::Resolve(Level& level, Bubble*) {
 }
 
 BubbleList LineBlastBubble::ExplodeList(Level& level) {
-    BubbleList hit =
-        startDir == StartDir::LEFT ? Blast::SweepRow(level, Row, 0, Column) : Blast::SweepRow(level, Row, Column);
+    BubbleList hit = startDir == StartDir::LEFT ? Blast::SweepRow(level, Row, 0, Column)
+                                                : Blast::SweepRow(level, Row, Column);
     hit.emplace_back(this);
     return hit;
 }
 
 BubbleList LineBlastBubble::GetLineIndex(Level& level, const Bubble* shotBubble) {
-    // One row up is half a column across.
-    const Vec2 diagonal{(startDir == StartDir::RIGHT_UP ? 0.5f : -0.5f) * kColumnPitch, kRowPitch};
-    BubbleList hit = Blast::SweepRay(level, {Position(), diagonal, kDiagonalReach}, level.FirstVisibleRow(), shotBubble);
+    const Vec2 diagonal{startDir == StartDir::RIGHT_UP ? 0.5f : -0.5f, 1};
+    BubbleList hit =
+        Blast::SweepRay(level, {Position(), diagonal, kDiagonalReach}, level.FirstVisibleRow(), shotBubble);
     hit.emplace_back(this);
     return hit;
 }

@@ -21,7 +21,8 @@ void MirrorBubble::OnEnable() {
     BoosterBubble::OnEnable();
     glass_->sprite = MirrorGlass(currentType);
     glass_->SetEnabled(true);
-    QelEventManager::addEventListener(EventId::kOnSetShootBubble, this, &MirrorBubble::OnBubbleLoaded, InstanceId());
+    QelEventManager::addEventListener(EventId::kOnSetShootBubble, this, &MirrorBubble::OnBubbleLoaded,
+                                      InstanceId());
 }
 
 void MirrorBubble::OnDisable() {

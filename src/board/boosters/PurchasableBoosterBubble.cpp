@@ -8,6 +8,7 @@
 #include "board/bubbles/HangBody.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "engine/core/Log.h"
 #include "engine/data/Description.h"
 #include "foundation/log/Qel.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -31,7 +32,8 @@ constexpr float kFlyOnSpeed = 10;
 constexpr float kFlyOnAfterMiss = 0.9f;
 
 /// The colour bubbles around a nuke, then the group of each, then the nuke.
-BubbleList NukeTargets(Level& level, Bubble& shot, Bubble& nuke, BubbleList (*groupOf)(const Level&, ColorBubble&)) {
+BubbleList NukeTargets(Level& level, Bubble& shot, Bubble& nuke,
+                       BubbleList (*groupOf)(const Level&, ColorBubble&)) {
     BubbleList hit = LevelUtils::GetRing(level, shot, 1);
     std::erase_if(hit, [](Bubble* bubble) { return !dynamic_cast<ColorBubble*>(bubble); });
     for (Bubble* touching : BubbleList(hit)) {
@@ -97,7 +99,8 @@ BubbleList FireBallBoosterBubble::GetLineIndex(Level& level, Bubble& shotBubble)
     return GetLineIndex(level, shotBubble, shotBubble.StepInfos());
 }
 
-BubbleList FireBallBoosterBubble::GetLineIndex(Level& level, Bubble& shotBubble, const std::vector<StepInfo>& steps) {
+BubbleList FireBallBoosterBubble::GetLineIndex(Level& level, Bubble& shotBubble,
+                                               const std::vector<StepInfo>& steps) {
     if (steps.size() < 2) {
         Log::Error("StepInfos == null || StepInfos.Count < 2");
         return {};

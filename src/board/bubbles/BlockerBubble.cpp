@@ -51,7 +51,8 @@ void BlockerBubble::OnDisable() {
 void BlockerBubble::SetStartState(bool open) {
     isOpen = open;
     if (Type == BlockerBubbleType::Slime) StartLook();
-    if (Type == BlockerBubbleType::SWBlackHoleBubble) SkeletalAnim()->Play(open ? kOpenIdle : kClosedIdle, true);
+    if (Type == BlockerBubbleType::SWBlackHoleBubble)
+        SkeletalAnim()->Play(open ? kOpenIdle : kClosedIdle, true);
     if (Type == BlockerBubbleType::Mummy) SkeletalAnim()->Play(open ? Clips::kIdle : kUnwrappedIdle, true);
 }
 
@@ -86,7 +87,8 @@ void BlockerBubble::CheckSlimeBubble() {
     if (!level.IsValidTile(Row, gap)) return;
 
     const float seconds = SkeletalAnim()->ClipLength(Clips::kAction);
-    for (; gap != Column + Facing(); gap -= Facing()) MoveBubble(*level.GetTile(Row, gap - Facing()), Row, gap, seconds);
+    for (; gap != Column + Facing(); gap -= Facing())
+        MoveBubble(*level.GetTile(Row, gap - Facing()), Row, gap, seconds);
     MakeBubble(seconds);
     PlayThenLoop(Clips::kAction, Clips::kIdle);
 }

@@ -11,6 +11,7 @@
 #include "board/grid/Level.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Log.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/log/Qel.h"
 #include "foundation/pools/ObjectPool.h"
@@ -205,7 +206,8 @@ int Bubble::GetSortingOrder() const {
 }
 
 void Bubble::SetSortingOrder(int order) {
-    for (Graphic* graphic : spriteTransform->GetComponentsInChildren<Graphic>(true)) graphic->sortingOrder = order;
+    for (Graphic* graphic : spriteTransform->GetComponentsInChildren<Graphic>(true))
+        graphic->sortingOrder = order;
     if (cover) cover->SetSortingOrder(order + 1);
 }
 

@@ -9,6 +9,7 @@
 #include "board/levels/TileInfo.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "foundation/sound/OnCollideSoundPlayer.h"
 
 class Graphic;
 class Skeleton;
@@ -24,7 +25,7 @@ class HangBody;
 ///
 /// Its object is the anchor, which sits at the cell. A child, the hang body, carries the picture and the
 /// cover, and is what wobbles and falls.
-class Bubble : public Component {
+class Bubble : public Component, public AudibleOnImpact {
 public:
     /// How long a bubble that has left the board stays out of its pool, in case a rule still refers to it.
     static constexpr float kReturnDelay = 1;

@@ -48,7 +48,8 @@ void Bubble::Shoot(const std::vector<StepInfo>& steps, Action onComplete, bool a
 void Bubble::ShootWq(const std::vector<StepInfo>& steps, Action onComplete, bool attach) {
     if (steps.empty()) return Log::Error("steps.Count == 0");
     const StepInfo& arrival = steps.back();
-    shootAttachDir = steps.size() < 2 ? Vec2{0} : Normalized(arrival.position - steps[steps.size() - 2].position);
+    shootAttachDir =
+        steps.size() < 2 ? Vec2{0} : Normalized(arrival.position - steps[steps.size() - 2].position);
     SetColliderEnabled(false);
 
     const Sequence path(this);

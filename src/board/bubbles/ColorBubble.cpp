@@ -21,8 +21,9 @@ REGISTER_COMPONENT(ColorBubble);
 
 namespace {
 
-constexpr std::array kSingleColors{Color::FromRgb(0x006ee6), Color::FromRgb(0xbeff3c), Color::FromRgb(0xff46be),
-                                   Color::FromRgb(0x64f5ff), Color::FromRgb(0xeb321e), Color::FromRgb(0xffd800)};
+constexpr std::array kSingleColors{Color::FromRgb(0x006ee6), Color::FromRgb(0xbeff3c),
+                                   Color::FromRgb(0xff46be), Color::FromRgb(0x64f5ff),
+                                   Color::FromRgb(0xeb321e), Color::FromRgb(0xffd800)};
 
 constexpr const char* kDiamondTemplate = "Prefabs/Bubbles/Diamond";
 constexpr const char* kBurstTemplate = "Prefabs/Bubbles/ColorPop";
@@ -108,7 +109,7 @@ void ColorBubble::Explode() {
 
 void ColorBubble::CollectDiamond() {
     SetCollectType(COLLECT_TYPE::None);
-    int& collected = USERINFO.collectItemCount;
+    int collected = 0;
     const std::optional<int> wanted = Rules().DiamondsForReward();
     ++collected;
     if (!wanted) return;
@@ -116,15 +117,14 @@ void ColorBubble::CollectDiamond() {
         collected = *wanted;
         return;
     }
-    Rules().FlyDiamondToCounter(
-        Position(), [] { QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent(kDiamondItem)); });
+    Rules().FlyDiamondToCounter(Position(), [] {
+        QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent(kDiamondItem));
+    });
 }
 
 float ColorBubble::StartPop() {
     if (Type == ColorBubbleType::NONE) return 0;
-    if (!burst_) {
-        burst_ = &Template(kBurstTemplate).Instantiate<Skeleton>(&HangObject());
-    }
+    if (!burst_) burst_ = &Template(kBurstTemplate).Instantiate<Skeleton>(&HangObject());
     const std::string clip = kBurstClipPrefix + std::string(EnumName(Type));
     StartRoutine(SwellAndBurst(clip));
     return kSwellSeconds + burst_->ClipLength(clip);

@@ -50,7 +50,8 @@ void Falling::Fall() {
     Fire(forceX, random.Range(1.0f, 1.5f), false, false, 0);
 }
 
-void Falling::Fire(float forceX, float forceY, bool trail, bool longTrail, float destroySec, Completion onComplete) {
+void Falling::Fire(float forceX, float forceY, bool trail, bool longTrail, float destroySec,
+                   Completion onComplete) {
     if (std::exchange(falling, true)) return;
     const bool isColor = dynamic_cast<ColorBubble*>(bubble.Get()) != nullptr;
     const bool hasTrail = trail && isColor;
@@ -92,7 +93,8 @@ Routine Falling::PopForBonusAfter(float seconds) {
 }
 
 Routine Falling::RemoveOnLanding() {
-    for (float waited = 0; waited <= kLongestFall && !HasLanded(); waited += Clock::Delta()) co_await NextFrame();
+    for (float waited = 0; waited <= kLongestFall && !HasLanded(); waited += Clock::Delta())
+        co_await NextFrame();
     RunningLevel& rules = Rules();
     rules.OnBubbleExploded(true, bubble->HangPosition());
     if (rules.levelInfo->IsCircleBombAvailable && !rules.IsDecided()) rules.BubbleCloneToFalling(*bubble);
@@ -116,7 +118,7 @@ void Falling::PopForBonus() {
     bubble->PlaceAt(position);
     Rules().PopBubble(*bubble);
     SoundPlayer::PlaySoundFx(Sound::kGameWinBubble);
-    Rules().AddScore(BONUSSCORE, position, kBonusDisplaySeconds);
+    Rules().AddScore(0, position, kBonusDisplaySeconds);
 }
 
 void Falling::Finish() {

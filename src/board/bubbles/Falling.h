@@ -8,7 +8,8 @@ namespace Corvalis {
 
 class Bubble;
 
-/// On every bubble: turns it, once detached, into a body that drops or flies, scores and goes back to its pool.
+/// On every bubble: turns it, once detached, into a body that drops or flies, scores and goes back to its
+/// pool.
 class Falling final : public Component {
 public:
     using Completion = std::function<void(Bubble&)>;
@@ -19,7 +20,8 @@ public:
     void Fall();
     /// Throws it. After a win it pops for a bonus `destroySec` later; 0 stands for the usual time. A bubble
     /// falls once in each use.
-    void Fire(float forceX, float forceY, bool trail, bool longTrail, float destroySec, Completion onComplete = {});
+    void Fire(float forceX, float forceY, bool trail, bool longTrail, float destroySec,
+              Completion onComplete = {});
     /// Stops the bubble's tweens and its fall's bookkeeping, for when the board is torn down.
     void ForceStopAllRoutines();
 

@@ -5,8 +5,8 @@
 
 namespace Corvalis {
 
-/// Lets a piece of the board act when the board has settled after a shot, and only once for each shot, however
-/// often it settles.
+/// Lets a piece of the board act when the board has settled after a shot, and only once for each shot,
+/// however often it settles.
 class OncePerShot {
 public:
     /// Calls `onSettled` whenever the board settles, until Stop. What an earlier use remembered is forgotten.

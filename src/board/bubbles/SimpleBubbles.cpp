@@ -31,7 +31,8 @@ TilePtr IndicatorBubble::GetTileInfo() const {
 
 bool UpdateVisibility::Visible() const {
     const Graphic* picture = GetComponent<Graphic>();
-    return picture && picture->IsActiveAndEnabled() && picture->WorldBounds().Overlaps(Camera::MainView().world);
+    return picture && picture->IsActiveAndEnabled() &&
+           picture->WorldBounds().Overlaps(Camera::MainView().world);
 }
 
 }  // namespace Corvalis

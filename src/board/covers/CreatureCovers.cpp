@@ -73,7 +73,8 @@ void CreatureCover::DoGimmick(Bubble& bubble) {
             SoundPlayer::PlaySoundFx(SpreadSound());
             return SendCreatureTo(static_cast<CreatureCover&>(*laid), true);
         }
-        auto* other = neighbour->coverType == bubble.coverType ? neighbour->GetCover<CreatureCover>() : nullptr;
+        auto* other =
+            neighbour->coverType == bubble.coverType ? neighbour->GetCover<CreatureCover>() : nullptr;
         if (!deserted && other && !other->HasCreature()) deserted = other;
     }
     if (deserted) SendCreatureTo(*deserted, false);

@@ -6,7 +6,8 @@
 
 namespace Corvalis {
 
-/// A cover on which a creature may sit. After every shot the creature walks to a neighbour and covers that too.
+/// A cover on which a creature may sit. After every shot the creature walks to a neighbour and covers that
+/// too.
 class CreatureCover : public PerTurnCover {
 public:
     /// The creature's walk from `bubble`.

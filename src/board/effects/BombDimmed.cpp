@@ -39,7 +39,9 @@ void BombDimmed::Dim() {
     fade_.Kill();
     Object().SetActive(true);
     dimmed->color = kClear;
-    fade_ = Tweens::Fade(*dimmed, kDarkness, kDimSeconds).Yoyo(2).OnComplete([this] { Object().SetActive(false); });
+    fade_ = Tweens::Fade(*dimmed, kDarkness, kDimSeconds).Yoyo(2).OnComplete([this] {
+        Object().SetActive(false);
+    });
 }
 
 }  // namespace Corvalis

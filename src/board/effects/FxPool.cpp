@@ -37,7 +37,8 @@ void LetGo(SceneObject& trail) {
 
 bool HasFaded(SceneObject& trail) {
     const auto* ribbon = trail.GetComponent<Trail>();
-    return (!ribbon || ribbon->PointCount() == 0) && std::ranges::none_of(EmittersOf(trail), &ParticleEmitter::IsAlive);
+    return (!ribbon || ribbon->PointCount() == 0) &&
+           std::ranges::none_of(EmittersOf(trail), &ParticleEmitter::IsAlive);
 }
 
 Action ReturnOf(SceneObject& trail) {
@@ -96,7 +97,8 @@ ObjectPool& FxPool::TrailPoolFor(const Bubble& bubble, bool longTrail) const {
     const auto* bought = dynamic_cast<const PurchasableBoosterBubble*>(&bubble);
     if (!bought) return longTrail ? *LongTrailPool : *BubbleShootTrailPool;
     if (bought->Type == PurchasableBoosterBubbleType::FireBall) return *FireBallShootTrailPool;
-    return bought->Type == PurchasableBoosterBubbleType::NukeBomb ? *NukeBombShootTrailPool : *BombShootTrailPool;
+    return bought->Type == PurchasableBoosterBubbleType::NukeBomb ? *NukeBombShootTrailPool
+                                                                  : *BombShootTrailPool;
 }
 
 SceneObject* FxPool::AddBubbleTrail(Bubble& bubble, bool longTrail) {
@@ -113,7 +115,8 @@ SceneObject* FxPool::AddBubbleTrail(Bubble& bubble, bool longTrail) {
 void FxPool::RemoveBubbleTrailOnParticleComplete(SceneObject* trail) {
     if (!trail) return;
     LetGo(*trail);
-    CheckExcute::Subscribe(trail, [trail] { return HasFaded(*trail); }, ReturnOf(*trail));
+    CheckExcute::Subscribe(
+        trail, [trail] { return HasFaded(*trail); }, ReturnOf(*trail));
 }
 
 void FxPool::RemoveBubbleTrail(SceneObject* trail, float waitSec) {

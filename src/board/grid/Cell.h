@@ -18,7 +18,12 @@ struct Cell {
     /// The six cells around it, row by row from the upper left. Every search goes by this order.
     constexpr std::array<Cell, 6> Neighbours() const {
         const int left = column - 1 + (row & 1);
-        return {{{row - 1, left}, {row - 1, left + 1}, {row, column - 1}, {row, column + 1}, {row + 1, left}, {row + 1, left + 1}}};
+        return {{{row - 1, left},
+                 {row - 1, left + 1},
+                 {row, column - 1},
+                 {row, column + 1},
+                 {row + 1, left},
+                 {row + 1, left + 1}}};
     }
 
     auto operator<=>(const Cell&) const = default;

@@ -49,7 +49,8 @@ Vec2 CalculatePosition(const ScreenLayoutInfo& layoutInfo, int row, int column) 
 Cell CalculateRawCol(const ScreenLayoutInfo& layoutInfo, Vec2 posWorld) {
     const float depth = TopRowY(ScrolledHeight(), layoutInfo) - posWorld.y;
     const int row = Nearest(depth / (layoutInfo.TileHeight * kRowPitch));
-    const int column = Nearest((posWorld.x - FirstColumnX(layoutInfo, row)) / (layoutInfo.TileWidth * kColumnPitch));
+    const int column =
+        Nearest((posWorld.x - FirstColumnX(layoutInfo, row)) / (layoutInfo.TileWidth * kColumnPitch));
     const bool isShortRow = !layoutInfo.isEvenLineSameCount && row % 2 == 1;
     return {row, std::min(std::max(column, 0), layoutInfo.Columns - (isShortRow ? 2 : 1))};
 }

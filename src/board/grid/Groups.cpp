@@ -114,7 +114,8 @@ void LogFound(const BubbleList& matches) {
 
 class IslandSearch {
 public:
-    explicit IslandSearch(const Level& level) : level_(level), isVisited_(level.Tiles.size() * level.Columns) {}
+    explicit IslandSearch(const Level& level)
+        : level_(level), isVisited_(level.Tiles.size() * level.Columns) {}
 
     std::vector<BubbleList> FindFloating() {
         std::vector<BubbleList> floating;
@@ -123,7 +124,8 @@ public:
                 Bubble* start = level_.Tiles[row][column];
                 if (!start || !MarkVisited({row, column})) continue;
                 Gather(*start);
-                if (std::ranges::none_of(island_, IsAnchor)) floating.emplace_back(island_.begin(), island_.end());
+                if (std::ranges::none_of(island_, IsAnchor))
+                    floating.emplace_back(island_.begin(), island_.end());
             }
         }
         return floating;
@@ -132,7 +134,9 @@ public:
 private:
     static bool IsAnchor(const Bubble* bubble) { return bubble->Row == 0 && !bubble->IsBeingDestroyed; }
 
-    bool MarkVisited(Cell cell) { return !std::exchange(isVisited_[cell.row * level_.Columns + cell.column], 1); }
+    bool MarkVisited(Cell cell) {
+        return !std::exchange(isVisited_[cell.row * level_.Columns + cell.column], 1);
+    }
 
     void Gather(Bubble& start) {
         island_.clear();
@@ -181,7 +185,8 @@ BubbleList GetCoverTypeMatches(const Level& level, ColorBubble& colorBubble) {
     group.GrowFrom(colorBubble, [&](Bubble& bubble) {
         std::vector<Bubble*> alike;
         for (Bubble* other : GetNeighbours(level, &bubble)) {
-            if (dynamic_cast<ColorBubble*>(other) && other->coverType == bubble.coverType) alike.push_back(other);
+            if (dynamic_cast<ColorBubble*>(other) && other->coverType == bubble.coverType)
+                alike.push_back(other);
         }
         if (!alike.empty()) group.Add(bubble);
         return alike;

@@ -76,7 +76,8 @@ BubbleList GetNeighboursInRadius(const Level& level, const Bubble& bubble, int r
     std::unordered_set<const Bubble*> seen;
     const auto add = [&](Cell cell) {
         Bubble* other = level.GetTile(cell);
-        if (other && other->IsLive() && accepts(*other) && seen.insert(other).second) found.emplace_back(other);
+        if (other && other->IsLive() && accepts(*other) && seen.insert(other).second)
+            found.emplace_back(other);
     };
     const auto addAround = [&](const Bubble& center) {
         for (const Cell cell : GetNeighboursIndex(center.Row, center.Column)) add(cell);

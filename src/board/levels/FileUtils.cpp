@@ -7,8 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/log/Qel.h"
-#include "foundation/util/Qel_Utill.h"
+#include "platform/Folders.h"
 #include "platform/Preferences.h"
+#include "platform/storage/Files.h"
 
 namespace Corvalis {
 
@@ -26,8 +27,8 @@ struct Shelf {
 constexpr Shelf kLevels{"bubble_json_level", "JsnLevels"};
 constexpr Shelf kSpecialStages{"etc", "etc/JsnEventLevels"};
 
-const Shelf& CurrentShelf() {
-    return UserInfoMgr::isSpecialStage() ? kSpecialStages : kLevels;
+const Shelf& ShelfOf(int levelNum) {
+    return levelNum >= LevelInfo::kFirstSpecialStage ? kSpecialStages : kLevels;
 }
 
 std::string MissingMessage(const std::string& path) {
@@ -60,13 +61,13 @@ std::string ColorKey(int index) {
 }  // namespace
 
 std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* problem) {
-    return ParseOrReport(CurrentShelf().PathOf(std::to_string(levelNum)), LoadJsonTextLevel(levelNum), problem);
+    return ParseOrReport(ShelfOf(levelNum).PathOf(std::to_string(levelNum)), LoadJsonTextLevel(levelNum),
+                         problem);
 }
 
 std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
     const std::string name = std::to_string(levelNum);
-    const std::optional<std::string> downloaded = RESOURCEDB(name, CurrentShelf().bundle);
-    return downloaded ? downloaded : ReadBuiltIn(CurrentShelf().PathOf(name));
+    return ReadBuiltIn(ShelfOf(levelNum).PathOf(name));
 }
 
 std::shared_ptr<LevelInfo> FileUtils::parseJsonLevel(const std::string& fileName, std::string_view text) {
@@ -99,7 +100,9 @@ void LevelInfo::SaveToJson() const {
 }
 
 void LevelInfo::SaveToJson(const std::string& name) const {
-    Qel_Utill::SaveText(fmt::format("/Corvalis/Resources/{}{}", kLevels.PathOf(name), kEnding), LevelJson::Write(*this));
+    Files::WriteAtomically(
+        Folders::Data() / fmt::format("Corvalis/Resources/{}{}", kLevels.PathOf(name), kEnding),
+        LevelJson::Write(*this));
 }
 
 bool ColorOrder::IsStored() {
@@ -109,7 +112,8 @@ bool ColorOrder::IsStored() {
 void ColorOrder::Store(const std::vector<ColorBubbleType>& colors) {
     Forget();
     Preferences::SetInt(kColorCountKey, static_cast<int>(colors.size()));
-    for (int i = 0; i < std::ssize(colors); ++i) Preferences::SetInt(ColorKey(i), static_cast<int>(colors[i]));
+    for (int i = 0; i < std::ssize(colors); ++i)
+        Preferences::SetInt(ColorKey(i), static_cast<int>(colors[i]));
 }
 
 std::vector<ColorBubbleType> ColorOrder::Read() {

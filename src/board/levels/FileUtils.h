@@ -14,7 +14,7 @@ namespace Corvalis {
 namespace FileUtils {
 
 /// Null when there is no such level or its file is refused; `problem` then says why, naming the file and the
-/// place. A special stage is looked up while the player is in one.
+/// place.
 std::shared_ptr<LevelInfo> LoadJsonLevel(int levelNum, std::string* problem = nullptr);
 std::optional<std::string> LoadJsonTextLevel(int levelNum);
 /// Reads a level's text and draws its colour order. Throws a DataError when the text is refused.

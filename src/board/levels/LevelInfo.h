@@ -18,8 +18,8 @@ struct LevelRow {
 struct LevelInfo {
     static constexpr int kDefaultShowRow = 10;
     static constexpr int kDefaultColumns = 11;
+    static constexpr int kFirstSpecialStage = 100001;
 
-    /// Special stages are numbered from 100001.
     int Number = 0;
     int Rows = 0;
     /// The cells of an even row; an odd row has one less.
@@ -43,7 +43,8 @@ struct LevelInfo {
     bool IsHorizontalBombAvailable = false;
     bool IsFireBallBombAvailable = false;
     bool IsUndoAvailable = false;
-    /// The launcher's first colours, taken from the front: ColorBubbleType numbers, or -1 for any single colour.
+    /// The launcher's first colours, taken from the front: ColorBubbleType numbers, or -1 for any single
+    /// colour.
     std::vector<int> ReserveColorBubType;
 
     int RowWidth(int row) const { return Columns - (row & 1); }

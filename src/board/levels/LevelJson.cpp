@@ -118,8 +118,10 @@ public:
     template <class Base, class... Classes>
     static Json Any(const Base* record, ClassList<Classes...>) {
         Json json;
-        ((dynamic_cast<const Classes*>(record) && (json = Value(static_cast<const Classes&>(*record)), true)) ||
-         ...);
+        const auto writeIfOfClass = [&json](const auto* exact) {
+            if (exact) json = Value(*exact);
+        };
+        (writeIfOfClass(dynamic_cast<const Classes*>(record)), ...);
         return json;
     }
 
@@ -178,12 +180,14 @@ void Check(const LevelInfo& level, const Data& data) {
     for (int row = 0; row < level.Rows; ++row) {
         const auto cells = std::ssize(level.Tiles[row].Tiles);
         if (cells < level.RowWidth(row))
-            data["Tiles"].Fail(fmt::format("row {} has {} cells, and needs {}", row, cells, level.RowWidth(row)));
+            data["Tiles"].Fail(
+                fmt::format("row {} has {} cells, and needs {}", row, cells, level.RowWidth(row)));
     }
     if (std::ranges::count(level.AvailableColors, ColorBubbleType::NONE) == std::ssize(level.AvailableColors))
         data.Fail("AvailableColors names no colour");
     for (const int color : level.ReserveColorBubType)
-        CheckRange(data, "a colour of ReserveColorBubType", color, -1, static_cast<int>(ColorBubbleType::NONE) - 1);
+        CheckRange(data, "a colour of ReserveColorBubType", color, -1,
+                   static_cast<int>(ColorBubbleType::NONE) - 1);
     if (level.Goals.empty()) data.Fail("Goals names no goal");
     if (std::ranges::count(level.Goals, nullptr) > 0) data["Goals"].Fail("a goal is null");
 }
@@ -228,7 +232,8 @@ private:
     static std::shared_ptr<const Base> Any(const Data& data, ClassList<Classes...>) {
         const std::string& tag = data[kTypeKey].AsString();
         std::shared_ptr<const Base> record;
-        if (((TaggedClass(tag) == ClassName<Classes>() && (record = Make<Classes>(data))) || ...)) return record;
+        if (((TaggedClass(tag) == ClassName<Classes>() && (record = Make<Classes>(data))) || ...))
+            return record;
         data.Fail(fmt::format("unknown kind \"{}\"", tag));
     }
     template <class T>
