@@ -23,8 +23,8 @@ using TileClasses =
 using GoalClasses = ClassList<ClearAllBubbleGoal, CollectBubblesGoal, CollectBlockersGoal,
                               CollectCollectablesGoal, CollectLeavesGoal, CollectRandomBubblesGoal>;
 
-TileClasses ClassesOf(const TileInfo*);
-GoalClasses ClassesOf(const LevelGoal*);
+template <class Base>
+using ClassesOf = std::conditional_t<std::same_as<Base, TileInfo>, TileClasses, GoalClasses>;
 
 template <class T>
 const std::string& ClassName() {
@@ -113,7 +113,7 @@ public:
     }
     template <class Base>
     static Json Value(const std::shared_ptr<const Base>& record) {
-        return Any(record.get(), decltype(ClassesOf(record.get())){});
+        return Any(record.get(), ClassesOf<Base>{});
     }
     template <class Base, class... Classes>
     static Json Any(const Base* record, ClassList<Classes...>) {
@@ -218,7 +218,7 @@ public:
     }
     template <class Base>
     static void Value(std::shared_ptr<const Base>& record, const Data& data) {
-        if (!data.IsNull()) record = Any<Base>(data, decltype(ClassesOf(record.get())){});
+        if (!data.IsNull()) record = Any<Base>(data, ClassesOf<Base>{});
     }
 
     void operator()(const char* name, auto& field) {
