@@ -10,6 +10,7 @@
 #include "engine/graphics/Page.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/text/Label.h"
+#include "engine/window/Renderer.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -88,7 +89,7 @@ void MovingSpritesBareSdl(benchmark::State& state) {
         SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                                  SDL_TEXTUREACCESS_STATIC, page.width, page.height);
         SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.width * int{sizeof(Rgba)});
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, PremultipliedBlendMode());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
         std::vector<SDL_Vertex> vertices;

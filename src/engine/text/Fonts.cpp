@@ -18,6 +18,7 @@ Fonts::Fonts() : context_(pango_font_map_create_context(pango_cairo_font_map_get
     };
     title_ = readFace(list["title"]);
     body_ = readFace(list["body"]);
+    ReadValue(dottedZero_, list["dottedZero"]);
     ReadValue(fallbacks_, list["fallbacks"]);
     ReadValue(fallbackByLanguage_, list["fallbackByLanguage"]);
 
@@ -60,4 +61,14 @@ int Fonts::IdOf(PangoFont* font) {
 
 cairo_scaled_font_t* Fonts::ScaledFont(int id) const {
     return pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(used_.at(id).get()));
+}
+
+std::optional<unsigned> Fonts::PlainZero(int id) const {
+    PangoFont* font = used_.at(id).get();
+    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+    const char* family = pango_font_description_get_family(description.get());
+    if (!family || std::ranges::find(dottedZero_, family) == dottedZero_.end()) return std::nullopt;
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(pango_font_get_hb_font(font), 'O', &glyph) ? std::optional(glyph)
+                                                                                : std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     /// A small number that stands for the font from now on.
     int IdOf(PangoFont* font);
     cairo_scaled_font_t* ScaledFont(int id) const;
+    /// A zero with a dot in it reads as an eight in a small score. For such a font, gives the glyph of its O.
+    std::optional<unsigned> PlainZero(int id) const;
 
 private:
     struct Face {
@@ -38,6 +41,7 @@ private:
     };
 
     Face title_, body_;
+    std::vector<std::string> dottedZero_;
     std::vector<std::string> fallbacks_;
     /// The same characters are drawn differently from one East Asian language to the next.
     std::map<std::string, std::string> fallbackByLanguage_;

@@ -117,6 +117,8 @@ void Paragraph::AddRun(const PangoGlyphItem& run, int lineNumber, Vec2& pen,
             glyph.isBlank = true;
         } else if (info.glyph != PANGO_GLYPH_EMPTY) {
             glyph.index = info.glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : info.glyph;
+            if (markup_.plain[index] == '0')
+                glyph.index = Fonts::Get().PlainZero(font).value_or(*glyph.index);
         }
         glyphs.push_back(glyph);
         pen.x += advance;

@@ -24,12 +24,16 @@ std::vector<DrawList::ScreenVertex> WithStraightAlpha(std::vector<DrawList::Scre
 
 }  // namespace
 
+SDL_BlendMode PremultipliedBlendMode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 Renderer::Renderer(SDL_Window& window, bool wantsVsync)
     : renderer_(SDL_CreateRenderer(&window, -1, wantsVsync ? SDL_RENDERER_PRESENTVSYNC : 0)) {
     if (!renderer_) throw std::runtime_error(std::string("Cannot draw to the window: ") + SDL_GetError());
-    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode premultiplied = PremultipliedBlendMode();
     if (SDL_SetRenderDrawBlendMode(&Native(), premultiplied) == 0) blendMode_ = premultiplied;
 }
 

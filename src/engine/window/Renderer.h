@@ -9,8 +9,9 @@
 #include "engine/core/Owned.h"
 #include "engine/graphics/DrawList.h"
 
-/// Hands draw lists to SDL, and keeps the pages that they use on the graphics card. Only the source files of
-/// this folder include this.
+SDL_BlendMode PremultipliedBlendMode();
+
+/// Hands draw lists to SDL, and keeps the pages that they use on the graphics card.
 class Renderer {
 public:
     /// Throws when the window cannot be drawn to.
