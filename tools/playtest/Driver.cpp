@@ -42,8 +42,13 @@ Driver::~Driver() {
 }
 
 void Driver::Start() {
-    game_ = std::make_unique<Game>(options_.game);
     Log::SetSink([this](LogLevel level, std::string_view message) { Hear(level, message); });
+    try {
+        game_ = std::make_unique<Game>(options_.game);
+    } catch (...) {
+        End();
+        throw;
+    }
     game_->GetEngine().Step(Clock::kStep);
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 // Rates are per second: a quantity falls to 1/e of itself in 1/rate seconds.
 constexpr float kGlideFriction = 3;
+constexpr float kWheelFriction = 12;
 constexpr float kOvershootFriction = 30;
 constexpr float kSpringRate = 12;
 constexpr float kVelocityTracking = 20;
@@ -95,14 +96,16 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     isDragging_ = false;
+    friction_ = kGlideFriction;
     onEndDrag.Invoke(event);
 }
 
 void ScrollView::OnScroll(const PointerEvent& event) {
     // A glide covers its speed divided by the friction; the wheel's glide never aims past an end.
     const float turn = -event.scroll * kWheelNotch;
-    const float underWay = velocity_ * turn > 0 ? velocity_ / kGlideFriction : 0;
-    velocity_ = (Clamped(Position() + underWay + turn) - Position()) * kGlideFriction;
+    const float underWay = velocity_ * turn > 0 ? velocity_ / friction_ : 0;
+    friction_ = kWheelFriction;
+    velocity_ = (Clamped(Position() + underWay + turn) - Position()) * friction_;
 }
 
 void ScrollView::OnDisable() {
@@ -116,10 +119,10 @@ void ScrollView::OnLateUpdate() {
 }
 
 void ScrollView::Coast(float seconds) {
-    const float position = Position() + velocity_ * seconds;
+    const float position = Position() + velocity_ * (1 - Decay(friction_, seconds)) / friction_;
     const float end = Clamped(position);
     const float overshoot = isElastic ? (position - end) * Decay(kSpringRate, seconds) : 0;
-    velocity_ *= Decay(position == end ? kGlideFriction : kOvershootFriction, seconds);
+    velocity_ *= Decay(position == end ? friction_ : kOvershootFriction, seconds);
     if (std::abs(velocity_) < kRestingSpeed) velocity_ = 0;
     MoveTo(std::abs(overshoot) < kRestingDistance ? end : end + overshoot);
 }

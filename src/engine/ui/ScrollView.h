@@ -60,4 +60,6 @@ private:
     /// From the pointer to the content, during a drag.
     float grip_ = 0;
     float velocity_ = 0;
+    /// What slows the present glide: a fling runs on for longer than a turn of the wheel.
+    float friction_ = 1;
 };
