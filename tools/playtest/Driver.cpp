@@ -12,6 +12,7 @@
 #include "engine/window/Window.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/ui/AnimatedButton.h"
+#include "platform/net/Http.h"
 #include "playtest/Controls.h"
 #include "playtest/Observation.h"
 
@@ -80,6 +81,7 @@ uint64_t Driver::NextSeed() {
 
 void Driver::Step() {
     const double frame = 1.0 / options_.framesPerSecond;
+    if (HttpTransfer::IsAnyUnderWay()) std::this_thread::sleep_for(std::chrono::duration<double>(frame));
     game_->GetEngine().Advance(frame);
     elapsed_ += frame;
     if (Application::IsQuitRequested()) {
