@@ -8,11 +8,15 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Signal.h"
+#include "engine/data/Data.h"
+#include "foundation/net/RawPacket.h"
+#include "foundation/net/WebText.h"
 #include "foundation/singletons/MonoSingleton.h"
 
 class Camera;
 class Graphic;
 class Texture;
+struct HttpRequest;
 
 /// The utility library. Each group of operations below has a source file of its own; routines that are given
 /// no owner run on the singleton.
@@ -179,4 +183,79 @@ public:
     enum class ImageFilterMode { Nearest, Biliner, Average };
     static std::shared_ptr<Texture> ResizeTexture(const Texture& pSource, ImageFilterMode pFilterMode,
                                                   float pScale);
+
+    // Requests (Web.cpp). They answer in a later frame; an empty address sends nothing, and fails.
+
+    using HeaderSetter = std::function<void(HttpRequest&)>;
+    using ImageHandler = std::function<void(bool isLoaded, int index, std::shared_ptr<Texture>)>;
+
+    /// One exchange with a server, given up after two seconds. With a `headerFunc`, which sets the headers in
+    /// place of the JSON one, the body is not logged.
+    void CallUrl(std::string url, std::string json, PacketHandler onRecv, HeaderSetter headerFunc = {},
+                 bool isPost = true, bool isCompress = false);
+    Routine eCallUrl(std::string url, std::string json, PacketHandler onRecv, HeaderSetter headerFunc = {},
+                     bool isPost = true, bool isCompress = false);
+    void DownLoadText(std::string url, TextHandler onLoad);
+    void DownLoadText(std::string url, FormFields wform, TextHandler onLoad);
+    Routine LoadWebText(std::string url, FormFields wform, TextHandler onLoad);
+    void DownLoadImage(int index, std::string url, ImageHandler onLoad);
+    Routine LoadWebTexture(int ReturnIndex, std::string TextureUrl, ImageHandler onLoad);
+
+    /// The device's public address, or "" when the service of the setting "ip_echo_url" does not tell it.
+    void GetIP(std::function<void(const std::string&)> func);
+    static void GetADID(std::function<void(const std::string&)> onRecv);
+    /// Fills ADID.
+    static void GetIDFA_ADID();
+    static inline std::string ADID;
+    static std::string GetUniqueID();
+
+    static std::string BuildQueryString(const FormFields& post);
+    /// These throw on a corrupt stream.
+    static std::string GzipDecompress(std::string_view gzip);
+    static std::string DecompressToString(std::string_view gzip) { return GzipDecompress(gzip); }
+    /// Holds up the caller, and throws when the mail is not sent.
+    static void SendLogMail(std::string_view title, std::string_view msg);
+
+    // Downloads (Downloads.cpp)
+
+    using TextReceiver = std::function<void(const std::string&)>;
+    using BytesReceiver = std::function<void(const std::string& bytes, const std::string& id)>;
+
+    /// Ends in either `onResult` or `onError`. The callbacks run on the download's own thread, and must not
+    /// touch the game.
+    static void GetWebContentAsync(std::string url, BytesReceiver onResult,
+                                   std::function<void(float)> onProgress = {}, TextReceiver onError = {},
+                                   std::string id = "");
+    static void GetWebText(std::string url, TextReceiver onResult, std::function<void(float)> onProgress = {},
+                           TextReceiver onError = {});
+    /// Holds up the caller.
+    static void GetWebContent(std::string url, TextReceiver onResult, TextReceiver onError = {});
+
+    /// The download cache, ending in "/".
+    static std::string LocalPathRoot();
+    /// The URL's last segment in the cache. One that is not a plain file name gives the folder itself.
+    static std::string UrlToLocalPath(std::string_view url);
+    static bool isHaveDownLoadedFile(std::string_view url);
+
+    // Files and resources (Files.cpp). What cannot be read or written throws.
+
+    /// These two write below the data folder.
+    static void SaveText(std::string_view path, std::string_view contents);
+    static void SaveBinary(std::string_view path, std::string_view contents);
+    /// As UTF-8, whichever byte-order mark the file has.
+    static std::string LoadText(const std::string& path);
+    /// A built-in text, by its path without the ending; nothing when it is missing.
+    static std::optional<std::string> LoadTextAsset(const std::string& path);
+    /// The caller includes engine/data/Description.h. A missing resource gives the default.
+    template <class T>
+    static T LoadJsnFile(const std::string& path) {
+        const auto text = LoadTextAsset(path);
+        return text ? Document::Parse(path, *text).Root().As<T>() : T{};
+    }
+    /// Null when the file is neither a PNG nor a JPEG.
+    static std::shared_ptr<Texture> LoadTextureFile(const std::string& fileName);
+    static void SaveTextureFile(const std::string& fileName, const Texture& SaveImage);
+
+private:
+    std::string _myExternalIP;
 };

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Resources.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,6 +27,11 @@ bool WriteAll(int descriptor, std::string_view contents) {
 }
 
 }  // namespace
+
+std::string Files::Read(const fs::path& path) {
+    if (auto contents = ReadFile(path)) return std::move(*contents);
+    throw std::runtime_error(path.string() + " cannot be read");
+}
 
 void Files::WriteAtomically(const fs::path& path, std::string_view contents) {
     constexpr mode_t kReadableByAll = 0644;

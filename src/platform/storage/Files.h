@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Files {
+
+/// The whole of a file that has to be there. Throws when it cannot be read.
+std::string Read(const std::filesystem::path& path);
 
 /// Creates or replaces a file, and its folder. Whatever happens, the file is the old one or the whole new
 /// one. Throws a std::system_error that names the file.

@@ -1,0 +1,73 @@
+#include "backend/content/ResourceDB.h"
+#include "engine/core/Log.h"
+#include "engine/data/Data.h"
+
+bool ResourceDB::IsPreparedAssets(const std::string& assetName) {
+    if (!IsLoadedAssets()) {
+        Qel::LogWarning("Assets Was not prepared!!! = " + assetName);
+        return false;
+    }
+    if (assetName.empty()) Qel::LogWarning("prefab name is null or empty = ");
+    return !assetName.empty() && !AssetBundleManager::isDestroyed();
+}
+
+std::shared_ptr<TextAsset> ResourceDB::GetTextData(const std::string& assetName,
+                                                   const std::string& bundleName) {
+    return GetAssetData<TextAsset>(assetName, bundleName);
+}
+
+std::shared_ptr<AudioClip> ResourceDB::GetAudioData(const std::string& assetName,
+                                                    const std::string& bundleName) {
+    return GetAssetData<AudioClip>(assetName, bundleName);
+}
+
+std::shared_ptr<Texture> ResourceDB::GetTextureData(const std::string& assetName) {
+    return GetPrefabInBundle<Texture>(assetName);
+}
+
+std::shared_ptr<Template> ResourceDB::GetPrefabInBundle(const std::string& assetName) {
+    if (IsPreLoadingPrefab(assetName)) return Cached<Template>(assetName);
+    return Remember(assetName, GetPrefabInBundle<Template>(assetName));
+}
+
+void ResourceDB::GetPrefabAsyncInBundle(const std::string& name, NamedAssetHandler<Template> onLoad) {
+    if (auto cached = Cached<Template>(name)) return CallIfSet(onLoad, name, cached);
+    if (!IsPreparedAssets(name)) return CallIfSet(onLoad, name, nullptr);
+    Registry().GetAssetDataAsync<Template>(name, [name, onLoad](std::shared_ptr<Template> prefab) {
+        CallIfSet(onLoad, name, prefab);
+        Get()->ms_CacheResource[name] = prefab;
+    });
+}
+
+std::shared_ptr<Template> ResourceDB::GetResource(const std::string& path) {
+    if (ms_CacheResource.contains(path)) return Cached<Template>(path);
+    if (m_isUseResourceInAsset) {
+        const size_t slash = path.rfind('/');
+        const std::string shortName = slash == 0 ? path : path.substr(slash + 1);
+        if (auto patched = GetPrefabInBundle(shortName)) return patched;
+        Qel::LogWarning("Can`t find in asset : " + shortName);
+    }
+    if (Template(path).Exists()) return Remember(path, std::make_shared<Template>(path));
+    Qel::LogWarning("prefab == null " + path);
+    return nullptr;
+}
+
+SceneObject* ResourceDB::CreateInstance(const std::string& name, SceneObject* parent) {
+    const auto prefab = IsApplicationQuit() ? nullptr : GetPrefabInBundle(name);
+    try {
+        if (prefab) return &prefab->Instantiate(parent);
+    } catch (const DataError& error) {
+        Log::Error(error.what());
+    }
+    Qel::LogError("can't instantiate : " + name);
+    return nullptr;
+}
+
+SceneObject* ResourceDB::CreateInstance(const std::string& name, Vec2 position, float rotation,
+                                        SceneObject* parent) {
+    SceneObject* instance = CreateInstance(name, parent);
+    if (!instance) return nullptr;
+    instance->SetPosition(position);
+    instance->SetRotation(rotation);
+    return instance;
+}

@@ -1,0 +1,69 @@
+#include "backend/records/RecordJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "backend/content/BundleControls.h"
+#include "backend/records/SrvInfo.h"
+#include "backend/records/UserInfo.h"
+#include "backend/tables/LevelBasicInfo.h"
+
+namespace {
+
+template <class T>
+Json ValueToJson(T& value) {
+    if constexpr (detail::Record<T>) {
+        return FieldsToJson(Description::Of(value));
+    } else if constexpr (detail::kIs<T, std::optional>) {
+        return value ? ValueToJson(*value) : Json();
+    } else if constexpr (detail::kIs<T, std::vector> && !std::same_as<T, std::vector<bool>>) {
+        Json list = Json::array();
+        for (auto& element : value) list.push_back(ValueToJson(element));
+        return list;
+    } else if constexpr (detail::kIs<T, std::map>) {
+        Json object = Json::object();
+        // The keys are distinct already; inserting each would search all those before it.
+        for (const auto& [key, member] : value) object.get_ref<Json::object_t&>().emplace_back(key, member);
+        return object;
+    } else {
+        return value;
+    }
+}
+
+template <class T, class... Others>
+Json FieldToJson(const Description::FieldEntry& field) {
+    if (T* value = field.As<T>()) return ValueToJson(*value);
+    if constexpr (sizeof...(Others) > 0) return FieldToJson<Others...>(field);
+    throw std::logic_error(std::string(field.name) + " has a type that records cannot be written with");
+}
+
+}  // namespace
+
+Json FieldsToJson(const Description& fields) {
+    using std::optional, std::string, std::vector;
+    Json object = Json::object();
+    for (const Description::FieldEntry& field : fields.Fields()) {
+        object[string(field.name)] =
+            FieldToJson<bool, int, int64_t, float, string, vector<bool>, vector<string>,
+                        std::map<string, int>, vector<PurchaseInfo>, vector<DataVer>, vector<SrvEvent>,
+                        GameConfiguration, optional<SeasonInfo>, vector<LevelBasic>, vector<BundleContent>>(
+                field);
+    }
+    return object;
+}
+
+std::string FieldsToText(const Description& fields, JsonLayout layout) {
+    return JsonToText(FieldsToJson(fields), layout);
+}
+
+std::string JsonToText(const Json& json, JsonLayout layout) {
+    constexpr int kIndent = 2;
+    return json.dump(layout == JsonLayout::Indented ? kIndent : -1, ' ', false,
+                     Json::error_handler_t::replace);
+}
+
+Document ParseForeignObject(std::string name, std::string_view text) {
+    Document document = Document::Parse(std::move(name), text);
+    if (!document.Root().IsObject()) document.Root().Fail("expected an object");
+    document.ignoresUnknownFields = true;
+    return document;
+}

@@ -1,0 +1,83 @@
+#include "backend/records/UserInfo.h"
+
+#include "backend/records/UserInfoMgr.h"
+#include "foundation/util/DateText.h"
+
+using namespace std::chrono;
+
+namespace {
+
+std::string StarsKey(int level) {
+    return std::to_string(level) + "_";
+}
+
+DateTime DateOrYesterday(std::string& text) {
+    if (!TryParseDate(text)) text = DateToText(UserInfo::KorNow() - days(1));
+    return *TryParseDate(text);
+}
+
+void ClearUnlessToday(DateTime countedOn, int& counter) {
+    if (floor<days>(countedOn) == floor<days>(UserInfo::KorNow())) return;
+    counter = 0;
+    UserInfoMgr::saveLocal();
+}
+
+}  // namespace
+
+DateTime UserInfo::Now() {
+    return WallClock::UtcNow() - 5h;
+}
+
+DateTime UserInfo::KorNow() {
+    return WallClock::UtcNow() + 9h;
+}
+
+bool UserInfo::isBuySeasonPass() const {
+    const auto until = TryParseDate(seasonPassUntilTime);
+    const auto& season = UserInfoMgr::SrvInfo().SeasonInfo;
+    return until && season && *until <= season->SeasonEnd();
+}
+
+int UserInfo::GetLevelStar(int lv) const {
+    const auto found = level_stars.find(StarsKey(lv));
+    return found == level_stars.end() ? 0 : found->second;
+}
+
+void UserInfo::SetLevelStar(int lv, int value) {
+    level_stars[StarsKey(lv)] = value;
+}
+
+void UserInfo::ClearEventLevelInfo() {
+    event_last_selected_level = 0;
+    event_unlocked_next_level = false;
+    event_next_level = kFirstSpecialStage;
+    for (int stage = 0; stage < kSpecialStageCount; ++stage)
+        level_stars.erase(StarsKey(kFirstSpecialStage + stage));
+}
+
+DateTime UserInfo::LastVaskRewardLoginDay() {
+    return DateOrYesterday(lastVaskRewardLoginDay);
+}
+
+DateTime UserInfo::LastVaskRewardTime() {
+    const DateTime time = DateOrYesterday(lastVaskRewardTime);
+    ClearUnlessToday(time, tolvaneTodayPoint);
+    return time;
+}
+
+DateTime UserInfo::LastVaskAD_ViewTime() {
+    const bool wasSet = !lastVaskAD_ViewTime.empty();
+    const DateTime time = DateOrYesterday(lastVaskAD_ViewTime);
+    if (wasSet) ClearUnlessToday(time, tolvaneAD_Count);
+    return time;
+}
+
+int UserInfo::TolvaneAD_Count() {
+    ClearUnlessToday(DateOrYesterday(lastVaskAD_ViewTime), tolvaneAD_Count);
+    return tolvaneAD_Count;
+}
+
+int UserInfo::TolvaneTodayPoint() {
+    LastVaskRewardTime();
+    return tolvaneTodayPoint;
+}

@@ -1,0 +1,142 @@
+#include "backend/records/UserInfoMgr.h"
+
+#include <fmt/format.h>
+
+#include "backend/economy/CoinsSystem.h"
+#include "backend/records/RecordJson.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/screens/ScreenTransition.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+struct Records {
+    UserInfo userInfo;
+    SrvInfo srvInfo;
+    bool isLoaded = false;
+};
+Global<Records> records;
+const ResetHook reset{[] { UserInfoMgr::isRecvLogin = false; }};
+
+Records& LoadedRecords() {
+    if (!records->isLoaded) UserInfoMgr::loadLocal();
+    return *records;
+}
+
+void KeepAside(std::string_view key) {
+    std::string aside = fmt::format("{}_damaged", key);
+    for (int number = 2; Preferences::HasKey(aside); ++number)
+        aside = fmt::format("{}_damaged_{}", key, number);
+    Preferences::SetString(aside, Preferences::GetString(key));
+    Preferences::DeleteKey(key);
+    Log::Error(fmt::format("The unreadable text is kept in the preference {}", aside));
+}
+
+template <class Record>
+bool ReadStored(std::string_view key, Record& record) {
+    if (!Preferences::HasKey(key)) return false;
+    try {
+        record = RecordFromText<Record>(std::string(key), Preferences::GetString(key));
+        return true;
+    } catch (const DataError& error) {
+        Log::Error(error.what());
+        KeepAside(key);
+        return false;
+    }
+}
+
+/// The count of a booster by the name that rewards use for it; null for any other name.
+int* BoosterCount(UserInfo& user, std::string_view type) {
+    if (type == "FlashJolt") return &user.num_starting_boosters["FlashJolt"];
+    if (type == "RainbowJolt") return &user.num_starting_boosters["Spark"];
+    const std::string name(type);
+    return UserInfo().num_boosters.contains(name) ? &user.num_boosters[name] : nullptr;
+}
+
+template <class T>
+T& OnThisMap(T UserInfo::*normal, T UserInfo::*special) {
+    return UserInfoMgr::UserInfo().*(UserInfoMgr::isSpecialStage() ? special : normal);
+}
+
+}  // namespace
+
+UserInfo& UserInfoMgr::UserInfo() {
+    return LoadedRecords().userInfo;
+}
+
+SrvInfo& UserInfoMgr::SrvInfo() {
+    return LoadedRecords().srvInfo;
+}
+
+bool UserInfoMgr::loadLocal() {
+    records->isLoaded = true;
+    if (!ReadStored(SaveKey::kRecord, records->userInfo)) return false;
+    ReadStored(SaveKey::kConfiguration, records->srvInfo);
+    return true;
+}
+
+void UserInfoMgr::saveLocal() {
+    Guarded([] {
+        const std::string text = UserInfo().ToJsonString();
+        if (text == Preferences::GetString(SaveKey::kRecord)) return;
+        Preferences::SetInt(SaveKey::kDirty, 1);
+        Preferences::SetString(SaveKey::kRecord, text);
+        Preferences::Save();
+    });
+    Guarded([] { Preferences::SetString(SaveKey::kConfiguration, SrvInfo().ToJsonString()); });
+}
+
+void UserInfoMgr::initialize() {
+    UserInfo() = {};
+}
+
+bool UserInfoMgr::IsDirty() {
+    return Preferences::GetInt(SaveKey::kDirty) == 1;
+}
+
+bool UserInfoMgr::isSpecialStage() {
+    const std::string& scene = Scenes::Current();
+    return scene == SceneName::kSpecialStages ||
+           (scene == SceneName::kGame && ScreenTransition::PrevScene == SceneName::kSpecialStages);
+}
+
+int UserInfoMgr::NextLevel() {
+    return OnThisMap(&UserInfo::next_level, &UserInfo::event_next_level);
+}
+
+void UserInfoMgr::SetNextLevel(int level) {
+    OnThisMap(&UserInfo::next_level, &UserInfo::event_next_level) = level;
+}
+
+bool UserInfoMgr::UnlockedNextLevel() {
+    return OnThisMap(&UserInfo::unlocked_next_level, &UserInfo::event_unlocked_next_level);
+}
+
+void UserInfoMgr::SetUnlockedNextLevel(bool unlocked) {
+    OnThisMap(&UserInfo::unlocked_next_level, &UserInfo::event_unlocked_next_level) = unlocked;
+}
+
+int UserInfoMgr::LastSelectedLevel() {
+    return OnThisMap(&UserInfo::last_selected_level, &UserInfo::event_last_selected_level);
+}
+
+void UserInfoMgr::SetLastSelectedLevel(int level) {
+    OnThisMap(&UserInfo::last_selected_level, &UserInfo::event_last_selected_level) = level;
+}
+
+int UserInfoMgr::NextPlayLevel() {
+    const int stored = Preferences::GetInt(SaveKey::kNextPlayingLevel, UserInfo::kFirstSpecialStage);
+    return stored < UserInfo::kFirstSpecialStage ? stored : NextLevel();
+}
+
+void UserInfoMgr::AddItemUserInfo(std::string_view type, int amount, bool save) {
+    if (type == "Gold") {
+        CoinsSystem::ShowCoinUpdateStop(true);
+        CoinsSystem::BuyCoins(amount, false);
+    } else if (int* count = BoosterCount(UserInfo(), type)) {
+        *count = std::max(*count, 0) + amount;
+    }
+    if (save) saveLocal();
+}
