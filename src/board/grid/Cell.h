@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <vector>
@@ -32,5 +33,11 @@ struct Cell {
 inline constexpr Cell kNoCell{-1, -1};
 
 using BubbleList = std::vector<Ref<Bubble>>;
+
+/// Whether a list of references or pointers to bubbles has this one.
+template <class List>
+bool Holds(const List& list, const Bubble* bubble) {
+    return std::ranges::any_of(list, [bubble](const Bubble* member) { return member == bubble; });
+}
 
 }  // namespace Corvalis

@@ -1,0 +1,148 @@
+#include "play/aim/Shooter.h"
+
+#include "engine/data/Description.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/HitTest.h"
+#include "engine/input/Input.h"
+#include "foundation/events/EventIds.h"
+#include "foundation/events/QelEventManager.h"
+#include "foundation/log/Qel.h"
+#include "play/PlayScreen.h"
+#include "play/aim/AimLine.h"
+#include "play/launcher/PlayerBubbles.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(Shooter);
+
+namespace {
+
+Vec2 PointerInWorld() {
+    return Camera::MainView().ScreenToWorld(Input::PointerPosition());
+}
+
+}  // namespace
+
+void Shooter::Describe(Description& d) {
+    d.Field("MaxAngle", MaxAngle);
+    d.Field("gameLogic", gameLogic);
+    d.Field("playerBubbles", playerBubbles);
+    d.Field("aimLine", aimLine);
+}
+
+void Shooter::OnLateUpdate() {
+    if (isScripted_ || !gameLogic->level) return;
+    if (!MayAim()) {
+        if (isUserPressing) Clear();
+    } else if (Input::PointerWentDown()) {
+        OnPress();
+    } else if (Input::PointerWentUp()) {
+        OnRelease();
+    } else if (isMouseDown) {
+        OnHold();
+    }
+}
+
+bool Shooter::MayAim() const {
+    const PlayScreen& screen = gameLogic->Screen();
+    return isInputEnabled && gameLogic->GameStarted && playerBubbles->NumBubblesLeft() > 0 &&
+           !screen.HasOpenPopup() && !screen.IsTutorialOverlayActive();
+}
+
+void Shooter::OnPress() {
+    if (PointerInWorld().y < playerBubbles->PrimaryPosInUI().y) return;
+    if (!std::exchange(isMouseDown, true)) QelEventManager::dispatchEvent(EventId::kOnTouchStart);
+    isUserPressing = true;
+    gameLogic->Screen().FadeTopBar(true);
+}
+
+void Shooter::OnHold() {
+    const Vec2 finger = PointerInWorld();
+    if (finger.y < playerBubbles->PrimaryPosInUI().y) {
+        Clear();
+    } else if (!ElementAt(Input::PointerPosition())) {
+        HandleTouchMove(finger);
+    } else if (aimLine->isShow()) {
+        // Over a control the aim stays as it was, but the board may still change under it.
+        Aim();
+    }
+}
+
+void Shooter::OnRelease() {
+    if (!isUserPressing) return;
+    if (gameLogic->Screen().CanPlayerShoot() && !Input::PointerWasCancelled()) {
+        HandleTouchUp();
+    } else {
+        Clear();
+    }
+}
+
+void Shooter::HandleTouchMove(Vec2 worldPoint) {
+    const Vec2 direction = Normalized(worldPoint - playerBubbles->PrimaryPosInUI());
+    const float angle = AngleOf(direction);
+    if (angle <= MaxAngle || angle >= 180 - MaxAngle) {
+        if (aimLine->isShow()) HideDots();
+        return;
+    }
+    shootDir = direction;
+    if (!aimLine->isShow()) ShowDots();
+    Aim();
+}
+
+void Shooter::Aim() {
+    ainImfo = gameLogic->MakeTrajectory(shootDir);
+    Bubble* shot = playerBubbles->CurrentBubble();
+    if (ainImfo && shot) aimLine->DrawLine(*ainImfo, *shot);
+}
+
+void Shooter::HandleTouchUp() {
+    if (!aimLine->isShow()) {
+        Qel::LogError("Not ready for shoot!! 3");
+        return Clear();
+    }
+    if (!playerBubbles->CanShoot() || gameLogic->Screen().HasOpenPopup()) {
+        Qel::LogError("Not ready for shoot!! 1");
+        return Clear();
+    }
+    Aim();
+    EndPress();
+    playerBubbles->ShootBubble(shootDir, *ainImfo);
+}
+
+void Shooter::EndPress() {
+    if (std::exchange(isMouseDown, false)) QelEventManager::dispatchEvent(EventId::kOnTouchEnd);
+    if (std::exchange(isUserPressing, false)) gameLogic->Screen().FadeTopBar(false);
+    isScripted_ = false;
+    if (aimLine->isShow()) HideDots();
+}
+
+void Shooter::Clear() {
+    EndPress();
+    ainImfo.reset();
+    QelEventManager::dispatchEvent(EventId::kOnCancelTouch);
+}
+
+void Shooter::SetInputEnabled(bool enabled) {
+    if (!enabled && isScripted_) Clear();
+    if (!enabled && isMouseDown) HandleTouchUp();
+    isInputEnabled = enabled;
+}
+
+void Shooter::HandleTouchDownTutorialFunc(bool start, Vec2 fingerTip) {
+    if (!start) return EndPress();
+    isScripted_ = isMouseDown = isUserPressing = isInputEnabled = true;
+    HandleTouchMove(fingerTip);
+}
+
+void Shooter::ShowDots() {
+    aimLine->Show(true);
+    Qel::Log("Show aim line");
+}
+
+void Shooter::HideDots() {
+    aimLine->Show(false);
+    Qel::Log("Hide aim line");
+}
+
+}  // namespace Corvalis

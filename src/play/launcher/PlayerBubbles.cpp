@@ -1,0 +1,337 @@
+#include "play/launcher/PlayerBubbles.h"
+
+#include "backend/records/UserInfoMgr.h"
+#include "board/BubbleFactory.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/effects/FxPool.h"
+#include "board/levels/LevelInfo.h"
+#include "engine/core/Clock.h"
+#include "engine/data/Description.h"
+#include "engine/graphics/Graphic.h"
+#include "engine/text/Label.h"
+#include "engine/tween/Tweener.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/events/EventIds.h"
+#include "foundation/events/QelEventManager.h"
+#include "foundation/log/Qel.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/PlayScreen.h"
+#include "play/aim/AimLine.h"
+#include "play/aim/Shooter.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(PlayerBubbles);
+
+namespace {
+
+constexpr float kSecondaryScale = 0.7f;
+constexpr float kAdvanceDelay = 0.4f;
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kPauseBeforeRestock = 0.5f;
+constexpr float kCounterPunch = 0.25f;
+
+}  // namespace
+
+void PlayerBubbles::Describe(Description& d) {
+    d.Field("gameLogic", gameLogic);
+    d.Field("bubbleFactory", bubbleFactory);
+    d.Field("shooter", shooter);
+    d.Field("aimLine", aimLine);
+    d.Field("SwapBubblesIcon", SwapBubblesIcon);
+    d.Field("swapArrows", swapArrows);
+    d.Field("centerPivot", centerPivot);
+    d.Field("PrimaryPosDummyInUI", PrimaryPosDummyInUI);
+    d.Field("SecondaryPosDummyInUI", SecondaryPosDummyInUI);
+    d.Field("numBubblesText", numBubblesText);
+    d.Field("batTweenRoot", batTweenRoot);
+}
+
+void PlayerBubbles::OnCreate() {
+    MonoSingle::OnCreate();
+    QelEventManager::addEventListener(EventId::kShowAimLine, this, [this](ZEvent& event) {
+        SwapBubblesIcon->GetComponent<Graphic>()->blocksTouches = !event.Value<bool>().value_or(false);
+    });
+}
+
+bool PlayerBubbles::HasBubblesLeftToShoot() const {
+    return primaryBubble != nullptr;
+}
+
+ColorBubble* PlayerBubbles::PrimaryBubble() const {
+    return primaryBubble;
+}
+
+ColorBubble* PlayerBubbles::SecondaryBubble() const {
+    return secondaryBubble;
+}
+
+Bubble* PlayerBubbles::CurrentBubble() const {
+    return currentBubble;
+}
+
+Bubble* PlayerBubbles::LastShotBubble() const {
+    return lastShotBubble_;
+}
+
+// Stock
+
+void PlayerBubbles::Initialize(std::shared_ptr<LevelInfo> info) {
+    currentLevelInfo = std::move(info);
+    SetCount(currentLevelInfo->NumBubbles);
+    Restock();
+    ShowLauncher(false);
+    SoundPlayer::PlaySoundFx(Sound::kGameStart);
+}
+
+void PlayerBubbles::Reveal() {
+    ShowLauncher(true);
+    SoundPlayer::PlaySoundFx(Sound::kExplode);
+    for (const ColorBubble* bubble : {PrimaryBubble(), SecondaryBubble()}) {
+        if (bubble) FxPool::Inst->ShowFirework(bubble->Position());
+    }
+}
+
+void PlayerBubbles::ShowLauncher(bool isShown) {
+    SwapBubblesIcon->SetActive(isShown);
+    for (const ColorBubble* bubble : {PrimaryBubble(), SecondaryBubble()}) {
+        if (bubble) bubble->Object().SetActive(isShown);
+    }
+}
+
+void PlayerBubbles::Reset() {
+    StopAllRoutines();
+    shooter->Clear();
+    aimLine->ChangeAimLine(AimLine::AimLineType::Normal);
+    batTweenRoot->PlayReverse();
+    primaryBubble = secondaryBubble = nullptr;
+    currentBubble = lastShotBubble_ = nullptr;
+    lastShotColor_.reset();
+    IsSpecialBubbleActive = isPlayingEndGameSequence = false;
+}
+
+void PlayerBubbles::OnGameContinued(int shots) {
+    SetCount(shots);
+    spawningNextBubbles = StartRoutine(RestockAfterPause());
+}
+
+Routine PlayerBubbles::RestockAfterPause() {
+    co_await Seconds(kPauseBeforeRestock);
+    Restock();
+}
+
+void PlayerBubbles::AddBubble(int count) {
+    SetCount(numBubblesLeft_ + count);
+    Tweens::Punch(numBubblesText->Object(), kCounterPunch, kSlideSeconds);
+    if (!isProcessing()) Restock();
+}
+
+void PlayerBubbles::SetCount(int count) {
+    numBubblesLeft_ = std::max(count, 0);
+    SetBubbleNumText(numBubblesLeft_);
+}
+
+void PlayerBubbles::SetBubbleNumText(int count) {
+    numBubblesText->SetText(std::to_string(std::max(count, 0)));
+}
+
+void PlayerBubbles::Restock() {
+    if (numBubblesLeft_ == 0 && LoadedBooster()) CancelPurchasableBoosterBubble();
+    if (numBubblesLeft_ < 1) Discard(primaryBubble);
+    if (numBubblesLeft_ < 2) Discard(secondaryBubble);
+    if (numBubblesLeft_ >= 1 && !primaryBubble) {
+        primaryBubble = &CreateNextBubble(PrimaryPosInUI(), 1);
+        Load(*primaryBubble);
+    }
+    if (numBubblesLeft_ >= 2 && !secondaryBubble)
+        secondaryBubble = &CreateNextBubble(secondaryBubblePos(), kSecondaryScale);
+}
+
+ColorBubble& PlayerBubbles::CreateNextBubble(Vec2 position, float scale) {
+    std::vector<int>& reserved = currentLevelInfo->ReserveColorBubType;
+    ColorBubble& bubble =
+        reserved.empty() ? bubbleFactory->CreateRandomColorBubble()
+                         : bubbleFactory->CreateColorBubble(static_cast<ColorBubbleType>(reserved.front()));
+    if (!reserved.empty()) reserved.erase(reserved.begin());
+    bubble.PlaceAt(position);
+    bubble.Object().SetLocalScale(scale);
+    return bubble;
+}
+
+void PlayerBubbles::Discard(Ref<ColorBubble>& slot) {
+    ColorBubble* bubble = std::exchange(slot, nullptr);
+    if (!bubble) return;
+    if (currentBubble == bubble) currentBubble = nullptr;
+    bubble->Object().SetLocalScale(1);
+    if (bubble->Object().IsActive()) {
+        gameLogic->PopBubble(*bubble);
+    } else {
+        bubble->ReturnPooledObject(0);
+    }
+}
+
+void PlayerBubbles::Load(Bubble& bubble) {
+    currentBubble = &bubble;
+    AnnounceLoadedBubble();
+}
+
+void PlayerBubbles::AnnounceLoadedBubble() const {
+    if (currentBubble)
+        QelEventManager::dispatchEvent(EventId::kOnSetShootBubble, ZEvent(&currentBubble->Object()));
+}
+
+void PlayerBubbles::FollowSlots() {
+    if (currentBubble) currentBubble->PlaceAt(PrimaryPosInUI());
+    if (primaryBubble) primaryBubble->PlaceAt(PrimaryPosInUI());
+    if (secondaryBubble) secondaryBubble->PlaceAt(secondaryBubblePos());
+}
+
+// Shooting
+
+bool PlayerBubbles::CanShoot() const {
+    return currentBubble && !isProcessing() && !gameLogic->Screen().IsInputLocked() &&
+           gameLogic->IsReadyForShot();
+}
+
+void PlayerBubbles::ShootBubble(Vec2 shootDir, const AimInfo& aim) {
+    if (!CanShoot()) return;
+    const bool isBooster = LoadedBooster() != nullptr;
+    RememberForUndo();
+    Qel::Log("Shoot!!!!");
+    SoundPlayer::PlaySoundFx(Sound::kGameShot);
+    resetcombo.Stop();
+    resetcombo = StartRoutine(CheckResetCombo());
+    gameLogic->BeginTurn(isBooster);
+
+    lastShotBubble_ = std::exchange(currentBubble, nullptr);
+    lastShotDir_ = shootDir;
+    lastShotColor_ = isBooster ? std::nullopt : std::optional(std::exchange(primaryBubble, nullptr)->Type);
+    SetCount(numBubblesLeft_ - 1);
+    if (numBubblesLeft_ == 0) {
+        Restock();
+    } else if (!isBooster) {
+        spawningNextBubbles = StartRoutine(SpawnNextBubbles(kAdvanceDelay, kSlideSeconds));
+    }
+    lastShotBubble_->Shoot(shootDir, aim);
+    QelEventManager::dispatchEvent(EventId::kOnShoot, ZEvent(LastShotBubble()));
+}
+
+void PlayerBubbles::RememberForUndo() {
+    gameLogic->SaveCurrentState();
+    LastScore = gameLogic->GameState.Score;
+    const bool isCollecting = SrvInfo::isActivated(EVENT_TYPE::ET_COLLECT_ITEM, true);
+    LastCollectItemCount = isCollecting ? UserInfoMgr::UserInfo().collectItemCount : 0;
+}
+
+void PlayerBubbles::TakeBackShotColor() {
+    if (!lastShotColor_ || !primaryBubble) return;
+    if (secondaryBubble) ColorBubble::ChangeBubbleColor(*secondaryBubble, primaryBubble->Type);
+    ColorBubble::ChangeBubbleColor(*primaryBubble, *lastShotColor_);
+}
+
+Routine PlayerBubbles::CheckResetCombo() {
+    co_await Until([this] { return gameLogic->TurnMatchCount() == 1; });
+    if (gameLogic->popBubbleCount + gameLogic->fallBubbleCount == 0) gameLogic->ResetCombo();
+}
+
+// Moving round the ring
+
+Routine PlayerBubbles::SpawnNextBubbles(float delay, float spawnTime) {
+    Qel::Log("SpawnNextBubbles");
+    if (delay > 0) co_await Seconds(delay);
+    if (secondaryBubble && numBubblesLeft_ > 0) {
+        co_await Slide(secondaryBubble, PrimaryPosDummyInUI, spawnTime);
+        primaryBubble = std::exchange(secondaryBubble, nullptr);
+        Load(*primaryBubble);
+        if (numBubblesLeft_ > 1) co_await CreateNextSecondaryBubble(spawnTime);
+    }
+    // The count may have changed on the way.
+    Restock();
+}
+
+Routine PlayerBubbles::CreateNextSecondaryBubble(float spawnTime) {
+    Qel::Log("CreateNextSecondaryBubble");
+    const Vec2 ringBottom = 2.0f * centerPos() - PrimaryPosInUI();
+    secondaryBubble = &CreateNextBubble(ringBottom, 0);
+    co_await Slide(secondaryBubble, SecondaryPosDummyInUI, spawnTime);
+}
+
+Routine PlayerBubbles::Slide(Ref<Bubble> bubble, Ref<SceneObject> slot, float seconds) {
+    const float from = AngleOf(bubble->Position() - centerPos());
+    const float turn = std::fmod(AngleOf(slot->Position() - centerPos()) - from + 360, 360.0f);
+    const float fromScale = bubble->Object().LocalScale().x;
+    const float toScale = slot == PrimaryPosDummyInUI ? 1 : kSecondaryScale;
+    for (float time = Clock::Delta(); time < seconds; time += Clock::Delta()) {
+        const float progress = Eased(Ease::OutQuad, time / seconds);
+        const float radius = glm::distance(slot->Position(), centerPos());
+        bubble->PlaceAt(centerPos() + Direction(from + turn * progress) * radius);
+        bubble->Object().SetLocalScale(Lerp(fromScale, toScale, progress));
+        co_await NextFrame();
+    }
+    bubble->PlaceAt(slot->Position());
+    bubble->Object().SetLocalScale(toScale);
+}
+
+bool PlayerBubbles::HasBubbleAt(Vec2 point) const {
+    const auto isAt = [point](const Bubble* bubble) {
+        return bubble && bubble->Object().IsActive() &&
+               glm::distance(bubble->Position(), point) <= kBubbleSize / 2 * bubble->Object().LocalScale().x;
+    };
+    return isAt(currentBubble) || isAt(secondaryBubble);
+}
+
+void PlayerBubbles::ProcessInput() {
+    if (const PurchasableBoosterBubble* booster = LoadedBooster()) {
+        gameLogic->Screen().PressBoosterButton(booster->Type);
+    } else {
+        SwapBubbles();
+    }
+}
+
+const char* PlayerBubbles::WhyNoSwap() const {
+    if (isProcessing()) return "swappingBubbles || spawningNextBubbles";
+    if (!secondaryBubble) return "secondaryBubble == null";
+    if (IsSpecialBubbleActive) return "IsSpecialBubbleActive";
+    if (isPlayingEndGameSequence) return "isPlayingEndGameSequence";
+    if (!primaryBubble) return "primaryBubble == null";
+    return nullptr;
+}
+
+void PlayerBubbles::SwapBubbles() {
+    if (const char* reason = WhyNoSwap()) return Qel::LogError(reason);
+    SoundPlayer::PlaySoundFx(Sound::kGameSwitch);
+    swapArrows->Restart();
+    swappingBubbles = StartRoutine(Swap());
+}
+
+Routine PlayerBubbles::Swap() {
+    StartRoutine(Slide(secondaryBubble, PrimaryPosDummyInUI, kSlideSeconds));
+    co_await Slide(primaryBubble, SecondaryPosDummyInUI, kSlideSeconds);
+    co_await NextFrame();
+    std::swap(primaryBubble, secondaryBubble);
+    Load(*primaryBubble);
+    Restock();
+}
+
+// Colours
+
+void PlayerBubbles::CheckAvailableColors_() {
+    recoloring_.Stop();
+    recoloring_ = StartRoutine(RecolorWhenLoaded());
+}
+
+Routine PlayerBubbles::RecolorWhenLoaded() {
+    co_await Until([this] { return !isProcessing(); });
+    const std::vector<ColorBubbleType>& available = bubbleFactory->ShootingAvailableColor;
+    if (gameLogic->IsDecided() || available.empty()) co_return;
+    for (ColorBubble* bubble : {PrimaryBubble(), SecondaryBubble()}) {
+        if (!bubble || std::ranges::count(available, bubble->Type) > 0) continue;
+        ColorBubble::ChangeBubbleRandomColor(*bubble);
+        if (bubble == primaryBubble) AnnounceLoadedBubble();
+    }
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,83 @@
+// The queue of bubbles that have left their cells, and act once the board has scrolled.
+
+#include "board/BubbleFactory.h"
+#include "board/boosters/Blast.h"
+#include "board/boosters/BoosterBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/effects/FxPool.h"
+#include "foundation/log/Qel.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr int kSparksPerBooster = 3;
+
+}  // namespace
+
+void GameLogic::QueueForAfterScroll(Bubble& bubble) {
+    bubble.SetColliderEnabled(false);
+    bubble.SetSpring(false);
+    Lift(bubble);
+    AddScrollAfterAction(bubble);
+}
+
+bool GameLogic::AddScrollAfterAction(Bubble& bubble) {
+    if (IsInScrollAfterAction(&bubble)) {
+        Qel::LogError("AddScrollAfterAction : Already added!");
+        return false;
+    }
+    scrollAfterActionBubble.emplace_back(&bubble);
+    PerformScroll();
+    return true;
+}
+
+bool GameLogic::IsInScrollAfterAction(const Bubble* bubble) const {
+    return Holds(scrollAfterActionBubble, bubble);
+}
+
+bool GameLogic::OnScrollAfterAction() {
+    if (scrollAfterActionBubble.empty()) return true;
+    Bubble* head = scrollAfterActionBubble.front();
+    scrollAfterActionBubble.erase(scrollAfterActionBubble.begin());
+    // Whatever the effect comes to, another scroll follows, and with it the rest of the queue.
+    PerformScroll();
+
+    if (auto* color = dynamic_cast<ColorBubble*>(head)) {
+        if (color->coverType == CoverType::Spark) {
+            StartRoutine(ActivateSparkCover(color, [this] { OnScrollAfterAction(); }));
+        } else {
+            ActivateFlashJolt(*color);
+        }
+    } else if (auto* booster = dynamic_cast<BoosterBubble*>(head)) {
+        if (booster->Type == BoosterBubbleType::Spark3) SendSparks(*booster);
+        // A fireball sends its copies as it is destroyed.
+        DestroyBubble(booster);
+    }
+    return false;
+}
+
+void GameLogic::SendSparks(BoosterBubble& source) {
+    for (int i = 0; i < kSparksPerBooster; ++i) {
+        ColorBubble& spark = bubbleFactory->CreateColorBubble(ColorBubbleType::Yellow);
+        // It was never on the board, and counts for no colour's goal.
+        spark.Type = ColorBubbleType::NONE;
+        spark.PlaceAt(source.Position());
+        bubbleFactory->AddCover(spark, CoverType::Spark, 0);
+        StartRoutine(ActivateSparkCover(&spark, {}));
+    }
+}
+
+void GameLogic::ActivateFlashJolt(ColorBubble& bubble) {
+    if (SceneObject* flash = fxPool->GetBoosterBubbleParticle(BoosterBubbleType::Lightning))
+        flash->SetPosition(bubble.Position());
+    SoundPlayer::PlaySoundFx(Sound::kGamePopLightning);
+    DestroyTiles(Blast::SweepRow(*level, bubble.Row), kBlast);
+    RemoveCover(bubble, true);
+    DestroyBubble(&bubble, false);
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,134 @@
+// What shots and pops do to the blockers beside them.
+
+#include <unordered_set>
+
+#include "board/BubbleFactory.h"
+#include "board/bubbles/BlockerBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/effects/FxPool.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr int kSlimeReach = 4;
+constexpr int kMineReach = 2;
+constexpr float kPauseBeforeVoidChain = 0.5f;
+constexpr float kPauseAfterVoidChain = 0.2f;
+
+}  // namespace
+
+std::vector<Ref<BlockerBubble>> GameLogic::BlockersBeside(const Bubble& bubble,
+                                                          BlockerBubbleType type) const {
+    std::vector<Ref<BlockerBubble>> blockers;
+    for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &bubble)) {
+        auto* blocker = dynamic_cast<BlockerBubble*>(neighbour);
+        if (blocker && blocker->Type == type) blockers.emplace_back(blocker);
+    }
+    return blockers;
+}
+
+void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
+    // The last jar, slime or mummy in neighbour order decides.
+    bool destroysShot = false;
+    for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &shot)) {
+        auto* blocker = dynamic_cast<BlockerBubble*>(neighbour);
+        if (!blocker || PeelInstead(*blocker)) continue;
+        const bool isJar = blocker->Type == BlockerBubbleType::Jar;
+        if (isJar || blocker->Type == BlockerBubbleType::Slime) {
+            destroysShot = true;
+            DestroyBubble(blocker);
+            SoundPlayer::PlaySoundFx(isJar ? Sound::kGamePopJar : Sound::kGamePopSlime);
+        } else if (blocker->Type == BlockerBubbleType::Mummy) {
+            destroysShot = false;
+            HitMummy(*blocker);
+        }
+    }
+    if (destroysShot) DestroyBubble(&shot, true, false);
+}
+
+void GameLogic::HitMummy(BlockerBubble& mummy) {
+    if (!mummy.isOpen) return DestroyBubble(&mummy);
+    mummy.Unwrap();
+    if (mummy.coverType == CoverType::Beetle) mummy.DropCover();
+}
+
+void GameLogic::DestroyStones(Bubble& bubble) {
+    for (BlockerBubble* jar : BlockersBeside(bubble, BlockerBubbleType::Jar)) {
+        if (!IsExploding(jar)) DestroyBubble(jar);
+    }
+}
+
+void GameLogic::SpreadSlime(BlockerBubble& bomb) {
+    for (ColorBubble* bubble : LevelUtils::GetNeighboursInRadius<ColorBubble>(*level, bomb, kSlimeReach)) {
+        if (!bubble->cover && bubble->Object().IsActive())
+            bubbleFactory->AddCover(*bubble, CoverType::Slime, 0);
+    }
+}
+
+void GameLogic::ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines) {
+    std::vector<ColorBubble*> struck;
+    for (BlockerBubble* mine : mines) {
+        if (!IsHanging(mine)) continue;
+        for (Bubble* bubble : LevelUtils::GetRing(*level, *mine, 1, kMineReach)) {
+            auto* color = dynamic_cast<ColorBubble*>(bubble);
+            if (IsHanging(color) && !IsExploding(color) && !Holds(struck, color)) struck.push_back(color);
+        }
+        DestroyBubble(mine);
+    }
+    for (ColorBubble* bubble : struck) ColorBubble::ChangeBubbleRandomColor(*bubble);
+}
+
+void GameLogic::FillVoidsBeside(ColorBubble& bubble) {
+    for (ColorBubble* made : TransformVoidBubbles(bubble)) {
+        newBubbles.emplace_back(made);
+        if (LevelUtils::GetMatches(*level, *made).size() >= kMinMatch) shouldChainVoids = true;
+    }
+}
+
+std::vector<Ref<ColorBubble>> GameLogic::TransformVoidBubbles(ColorBubble& bubble) {
+    std::vector<Ref<ColorBubble>> made;
+    for (BlockerBubble* hollow : BlockersBeside(bubble, BlockerBubbleType::VoidBubble)) {
+        if (IsExploding(hollow)) continue;
+        const Cell cell = hollow->GetCell();
+        hollow->ShowExplosionFx(*fxPool);
+        CountForGoals(*hollow);
+        hollow->Clear();
+        hollow->ReturnPooledObject(Bubble::kReturnDelay);
+        SoundPlayer::PlaySoundFx(Sound::kVoid);
+
+        ColorBubble& filled = bubbleFactory->CreateColorBubble(bubble.Type);
+        AddBubble(filled, cell.row, cell.column, true);
+        filled.SetSpring(true);
+        made.emplace_back(&filled);
+    }
+    return made;
+}
+
+Routine GameLogic::ChainVoids() {
+    const auto ticket = work_.Begin();
+    const auto chaining = voidChains_.Begin();
+    shouldChainVoids = false;
+    LockInput();
+    co_await Seconds(kPauseBeforeVoidChain);
+    PopVoidGroups();
+    UnlockInput();
+    co_await Seconds(kPauseAfterVoidChain);
+}
+
+void GameLogic::PopVoidGroups() {
+    std::unordered_set<const Bubble*> handled;
+    for (ColorBubble* made : std::exchange(newBubbles, {})) {
+        if (!IsHanging(made)) continue;
+        BubbleList group = LevelUtils::GetMatches(*level, *made);
+        std::erase_if(group, [&handled](const Bubble* member) { return !handled.insert(member).second; });
+        if (group.size() >= kMinMatch) DestroyTiles(group, kChain);
+    }
+}
+
+}  // namespace Corvalis

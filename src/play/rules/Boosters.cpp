@@ -1,0 +1,167 @@
+// When boosters fire, both those on the board and those that the player shoots. What each one hits is its own
+// affair.
+
+#include "board/boosters/Boosters.h"
+
+#include "board/BubblePool.h"
+#include "board/boosters/Blast.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/effects/BombDimmed.h"
+#include "board/effects/FxPool.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/launcher/PlayerBubbles.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+struct Tremor {
+    float strength, seconds;
+};
+constexpr Tremor kBombTremor{0.1f, 0.3f};
+constexpr Tremor kRowTremor{0.15f, 0.3f};
+constexpr Tremor kFireBallTremor{0.2f, 0.5f};
+constexpr float kFireBallFlyOn = 1;
+
+bool SetsOffNeighbours(const Bubble& bubble) {
+    return bubble.coverType == CoverType::Bat || bubble.isCanExplode();
+}
+
+bool ActsAfterScroll(const BoosterBubble& booster) {
+    return booster.Type == BoosterBubbleType::Spark3 || booster.Type == BoosterBubbleType::FireBall;
+}
+
+}  // namespace
+
+std::vector<Ref<BoosterBubble>> GameLogic::BoostersBeside(const Bubble& bubble, ActivateType moment) const {
+    std::vector<Ref<BoosterBubble>> boosters;
+    for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &bubble)) {
+        auto* booster = dynamic_cast<BoosterBubble*>(neighbour);
+        if (booster && booster->activateType == moment) boosters.emplace_back(booster);
+    }
+    return boosters;
+}
+
+bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
+    // A bought booster is not used up here: it has yet to go off, from its own cell.
+    const bool isBought = dynamic_cast<PurchasableBoosterBubble*>(&shot) != nullptr;
+    bool hasFired = false;
+    for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::Touch)) {
+        if (!IsHanging(booster) || PeelInstead(*booster)) continue;
+        DestroyTiles(booster->Resolve(*level, isBought ? booster : &shot), kBlast);
+        hasFired = true;
+    }
+    if (hasFired && !isBought) DestroyBubble(&shot);
+    return hasFired;
+}
+
+/// Tells whether the shot is spent, though still in its cell.
+bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
+    bool hasFired = false;
+    bool hasQueued = false;
+    for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::PopTouch)) {
+        if (PeelInstead(*booster)) continue;
+        if (ActsAfterScroll(*booster)) {
+            QueueForAfterScroll(*booster);
+            hasQueued = true;
+        } else {
+            DestroyTiles(booster->Resolve(*level, &shot), kBlast);
+            hasFired = true;
+        }
+    }
+    if (hasFired) DestroyBubble(&shot);
+    return hasQueued;
+}
+
+void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches, ActivateType moment) {
+    std::vector<Ref<BoosterBubble>> gathered;
+    for (const Bubble* member : matches) {
+        if (!SetsOffNeighbours(*member)) continue;
+        for (BoosterBubble* booster : BoostersBeside(*member, moment)) {
+            if (!Holds(gathered, booster)) gathered.emplace_back(booster);
+        }
+    }
+    std::erase_if(gathered, [this](BoosterBubble* booster) { return PeelInstead(*booster); });
+
+    for (BoosterBubble* booster : gathered) {
+        if (!IsHanging(booster)) continue;
+        if (booster->Type != BoosterBubbleType::White) {
+            Resolve3MatchedBoosterBubbles(shot, *booster, matches);
+        } else if (const auto color = playerBubbles->LastShotColor()) {
+            std::erase(matches, Ref<Bubble>(booster));
+            TurnToColor(*booster, *color);
+        } else {
+            return;
+        }
+    }
+}
+
+void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& booster, BubbleList& matches) {
+    if (booster.activateType == ActivateType::PopTouch) return;
+    if (PeelInstead(booster)) return;
+    const BubbleList targets = booster.Resolve(*level, shot);
+    DestroyBubble(&booster);
+    for (Bubble* target : targets) {
+        if (!IsHanging(target) || Holds(matches, target) || Blast::Withstands(*target)) continue;
+        if (auto* next = dynamic_cast<BoosterBubble*>(target)) {
+            Resolve3MatchedBoosterBubbles(shot, *next, matches);
+        } else {
+            matches.emplace_back(target);
+        }
+    }
+}
+
+void GameLogic::TurnToColor(BoosterBubble& white, ColorBubbleType color) {
+    const Cell cell = white.GetCell();
+    ColorBubble& bubble = BubblePool::Inst->GetColorBubble(color);
+    DestroyReadyBubble(white, kQuickReturn);
+    AddBubble(bubble, cell.row, cell.column, true);
+    bubble.SetSpring(true);
+    SoundPlayer::PlaySoundFx(Sound::kGameActWhite);
+}
+
+void GameLogic::FireChainedBooster(BoosterBubble& booster) {
+    switch (booster.Type) {
+        case BoosterBubbleType::Arrow:
+        case BoosterBubbleType::Potion:
+        case BoosterBubbleType::Paint:
+        case BoosterBubbleType::Lightning: DestroyTiles(booster.Resolve(*level, &booster), kBlast); break;
+        case BoosterBubbleType::FireBall: ActivateFireBallCover(booster); break;
+        default: break;
+    }
+}
+
+void GameLogic::ResolveBoughtBooster(PurchasableBoosterBubble& shot) {
+    if (std::exchange(didBubbleCollideWithTop, false)) {
+        const BubbleList topRow = Blast::Row(*level, 0);
+        if (!topRow.empty()) lastTouchedBubble = topRow.front();
+    }
+    const BubbleList targets = shot.Resolve(*level, shot, lastTouchedBubble);
+    DestroyTiles(targets, kBlast);
+
+    if (auto* fireBall = dynamic_cast<FireBallBoosterBubble*>(&shot)) {
+        TakeOffBoard(shot);
+        fireBall->GoStraight(kFireBallFlyOn, Bind(fireBall, [this, fireBall] { PopBubble(*fireBall); }));
+        BombDimmed::Show(kFireBallTremor.strength, kFireBallTremor.seconds);
+    } else {
+        ShowBlast(shot, targets);
+    }
+    playerBubbles->OnSpecialBubbleShot();
+}
+
+void GameLogic::ShowBlast(PurchasableBoosterBubble& shot, const BubbleList& targets) {
+    const bool clearsRow = shot.Type == PurchasableBoosterBubbleType::HorizontalBomb;
+    Vec2 center = shot.Position();
+    if (clearsRow && !targets.empty()) center.y = targets.front()->Position().y;
+    if (SceneObject* blast = fxPool->GetPurchasibleBoosterBubbleParticle(shot.Type))
+        blast->SetPosition(center);
+    const Tremor tremor = clearsRow ? kRowTremor : kBombTremor;
+    BombDimmed::Show(tremor.strength, tremor.seconds);
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,151 @@
+// Sparks, fireballs and bats: the bubbles that fly to a cell, and hold the turn until they are there.
+
+#include "board/BubblePool.h"
+#include "board/boosters/Boosters.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/covers/Covers.h"
+#include "board/effects/FxPool.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "board/grid/ListShuffle.h"
+#include "engine/core/Clock.h"
+#include "engine/graphics/SpriteGraphic.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Path.h"
+#include "foundation/log/Qel.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr float kFlightSeconds = 0.8f;
+constexpr int kFlightRaise = 7;
+constexpr float kSparkWindUp = 0.4f;
+constexpr size_t kFireBallCopies = 3;
+
+/// It dips below the straight line by half that line's length.
+Path Swoop(Vec2 from, Vec2 to) {
+    const Vec2 dip = (from + to) / 2.0f - Vec2{0, glm::distance(from, to) / 2};
+    return Path(std::array{from, dip, to});
+}
+
+}  // namespace
+
+bool GameLogic::IsInFlight(const Bubble* bubble) const {
+    return Holds(flying_, bubble);
+}
+
+Routine GameLogic::eFlyBubble(Ref<Bubble> bubble, Cell target, float duration) {
+    const Path path =
+        Swoop(bubble->Position(), LevelUtils::CalculatePosition(layoutInfo, target.row, target.column));
+    bubble->SetColliderEnabled(false);
+    bubble->SetSpring(false);
+    bubble->AddSortingOrder(kFlightRaise);
+    flying_.push_back(bubble);
+    LockInput();
+
+    // A bat has its new cell from the start, and so can be popped on the way.
+    for (float time = 0; time < duration && bubble->IsLive();) {
+        bubble->PlaceAt(path.At(Eased(Ease::InOutCirc, time / duration)));
+        co_await NextFrame();
+        time += Clock::Delta();
+    }
+    if (bubble->IsLive()) bubble->PlaceAt(path.At(1));
+
+    bubble->SetDefaultSortingOrder();
+    std::erase(flying_, bubble);
+    UnlockInput();
+    mayHaveIslands_ = true;
+    PerformScroll();
+}
+
+Routine GameLogic::FlyWithTrail(Ref<Bubble> bubble, Cell target) {
+    const Ref<SceneObject> trail = fxPool->AddBubbleTrail(*bubble, false);
+    co_await eFlyBubble(bubble, target, kFlightSeconds);
+    fxPool->RemoveBubbleTrailOnParticleComplete(trail);
+}
+
+template <class Kind>
+std::vector<Ref<Kind>> GameLogic::FindTargets(bool (*accepts)(const Kind&)) const {
+    std::vector<Ref<Kind>> targets;
+    for (Kind* bubble : level->GetVisibleBubbles<Kind>()) {
+        if (IsHanging(bubble) && !IsExploding(bubble) && accepts(*bubble)) targets.emplace_back(bubble);
+    }
+    if (targets.empty()) Qel::LogError("bubLst.Count == 0");
+    return targets;
+}
+
+Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete) {
+    const auto ticket = work_.Begin();
+    auto* jolt = spark->GetCover<RainbowJoltCover>();
+    if (!jolt || std::exchange(jolt->isActivated, true)) co_return;
+    TakeOffBoard(*spark);
+
+    const auto targets = FindTargets<ColorBubble>(
+        [](const ColorBubble& bubble) { return bubble.coverType != CoverType::Metal; });
+    Ref<ColorBubble> target;
+    if (!targets.empty()) {
+        target = ListShuffle::Pick(targets);
+        jolt->SetAni("Action", true);
+        jolt->DelaySetAni(kSparkWindUp, "Pop", true);
+        SoundPlayer::PlaySoundFx(Sound::kGameActSpark);
+        spark->BallSprite().SetEnabled(false);
+        co_await FlyWithTrail(spark, target->GetCell());
+        spark->BallSprite().SetEnabled(true);
+    }
+
+    RemoveCover(*spark, true);
+    DestroyBubble(spark);
+    if (IsHanging(target)) DestroyTiles(LevelUtils::GetMatches(*level, *target), kMatch);
+    if (onComplete) onComplete();
+}
+
+void GameLogic::ActivateFireBallCover(BoosterBubble& fireball) {
+    if (std::exchange(fireball.isActivated, true)) return;
+    RemoveCover(fireball, true);
+
+    BubbleList targets = FindTargets<Bubble>([](const Bubble& bubble) {
+        return bubble.CanBeDestroyed(false) && !dynamic_cast<const PaintBubble*>(&bubble);
+    });
+    ListShuffle::Shuffle(targets);
+    targets.resize(std::min(targets.size(), kFireBallCopies));
+    for (Bubble* target : targets) StartRoutine(SendFireBall(fireball.Position(), target));
+}
+
+Routine GameLogic::SendFireBall(Vec2 from, Ref<Bubble> target) {
+    const auto ticket = work_.Begin();
+    const Ref<BoosterBubble> copy = &BubblePool::Inst->GetBoosterBubble(BoosterBubbleType::FireBall);
+    copy->isActivated = true;
+    copy->PlaceAt(from);
+    SoundPlayer::PlaySoundFx(Sound::kGameActFireball);
+    co_await FlyWithTrail(copy, target->GetCell());
+
+    DestroyBubble(copy);
+    if (IsHanging(target)) DestroyBubble(target);
+}
+
+Routine GameLogic::ActivateBatCover(Ref<Bubble> bubble) {
+    const auto ticket = work_.Begin();
+    const Cell perch = level->GetEmptyForWing(level->ShowRow);
+    if (perch.row < 0) {
+        Qel::LogError("붙을곳이 없다");
+        DestroyBubble(bubble);
+        co_return;
+    }
+
+    Lift(*bubble);
+    AddBubble(*bubble, perch.row, perch.column, false);
+    bubble->cover->SetAni("Action", true);
+    SoundPlayer::PlaySoundFx(Sound::kGameActBat);
+    co_await eFlyBubble(bubble, perch, kFlightSeconds);
+    if (!IsHanging(bubble)) co_return;
+
+    bubble->SetColliderEnabled(true);
+    bubble->SetSpring(true);
+    if (bubble->cover) bubble->cover->SetAni("Idle", true);
+}
+
+}  // namespace Corvalis

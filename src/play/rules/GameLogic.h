@@ -1,0 +1,355 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/RunningLevel.h"
+#include "board/bubbles/ShotPath.h"
+#include "board/goals/GameState.h"
+#include "board/levels/TileInfo.h"
+#include "foundation/singletons/MonoSingle.h"
+#include "play/rules/PendingWork.h"
+#include "play/rules/PopRules.h"
+#include "play/rules/StartType.h"
+
+class Label;
+
+namespace Corvalis {
+
+class BlockerBubble;
+class BoosterBubble;
+class BubbleFactory;
+class ColorBubble;
+class FxPool;
+class GameScroll;
+class PlayerBubbles;
+class Playfield;
+class PlayScreen;
+class PurchasableBoosterBubble;
+struct LevelGoal;
+
+/// The rules of the running level. Each group of members below has a source file of its own.
+///
+/// A turn runs from the shot to the event "ScrollComplete". Whatever the shot sets off holds a ticket of
+/// `work_` while it runs. Once none is left, the islands drop, the board scrolls, the goals are judged and
+/// the after-scroll queue acts; that repeats until the queue is empty. No effect has to end the turn itself,
+/// so none can forget to.
+class GameLogic final : public MonoSingle<GameLogic>, public RunningLevel {
+public:
+    using START_TYPE = Corvalis::START_TYPE;
+
+    Corvalis::GameState GameState;
+    /// Shots of the launcher's own bubbles.
+    int normalShootCount = 0;
+    /// The boosters used in this level.
+    int circleBombCount = 0, nukeBombCount = 0, HorizeBombCount = 0, FireBallCount = 0, UndoCount = 0;
+    /// The steps that the last computed path took, for the developer panel.
+    int dbgStepCount = 0;
+
+    PlayScreen& Screen() const;
+    void SetScreen(PlayScreen& screen) { gameScreen = &screen; }
+    void Describe(Description& d) override;
+
+    // Start.cpp
+
+    void SetGameInfo(std::shared_ptr<Level> board, std::shared_ptr<LevelInfo> info,
+                     const ScreenLayoutInfo& layout);
+    /// Ends the attempt, and whatever was still going on in it.
+    void Reset();
+    void StartGame(START_TYPE type);
+    /// Lets the player shoot. The tutorial decides when.
+    void BeginPlay();
+    void RestartGame(START_TYPE type);
+    void ContinueGame(int shots);
+
+    // Reports.cpp
+
+    void UpdateLevelStartLog() const;
+    void UpdateLevelRestartLog() const { UpdateLevelStartLog(); }
+    void UpdateLevelSuccessLog() const;
+    void UpdateLevelFailLog() const;
+    /// Asks whether the player enjoys the game, and then for a review.
+    static void RateUpSequence();
+
+    // Turn.cpp
+
+    /// The path of the next shot in that direction; nothing when there is no bubble to shoot.
+    std::optional<AimInfo> MakeTrajectory(Vec2 direction);
+    /// No shot is in the air, and the last one has had all its effects.
+    bool IsTurnOver() const { return phase_ == Phase::Over; }
+    /// Whether the board would take a shot now.
+    bool IsReadyForShot() const;
+    /// The launcher is about to fire.
+    void BeginTurn(bool isBoosterShot);
+    /// Where the last shot came to hang, if it did.
+    std::optional<Cell> LandedCell() const { return landedCell_; }
+
+    void HandleMatches(Bubble& shot, Bubble& touched) override;
+    void HandleTopRowMatches(Bubble& shot) override;
+    void OnShotMissed(Bubble& shot) override;
+    void ShootBubbleAttach(Bubble& shot, int row, int column, bool setPos);
+    void AddBubble(Bubble& bubble, int row, int column, bool setPos) override;
+    /// Scrolls, judges and ends the turn as soon as the board is at rest. Requests that overlap count as one.
+    void PerformScroll();
+    void UpdateAvailableColors();
+
+    // Popping.cpp
+
+    /// Pops the bubbles one after another, or drops them. Gives those that pop, in their order.
+    BubbleList DestroyTiles(const BubbleList& tiles, PopRules rules, Action onComplete = {});
+    /// The bubbles that are on the board, each once, ring by ring around the last shot.
+    BubbleList SimulatedRingExplodeBubbles(const BubbleList& bubbles) const;
+    bool IsExplodingBubbles() const { return explosions_.Any(); }
+    Routine NewMatchDestroy(Ref<ColorBubble> bubble);
+
+    // Removal.cpp
+
+    void DestroyBubble(Bubble* bubble, bool transformVoids = true, bool addScore = true,
+                       bool immediate = false) override;
+    void DestroyReadyBubble(Bubble& bubble, float delayReturn) override;
+    void PopBubble(Bubble& bubble) override;
+    static void RemoveCover(Bubble& bubble, bool immediately);
+
+    // Floating.cpp
+
+    void RemoveFloatingBubbles(Action onComplete = {}) override;
+    void DestroyBubbleFalling(Bubble& bubble);
+    /// For developers: drops the whole board.
+    void AllBubbleFalling();
+
+    // Blockers.cpp
+
+    void CheckForBlockers(Bubble& bubble) { DestroyStones(bubble); }
+    /// Breaks the jars beside a bubble.
+    void DestroyStones(Bubble& bubble);
+    bool IsChainingVoids() const { return voidChains_.Any(); }
+
+    // AfterScroll.cpp
+
+    bool AddScrollAfterAction(Bubble& bubble);
+    int GetScrollAfterActionCount() const { return static_cast<int>(scrollAfterActionBubble.size()); }
+    const BubbleList& ScrollAfterActions() const { return scrollAfterActionBubble; }
+    bool IsInScrollAfterAction(const Bubble* bubble) const;
+    /// Starts what the first bubble of the queue does. True when the queue was empty.
+    bool OnScrollAfterAction();
+
+    // Flights.cpp
+
+    /// The bats, sparks and fireballs in the air.
+    int WingMvCount() const { return static_cast<int>(flying_.size()); }
+    bool IsInFlight(const Bubble* bubble) const;
+
+    // Scoring.cpp
+
+    void OnBubbleExploded(bool falling, Vec2 position) override;
+    void AddScore(int score, Vec2 position, float displaySeconds) override;
+    void SetScore(int score);
+    int TurnMatchCount() const { return thisTurnMatchCount; }
+    int ScoreCombo() const { return scoreCombo; }
+    int FireballCombo() const { return fireballCombo; }
+    void ResetCombo();
+    void ResetfireballCombo();
+    void FireballComboAnim();
+
+    // Goals.cpp
+
+    /// Decides whether the level is won or lost, as soon as nothing that could change that is under way.
+    void CheckGoals();
+    bool IsJudging() const { return goalCheck_.IsRunning(); }
+    void EndGame();
+
+    // Undo.cpp
+
+    void SaveCurrentState();
+    /// Starts taking back the last shot; false when that cannot be done now.
+    bool Undo();
+
+    // GameLogic.cpp: what the board asks about the launcher and the screen
+
+    float LauncherHeight() const override;
+    Bubble* LastShotBubble() const override;
+    Vec2 LastShotDir() const override;
+    std::optional<Vec2> AimLineEnd() const override;
+    void BubbleCloneToFalling(Bubble& bubble) override;
+    std::optional<int> DiamondsForReward() const override;
+    void FlyDiamondToCounter(Vec2 from, Action onArrival) override;
+
+private:
+    enum class Phase { Over, Flying, Resolving };
+
+    /// How long a bubble that is replaced on the spot stays out of its pool.
+    static constexpr float kQuickReturn = 0.1f;
+
+    struct Snapshot {
+        std::vector<std::vector<TilePtr>> saveTiles;
+        int saveGroundRow = 0;
+        float saveScrollPos = 0;
+
+        TilePtr TileAt(Cell cell) const;
+    };
+
+    // GameLogic.cpp
+    void OnCreate() override;
+    void OnDestroy() override;
+    void LockInput();
+    void UnlockInput();
+    /// Whether the bubble hangs in its cell, and is not on its way out.
+    bool IsHanging(const Bubble* bubble) const;
+    bool IsExploding(const Bubble* bubble) const;
+    /// Empties its cell. The bubble goes on knowing which that was.
+    void Lift(Bubble& bubble);
+    /// Empties its cell for good.
+    void TakeOffBoard(Bubble& bubble);
+
+    // Start.cpp
+    Routine PlayIntro(float delay);
+    void TutorialProcess(Action onComplete);
+
+    // Seeding.cpp
+    void SeedStartingBoosters();
+    Routine eMakeJoltNcollectItem(int rainbowJolts, int flashJolts);
+
+    // Reports.cpp
+    void SendPlayLog(bool isGameStart, bool isComplete, bool isFirstPlay) const;
+
+    // Turn.cpp
+    void NoteStop(Bubble& shot, Bubble* touched);
+    bool IsFreeForShot(Cell cell) const;
+    Cell NearestFreeCell(Vec2 position) const;
+    Routine ResolveShot(Ref<Bubble> shot);
+    Routine CloseComboWindow();
+    bool IsResolving() const { return phase_ == Phase::Flying || work_.Any(); }
+    Routine ScrollWhenAtRest();
+    void OnScrollComplete();
+
+    // Landing.cpp
+    Routine RunPostShootingLogic(Ref<Bubble> shot);
+    Bubble* FindSwallowingHole(ColorBubble& shot) const;
+    Routine Swallow(Ref<Bubble> shot, Ref<Bubble> hole);
+    bool BurstSlimeBombs(ColorBubble& shot);
+    void ResolveColorShot(ColorBubble& shot);
+    void PopShotsGroup(ColorBubble& shot);
+    void ResolveTouchedLeafs(Bubble& shot);
+    void ResolvePopLeafs(const BubbleList& matches);
+
+    // Popping.cpp
+    void DropAll(const BubbleList& tiles);
+    Routine eRingExplodeBubbles(BubbleList bubbles, bool transformVoids, Action onComplete);
+    void ExplodeInTurn(Bubble& bubble, bool transformVoids);
+
+    // Removal.cpp
+    bool PeelInstead(Bubble& bubble);
+    bool SurvivesHit(Bubble& bubble);
+    bool SplitInstead(ColorBubble& bubble);
+    void OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids);
+    Routine PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore);
+    Routine PlusMinusBubbleCheckGoal(float popSeconds);
+
+    // Floating.cpp
+    Routine RemoveFloatingBubblesCoroutine(Action onComplete);
+    BubbleList FindLooseBubbles() const;
+    Routine JudgeAfterFall();
+
+    // Boosters.cpp
+    std::vector<Ref<BoosterBubble>> BoostersBeside(const Bubble& bubble, ActivateType moment) const;
+    bool ResolveTouchedBoosterBubbles(Bubble& shot);
+    bool ResolveTouchedAfterPopBoosterBubbles(Bubble& shot);
+    void Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches, ActivateType moment);
+    void Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& booster, BubbleList& matches);
+    void TurnToColor(BoosterBubble& white, ColorBubbleType color);
+    void FireChainedBooster(BoosterBubble& booster);
+    void ResolveBoughtBooster(PurchasableBoosterBubble& shot);
+    void ShowBlast(PurchasableBoosterBubble& shot, const BubbleList& targets);
+
+    // Blockers.cpp
+    std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble, BlockerBubbleType type) const;
+    void ResolveTouchedBlockerBubbles(Bubble& shot);
+    void HitMummy(BlockerBubble& mummy);
+    void SpreadSlime(BlockerBubble& bomb);
+    void ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines);
+    std::vector<Ref<ColorBubble>> TransformVoidBubbles(ColorBubble& bubble);
+    void FillVoidsBeside(ColorBubble& bubble);
+    Routine ChainVoids();
+    void PopVoidGroups();
+
+    // AfterScroll.cpp
+    void QueueForAfterScroll(Bubble& bubble);
+    void SendSparks(BoosterBubble& source);
+    void ActivateFlashJolt(ColorBubble& bubble);
+
+    // Flights.cpp
+    Routine eFlyBubble(Ref<Bubble> bubble, Cell target, float duration);
+    Routine FlyWithTrail(Ref<Bubble> bubble, Cell target);
+    template <class Kind>
+    std::vector<Ref<Kind>> FindTargets(bool (*accepts)(const Kind&)) const;
+    Routine ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete);
+    void ActivateFireBallCover(BoosterBubble& fireball);
+    Routine SendFireBall(Vec2 from, Ref<Bubble> target);
+    Routine ActivateBatCover(Ref<Bubble> bubble);
+
+    // Scoring.cpp
+    void CountForGoals(Bubble& bubble);
+    void ColorBubbleDestroyCount(const ColorBubble& bubble);
+    void FreeFriend(ColorBubble& bubble, bool holdsInput);
+    void AnnounceGreatShot();
+
+    // Goals.cpp
+    bool CanJudge() const;
+    const LevelGoal* FirstOpenGoal() const;
+    Routine JudgeWhenPossible();
+    void Win();
+    void Lose();
+    void RecordProgress() const;
+    Routine OpenWinPopupAfterPause();
+
+    // Undo.cpp
+    Routine eUndo(Snapshot saved);
+    void RestoreTallies();
+    Routine RestoreCell(Cell cell, TilePtr tile);
+    void DropSnapshot();
+
+    PlayScreen* gameScreen = nullptr;
+    Ref<Playfield> playfield;
+    Ref<GameScroll> gameScroll;
+    Ref<PlayerBubbles> playerBubbles;
+    Ref<BubbleFactory> bubbleFactory;
+    Ref<FxPool> fxPool;
+    Ref<Label> FireBallComboTextObj;
+
+    /// Replies from the screen are bound to this, so that none reaches into the next attempt.
+    std::unique_ptr<Referent> attempt_ = std::make_unique<Referent>();
+    int locksHeld_ = 0;
+
+    Phase phase_ = Phase::Over;
+    PendingWork work_, explosions_, voidChains_;
+    RoutineHandle scrollRequest_, goalCheck_;
+    /// Something has left its cell since the last search for islands.
+    bool mayHaveIslands_ = false;
+
+    std::optional<Cell> landedCell_;
+    Ref<Bubble> lastTouchedBubble;
+    bool didBubbleCollideWithTop = false;
+    /// The pass-through blockers on the path of the present shot.
+    BubbleList EmptyBubbles;
+    /// The wait between two pops, which shrinks through a turn.
+    float bubbleBombSeqDelayAcc = 0.2f;
+
+    /// The colour bubbles that voids have turned into in this turn.
+    std::vector<Ref<ColorBubble>> newBubbles;
+    bool shouldChainVoids = false;
+    BubbleList scrollAfterActionBubble;
+    BubbleList flying_;
+
+    /// 0 from the landing until the combo window closes, then 1; every scored bubble adds one.
+    int thisTurnMatchCount = 0;
+    int scoreCombo = 0;
+    int fireballCombo = 0;
+    int shoot_cnt_for_GreatShot = -1;
+
+    std::optional<Snapshot> snapshot_;
+    /// What is still falling from a shot that was taken back scores nothing.
+    bool isShotUndone_ = false;
+};
+
+}  // namespace Corvalis

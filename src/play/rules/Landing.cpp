@@ -1,0 +1,124 @@
+// What a landed shot does to its surroundings, in order.
+
+#include "board/boosters/BoosterBubble.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/bubbles/BlockerBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/covers/CreatureCovers.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr float kSwallowSeconds = 0.3f;
+constexpr float kShrinkSeconds = 0.2f;
+constexpr float kSwallowedScale = 0.4f;
+constexpr int kSwallowedRaise = 10;
+
+bool Swallows(const BlockerBubble& blocker) {
+    return blocker.Type == BlockerBubbleType::BlackHoleBubble ||
+           (blocker.Type == BlockerBubbleType::SWBlackHoleBubble && blocker.isOpen);
+}
+
+template <class Kind>
+void AppendRoped(const BubbleList& bubbles, BubbleList& roped) {
+    for (Bubble* bubble : bubbles) {
+        if (bubble->coverType == CoverType::Rope && dynamic_cast<Kind*>(bubble)) roped.emplace_back(bubble);
+    }
+}
+
+}  // namespace
+
+Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
+    if (auto* booster = dynamic_cast<PurchasableBoosterBubble*>(shot.Get())) {
+        if (!ResolveTouchedBoosterBubbles(*booster)) ResolveTouchedLeafs(*booster);
+        ResolveBoughtBooster(*booster);
+    } else if (auto* colorShot = dynamic_cast<ColorBubble*>(shot.Get())) {
+        if (Bubble* hole = FindSwallowingHole(*colorShot)) {
+            co_await Swallow(shot, hole);
+        } else if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {
+            DestroyBubbleFalling(*shot);
+        } else {
+            ResolveColorShot(*colorShot);
+        }
+    }
+}
+
+Bubble* GameLogic::FindSwallowingHole(ColorBubble& shot) const {
+    if (LevelUtils::GetMatches(*level, shot).size() >= kMinMatch) return nullptr;
+    Bubble* hole = nullptr;
+    for (BlockerBubble* blocker : LevelUtils::GetNeighboursInRadius<BlockerBubble>(*level, shot)) {
+        if (Swallows(*blocker)) hole = blocker;
+    }
+    return hole;
+}
+
+Routine GameLogic::Swallow(Ref<Bubble> shot, Ref<Bubble> hole) {
+    SoundPlayer::PlaySoundFx(Sound::kGameActBlackhole);
+    TakeOffBoard(*shot);
+    shot->AddSortingOrder(kSwallowedRaise);
+    shot->SetColliderEnabled(false);
+    shot->SetSpring(false);
+    Tweens::Scale(shot->Object(), kSwallowedScale, kShrinkSeconds);
+    co_await Tweens::Move(shot->Object(), hole->Position(), kSwallowSeconds);
+
+    shot->SetDefaultSortingOrder();
+    shot->Object().SetLocalScale(1);
+    DestroyBubble(shot, false, false);
+}
+
+bool GameLogic::BurstSlimeBombs(ColorBubble& shot) {
+    const auto bombs = BlockersBeside(shot, BlockerBubbleType::SlimeBombBubble);
+    for (BlockerBubble* bomb : bombs) DestroyBubble(bomb);
+    return !bombs.empty();
+}
+
+void GameLogic::ResolveColorShot(ColorBubble& shot) {
+    for (ColorBubble* neighbour : LevelUtils::GetNeighboursInRadius<ColorBubble>(*level, shot)) {
+        if (neighbour->coverType == CoverType::Shield && neighbour->cover) neighbour->cover->OnTouch();
+    }
+    if (!ResolveTouchedBoosterBubbles(shot)) {
+        ResolveTouchedLeafs(shot);
+        PopShotsGroup(shot);
+    }
+    const bool isSpent = ResolveTouchedAfterPopBoosterBubbles(shot);
+    ResolveTouchedBlockerBubbles(shot);
+    if (isSpent && IsHanging(&shot)) DestroyBubbleFalling(shot);
+}
+
+void GameLogic::PopShotsGroup(ColorBubble& shot) {
+    const BubbleList neighbours = LevelUtils::GetNeighbours(*level, &shot);
+    BubbleList group = LevelUtils::GetMatches(*level, shot);
+    if (group.size() >= kMinMatch) {
+        AppendRoped<BlockerBubble>(neighbours, group);
+        AppendRoped<BoosterBubble>(neighbours, group);
+        DestroyTiles(group, kMatch);
+        ResolvePopLeafs(group);
+        return;
+    }
+    BubbleList ropedBlockers;
+    AppendRoped<BlockerBubble>(neighbours, ropedBlockers);
+    if (!ropedBlockers.empty()) DestroyTiles(ropedBlockers, kChain);
+}
+
+void GameLogic::ResolveTouchedLeafs(Bubble& shot) {
+    for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &shot)) {
+        if (auto* beetle = neighbour->GetCover<BeetleCover>()) {
+            beetle->RemoveLeaf();
+        } else if (neighbour->coverType == CoverType::Leaf) {
+            RemoveCover(*neighbour, false);
+        }
+    }
+}
+
+void GameLogic::ResolvePopLeafs(const BubbleList& matches) {
+    for (Bubble* popped : matches) ResolveTouchedLeafs(*popped);
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,146 @@
+// The removal of one bubble, under the rules of its cover and its kind.
+
+#include "board/boosters/PlusMinusBubble.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/bubbles/BlockerBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/covers/Covers.h"
+#include "board/covers/TurnCovers.h"
+#include "board/effects/FxPool.h"
+#include "engine/core/Random.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/PlayScreen.h"
+#include "play/launcher/PlayerBubbles.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr float kPauseAfterPlusMinus = 0.2f;
+
+ColorBubbleType HalfLeftAfter(ColorBubbleType shot, ColorBubbleType twoColor) {
+    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(twoColor);
+    if (shot == ColorBubbleType::NONE) return Random::Rules().Range(0, 2) == 0 ? first : second;
+    return first == shot ? second : first;
+}
+
+}  // namespace
+
+void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool /*immediate*/) {
+    if (!bubble || bubble->IsBeingDestroyed) return;
+    ++popBubbleCount;
+    if (SurvivesHit(*bubble)) return;
+    bubble->IsBeingDestroyed = true;
+
+    if (auto* color = dynamic_cast<ColorBubble*>(bubble)) {
+        OnColorBubbleDestroyed(*color, transformVoids);
+    } else if (auto* blocker = dynamic_cast<BlockerBubble*>(bubble)) {
+        if (blocker->Type == BlockerBubbleType::SlimeBombBubble) SpreadSlime(*blocker);
+    } else if (auto* booster = dynamic_cast<BoosterBubble*>(bubble)) {
+        FireChainedBooster(*booster);
+    }
+    CountForGoals(*bubble);
+    if (bubble->CanBeDestroyed(false)) bubble->ShowExplosionFx(*fxPool);
+
+    const auto mines = BlockersBeside(*bubble, BlockerBubbleType::MineBubble);
+    TakeOffBoard(*bubble);
+    ResolveMineBubbles(mines);
+    StartRoutine(PopSpineAfterDestroy(bubble, addScore));
+}
+
+bool GameLogic::PeelInstead(Bubble& bubble) {
+    if (!TakesTheHit(bubble.coverType)) return false;
+    RemoveCover(bubble, false);
+    return true;
+}
+
+bool GameLogic::SurvivesHit(Bubble& bubble) {
+    if (dynamic_cast<BoosterBubble*>(&bubble)) return PeelInstead(bubble);
+    auto* color = dynamic_cast<ColorBubble*>(&bubble);
+    if (!color) return false;
+
+    if (auto* shield = color->GetCover<ShieldCover>()) {
+        shield->OnTouch();
+        return true;
+    }
+    if (const auto* jolt = color->GetCover<JoltCover>()) {
+        if (!jolt->isActivated) QueueForAfterScroll(*color);
+        return true;
+    }
+    return PeelInstead(*color) || SplitInstead(*color);
+}
+
+bool GameLogic::SplitInstead(ColorBubble& bubble) {
+    if (!IsHanging(&bubble) || !ColorBubbleTypeUtill::isTwoColor(bubble.Type)) return false;
+    SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
+    ColorBubble::ChangeBubbleColor(bubble, HalfLeftAfter(lastShotBubbleColorType, bubble.Type));
+    bubble.SetColliderEnabled(true);
+    return true;
+}
+
+void GameLogic::OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids) {
+    if (const auto* counter = bubble.GetCover<CounterCover>()) {
+        const auto grant = [this, shots = counter->Counter] { playerBubbles->AddBubble(shots); };
+        Screen().CollectBalls(bubble.Position(), counter->Counter, Bind(attempt_.get(), grant));
+    }
+    if (bubble.collectable) {
+        SoundPlayer::PlaySoundFx(Sound::kPopGem);
+        FreeFriend(bubble, true);
+    }
+    if (bubble.coverType == CoverType::Leaf || bubble.coverType == CoverType::Slime) bubble.DropCover();
+    if (transformVoids) FillVoidsBeside(bubble);
+    SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
+}
+
+void GameLogic::PopBubble(Bubble& bubble) {
+    bubble.IsBeingDestroyed = true;
+    StartRoutine(PopSpineAfterDestroy(&bubble, true));
+}
+
+Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
+    const Lifetime use = bubble;
+    const auto* plusMinus = dynamic_cast<PlusMinusBubble*>(bubble.Get());
+    // The level cannot be judged before the count of shots is known.
+    auto ticket = plusMinus ? work_.Begin() : nullptr;
+
+    if (const auto* rope = bubble->GetCover<RopeCover>()) {
+        const float snapSeconds = rope->AniDuration("Pop");
+        RemoveCover(*bubble, false);
+        co_await Seconds(snapSeconds);
+        if (!use.IsAlive()) co_return;
+    }
+    const float popSeconds = bubble->StartPop();
+    if (plusMinus) {
+        playerBubbles->AddBubble(plusMinus->PlusNumber ? 1 : -1);
+        StartRoutine(PlusMinusBubbleCheckGoal(popSeconds));
+        ticket.reset();
+    }
+    if (popSeconds > 0) co_await Seconds(popSeconds);
+    if (!use.IsAlive()) co_return;
+
+    const Vec2 position = bubble->HangPosition();
+    const bool isScored = addScore && !dynamic_cast<PurchasableBoosterBubble*>(bubble.Get());
+    bubble->Clear();
+    bubble->ReturnPooledObject(Bubble::kReturnDelay);
+    if (isScored) OnBubbleExploded(false, position);
+}
+
+Routine GameLogic::PlusMinusBubbleCheckGoal(float popSeconds) {
+    co_await Seconds(popSeconds + kPauseAfterPlusMinus);
+    if (playerBubbles->NumBubblesLeft() <= 0) CheckGoals();
+}
+
+void GameLogic::DestroyReadyBubble(Bubble& bubble, float delayReturn) {
+    SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
+    if (bubble.CanBeDestroyed(false)) bubble.ShowExplosionFx(*fxPool);
+    TakeOffBoard(bubble);
+    bubble.ReturnPooledObject(delayReturn);
+}
+
+void GameLogic::RemoveCover(Bubble& bubble, bool immediately) {
+    bubble.RemoveCover(immediately);
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,192 @@
+// The spine of a turn: from the shot, through its landing, to the scroll that ends it.
+
+#include <limits>
+
+#include "backend/kit/KitSettings.h"
+#include "board/BubbleFactory.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "engine/core/Log.h"
+#include "foundation/log/Qel.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/aim/BubCollision.h"
+#include "play/field/GameScroll.h"
+#include "play/launcher/PlayerBubbles.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr float kPauseBeforeResolving = 0.01f;
+/// A turn raises the combo only if it scores within this time of its landing.
+constexpr float kComboWindow = 0.4f;
+
+}  // namespace
+
+std::optional<AimInfo> GameLogic::MakeTrajectory(Vec2 direction) {
+    const Bubble* shot = playerBubbles->CurrentBubble();
+    if (!shot && !playerBubbles->SecondaryBubble()) return std::nullopt;
+
+    const bool isFireBall = dynamic_cast<const FireBallBoosterBubble*>(shot) != nullptr;
+    BubCollision collision(*level, BubCollision::Limits::OfScene(layoutInfo.TileWidth / 2));
+    if (isFireBall) collision.maxBounces = 0;
+    AimInfo aim = collision.trajectory(playerBubbles->PrimaryPosInUI(), direction);
+    if (isFireBall) aim.trajectoryInfo.back().collideWorldBounds = Wall::FireBallEnd;
+
+    dbgStepCount = collision.StepCount();
+    if (IsTurnOver()) EmptyBubbles = collision.CrossedEmpties();
+    return aim;
+}
+
+bool GameLogic::IsReadyForShot() const {
+    const bool isAboutToWin = IsJudging() && !FirstOpenGoal();
+    return IsTurnOver() && !IsDecided() && !isAboutToWin && !work_.Any() && !scrollRequest_.IsRunning() &&
+           !gameScroll->isScroll() && scrollAfterActionBubble.empty();
+}
+
+void GameLogic::BeginTurn(bool isBoosterShot) {
+    phase_ = Phase::Flying;
+    landedCell_.reset();
+    currentExplodingBubbles.clear();
+    popBubbleCount = fallBubbleCount = 0;
+    ++totalShootCount;
+    if (!isBoosterShot) ++normalShootCount;
+    Qel::LogFormat("@@@@ Shoot @@@@ {}", normalShootCount);
+}
+
+void GameLogic::NoteStop(Bubble& shot, Bubble* touched) {
+    const auto* colorShot = dynamic_cast<const ColorBubble*>(&shot);
+    lastShotBubbleColorType = colorShot ? colorShot->Type : ColorBubbleType::NONE;
+    lastTouchedBubble = touched;
+    didBubbleCollideWithTop = touched == nullptr;
+    isShotUndone_ = false;
+    phase_ = Phase::Resolving;
+    // Given back by OnScrollComplete.
+    LockInput();
+}
+
+void GameLogic::HandleMatches(Bubble& shot, Bubble& touched) {
+    NoteStop(shot, &touched);
+    Cell cell = LevelUtils::CalculateRawCol(layoutInfo, shot.Position());
+    if (cell.row < 0) {
+        Qel::LogErrorFormat("rowCol.row < 0 {}", cell.row);
+        DestroyBubble(&shot);
+        playerBubbles->OnSpecialBubbleShot();
+        PerformScroll();
+        return;
+    }
+    if (!IsFreeForShot(cell)) cell = NearestFreeCell(shot.Position());
+    ShootBubbleAttach(shot, cell.row, cell.column, true);
+}
+
+void GameLogic::HandleTopRowMatches(Bubble& shot) {
+    shot.ForceStop();
+    NoteStop(shot, nullptr);
+    const Cell cell = NearestFreeCell(shot.Position());
+    ShootBubbleAttach(shot, cell.row, cell.column, true);
+}
+
+void GameLogic::OnShotMissed(Bubble& shot) {
+    NoteStop(shot, nullptr);
+    if (auto* booster = dynamic_cast<PurchasableBoosterBubble*>(&shot))
+        playerBubbles->ClearPurchasableBoosterBubble(booster);
+    PerformScroll();
+}
+
+bool GameLogic::IsFreeForShot(Cell cell) const {
+    const Bubble* tenant = level->GetTile(cell);
+    return !tenant || Holds(EmptyBubbles, tenant);
+}
+
+Cell GameLogic::NearestFreeCell(Vec2 position) const {
+    Cell nearest;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (int row = 0; row <= level->GetGround(); ++row) {
+        for (int column = 0; column < level->RowWidth(row); ++column) {
+            const float distance =
+                glm::distance(position, LevelUtils::CalculatePosition(layoutInfo, row, column));
+            if (distance > shortest || !IsFreeForShot({row, column})) continue;
+            nearest = {row, column};
+            shortest = distance;
+        }
+    }
+    return nearest;
+}
+
+void GameLogic::ShootBubbleAttach(Bubble& shot, int row, int column, bool setPos) {
+    thisTurnMatchCount = 0;
+    if (!EmptyBubbles.empty()) SoundPlayer::PlaySoundFx(Sound::kGamePopEmpty);
+    for (Bubble* empty : std::exchange(EmptyBubbles, {})) DestroyBubble(empty, false, false);
+    AddBubble(shot, row, column, setPos);
+    landedCell_ = shot.GetCell();
+    StartRoutine(ResolveShot(&shot));
+}
+
+void GameLogic::AddBubble(Bubble& bubble, int row, int column, bool setPos) {
+    const std::string line = fmt::format("Add bubble : {}  {}", row, column);
+    if (row < 0 || !level->IsValidTile(row, column)) return Log::Error(line);
+    Log::Info(line);
+
+    while (row >= level->Rows) level->AddBottomRow();
+    level->Tiles[row][column] = &bubble;
+    bubble.Row = row;
+    bubble.Column = column;
+    if (setPos) bubble.PlaceAt(LevelUtils::CalculatePosition(layoutInfo, row, column));
+}
+
+Routine GameLogic::ResolveShot(Ref<Bubble> shot) {
+    const auto ticket = work_.Begin();
+    PerformScroll();
+    co_await Seconds(kPauseBeforeResolving);
+    StartRoutine(CloseComboWindow());
+    bubbleBombSeqDelayAcc = KitSettings().BubbleBombSequenceDelay;
+    SoundPlayer::PlaySoundFx(Sound::kGameShot);
+    co_await RunPostShootingLogic(shot);
+}
+
+Routine GameLogic::CloseComboWindow() {
+    LockInput();
+    co_await Seconds(kComboWindow);
+    UnlockInput();
+    thisTurnMatchCount = 1;
+}
+
+void GameLogic::PerformScroll() {
+    if (!scrollRequest_.IsRunning()) scrollRequest_ = StartRoutine(ScrollWhenAtRest());
+}
+
+Routine GameLogic::ScrollWhenAtRest() {
+    for (;;) {
+        co_await NextFrame();
+        if (IsResolving() || gameScroll->isScroll()) continue;
+        if (mayHaveIslands_) {
+            RemoveFloatingBubbles();
+        } else if (shouldChainVoids) {
+            StartRoutine(ChainVoids());
+        } else {
+            break;
+        }
+    }
+    gameScroll->PerformScroll([this] { CheckGoals(); }, true);
+}
+
+void GameLogic::OnScrollComplete() {
+    if (!level) return;
+    UpdateAvailableColors();
+    AnnounceGreatShot();
+    playerBubbles->CheckAvailableColors_();
+    if (phase_ != Phase::Resolving) return;
+    phase_ = Phase::Over;
+    newBubbles.clear();
+    UnlockInput();
+}
+
+void GameLogic::UpdateAvailableColors() {
+    bubbleFactory->PostLevelInitialize(*level);
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,102 @@
+// Taking back the last shot.
+
+#include "backend/records/UserInfoMgr.h"
+#include "board/BubbleFactory.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/effects/FxPool.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "foundation/events/EventIds.h"
+#include "foundation/events/QelEventManager.h"
+#include "play/PlayScreen.h"
+#include "play/field/GameScroll.h"
+#include "play/launcher/PlayerBubbles.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr float kPausePerCell = 0.03f;
+
+void ShowBurst(const Bubble& bubble, FxPool& fxPool) {
+    const auto* color = dynamic_cast<const ColorBubble*>(&bubble);
+    if (SceneObject* burst = fxPool.GetColorBubbleParticle(color ? color->Type : ColorBubbleType::NONE))
+        burst->SetPosition(bubble.Position());
+}
+
+}  // namespace
+
+TilePtr GameLogic::Snapshot::TileAt(Cell cell) const {
+    return cell.row < std::ssize(saveTiles) ? saveTiles[cell.row][cell.column] : nullptr;
+}
+
+void GameLogic::SaveCurrentState() {
+    snapshot_ = Snapshot{{}, level->GetGround(), LevelUtils::ScrolledHeight()};
+    for (const BubbleList& row : level->Tiles) {
+        std::vector<TilePtr>& saved = snapshot_->saveTiles.emplace_back();
+        for (const Bubble* bubble : row) saved.push_back(bubble ? bubble->GetTileInfo() : nullptr);
+    }
+    QelEventManager::dispatchEvent(EventId::kUndoEnable);
+}
+
+void GameLogic::DropSnapshot() {
+    snapshot_.reset();
+    QelEventManager::dispatchEvent(EventId::kUndoDisable);
+}
+
+bool GameLogic::Undo() {
+    if (!snapshot_ || Screen().IsInputLocked() || playerBubbles->isProcessing() || !IsReadyForShot())
+        return false;
+    StartRoutine(eUndo(*snapshot_));
+    return true;
+}
+
+Routine GameLogic::eUndo(Snapshot saved) {
+    const auto ticket = work_.Begin();
+    LockInput();
+    playerBubbles->TakeBackShotColor();
+    RestoreTallies();
+
+    if (saved.saveGroundRow != level->GetGround())
+        co_await gameScroll->PerformScroll({}, false, saved.saveGroundRow);
+    gameScroll->ReturnTo(saved.saveScrollPos);
+    for (int row = 0; row < level->Rows; ++row) {
+        for (int column = 0; column < level->RowWidth(row); ++column)
+            co_await RestoreCell({row, column}, saved.TileAt({row, column}));
+    }
+
+    mayHaveIslands_ = false;
+    UpdateAvailableColors();
+    playerBubbles->AnnounceLoadedBubble();
+    EventManager::RaiseEvent(ClearAllBubblesEvent{});
+    DropSnapshot();
+    UnlockInput();
+}
+
+void GameLogic::RestoreTallies() {
+    isShotUndone_ = true;
+    SetScore(playerBubbles->LastScore);
+    if (playerBubbles->LastCollectItemCount == 0) return;
+    UserInfoMgr::UserInfo().collectItemCount = playerBubbles->LastCollectItemCount;
+    QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent("YellowDiamond"));
+}
+
+Routine GameLogic::RestoreCell(Cell cell, TilePtr tile) {
+    Bubble* present = level->GetTile(cell);
+    if (present ? tile && tile->Equal(present->GetTileInfo().get()) : !tile) co_return;
+
+    // Under none of the rules: an undo must not fire a booster, set off a mine or count for a goal.
+    if (present) {
+        ShowBurst(*present, *fxPool);
+        RemoveCover(*present, true);
+        DestroyReadyBubble(*present, Bubble::kReturnDelay);
+    }
+    if (Bubble* restored = bubbleFactory->CreateBubble(tile.get())) {
+        AddBubble(*restored, cell.row, cell.column, true);
+        ShowBurst(*restored, *fxPool);
+    }
+    co_await Seconds(kPausePerCell);
+}
+
+}  // namespace Corvalis
