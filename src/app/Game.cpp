@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/BackendWiring.h"
 #include "engine/core/Random.h"
 #include "engine/data/Template.h"
 #include "engine/graphics/Display.h"
@@ -24,6 +25,7 @@ Game::Game(const GameOptions& options) {
     Platform::Start(options.dataFolder, options.settings);
     Localization::SetDeviceLocale(options.locale);
     Localization::SetLanguage(Preferences::GetString(kLanguageKey, Localization::DeviceLanguage()));
+    WireBackend();
 
     if (Template("Scenes/" + kFirstScene).Exists()) Scenes::Load(kFirstScene);
 }

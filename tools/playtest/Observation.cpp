@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/adverts/AdvertisementMgr.h"
+#include "backend/records/UserInfoMgr.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -40,6 +42,7 @@ std::vector<std::string> ControlNames() {
 std::string WhyBusy() {
     const BaseScreen* screen = BaseScreen::currBaseScreen;
     if (!screen || Scenes::IsLoading() || Transition::IsIng()) return "it is between scenes";
+    if (!AdvertisementMgr::isDestroyed() && AdvertisementMgr::Get()->IsBusy()) return "an advert is showing";
     if (screen->OpeningPopup != 0) return "a popup is opening";
     if (!InputDispatcher::Current() || (screen->LockCount != 0 && !screen->GetTop()))
         return "its input is locked";
@@ -54,5 +57,6 @@ Json GameState() {
         {"popups", OpenPopups()},
         {"locks", LockCount()},
         {"controls", ControlNames()},
+        {"record", Json::parse(UserInfoMgr::UserInfo().ToJsonString())},
     };
 }

@@ -44,7 +44,7 @@ public:
     virtual void SetTestDevices(const std::vector<std::string>&) {}
 
     /// Fetches an advert for a full-screen unit. For the others it creates the view, which then refreshes
-    /// itself: an adaptive banner at the bottom centre, a rectangle in the middle.
+    /// itself: an adaptive banner at the bottom centre, or a rectangle.
     virtual void Load(const AdvertUnit& unit) = 0;
     virtual bool IsReady(const AdvertUnit& unit) const = 0;
     virtual void Show(const AdvertUnit& unit) = 0;
