@@ -8,6 +8,8 @@
 #include "engine/graphics/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
+#include "foundation/screens/ScreenHooks.h"
+#include "frontend/widgets/NoAD_Button.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -16,6 +18,13 @@ namespace {
 const std::string kFirstScene = "SplashScreen";
 constexpr std::string_view kLanguageKey = "language";
 
+void ConnectNoAdButton() {
+    ScreenHooks::Get().moveNoAdButton = &NoAD_Button::MoveUnder;
+    ScreenHooks::Get().setNoAdButton = [](Popup& popup) {
+        if (NoAD_Button::current) NoAD_Button::current->Set(&popup);
+    };
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) {
@@ -23,6 +32,7 @@ Game::Game(const GameOptions& options) {
     if (options.now) WallClock::Simulate(*options.now);
     Display::SetWindowSize(options.width, options.height);
     Platform::Start(options.dataFolder, options.settings);
+    ConnectNoAdButton();
     Localization::SetDeviceLocale(options.locale);
     Localization::SetLanguage(Preferences::GetString(kLanguageKey, Localization::DeviceLanguage()));
     WireBackend();

@@ -40,9 +40,9 @@ void TimerText::init() {
 void TimerText::SetTargetTime(DateTime targetTime) {
     ShowCountdown(true);
     Countdown::Run(*timerText, targetTime, Bind(this, [this] {
-                       if (isOnTimeHide) ShowCountdown(false);
-                       finished.Invoke();
-                   }));
+        if (isOnTimeHide) ShowCountdown(false);
+        finished.Invoke();
+    }));
 }
 
 std::optional<DateTime> TimerText::FindTarget() const {
