@@ -4,6 +4,7 @@
 #include "platform/Preferences.h"
 
 namespace {
+Global<Signal<>> unlocked;
 const ResetHook reset{[] {
     EditedBuildOption::showDbgBtn = false;
     EditedBuildOption::isDeveloperRecord = nullptr;
@@ -12,4 +13,8 @@ const ResetHook reset{[] {
 
 bool EditedBuildOption::IsDeveloper() {
     return showDbgBtn || Preferences::HasKey(kDeveloperKey) || (isDeveloperRecord && isDeveloperRecord());
+}
+
+Signal<>& EditedBuildOption::DeveloperModeUnlocked() {
+    return *unlocked;
 }

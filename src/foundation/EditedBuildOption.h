@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Signal.h"
+
 /// The build's version, and whether developer mode is on.
 class EditedBuildOption {
 public:
@@ -21,4 +23,6 @@ public:
     static inline std::function<bool()> isDeveloperRecord;
 
     static bool IsDeveloper();
+    /// Raised when start-up finds the device on the office network.
+    static Signal<>& DeveloperModeUnlocked();
 };

@@ -95,6 +95,9 @@ public:
     /// Whether the banner advert comes and goes with this screen's popups.
     virtual bool ShowsBannerWithPopups() const { return true; }
 
+    /// The player's progress was reset, or replaced by an account's; a screen that shows it starts over.
+    virtual void OnProgressReplaced() {}
+
     void Describe(Description& d) override;
 
 protected:
