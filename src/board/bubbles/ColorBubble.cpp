@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "backend/records/UserInfoMgr.h"
 #include "board/BubbleFactory.h"
 #include "board/Clips.h"
 #include "board/KindIcons.h"
@@ -109,7 +110,7 @@ void ColorBubble::Explode() {
 
 void ColorBubble::CollectDiamond() {
     SetCollectType(COLLECT_TYPE::None);
-    int collected = 0;
+    int& collected = UserInfoMgr::UserInfo().collectItemCount;
     const std::optional<int> wanted = Rules().DiamondsForReward();
     ++collected;
     if (!wanted) return;

@@ -1,5 +1,6 @@
 #include "board/bubbles/Falling.h"
 
+#include "backend/records/UserInfoMgr.h"
 #include "board/RunningLevel.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/bubbles/HangBody.h"
@@ -118,7 +119,7 @@ void Falling::PopForBonus() {
     bubble->PlaceAt(position);
     Rules().PopBubble(*bubble);
     SoundPlayer::PlaySoundFx(Sound::kGameWinBubble);
-    Rules().AddScore(0, position, kBonusDisplaySeconds);
+    Rules().AddScore(UserInfoMgr::SrvInfo().gameConfig.BonusScore, position, kBonusDisplaySeconds);
 }
 
 void Falling::Finish() {

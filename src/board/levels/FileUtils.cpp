@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "backend/content/ResourceDB.h"
 #include "board/grid/ListShuffle.h"
 #include "board/levels/LevelJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/log/Qel.h"
-#include "platform/Folders.h"
+#include "foundation/util/Qel_Utill.h"
 #include "platform/Preferences.h"
-#include "platform/storage/Files.h"
 
 namespace Corvalis {
 
@@ -24,8 +24,8 @@ struct Shelf {
 
     std::string PathOf(std::string_view name) const { return fmt::format("{}/{}", folder, name); }
 };
-constexpr Shelf kLevels{"bubble_json_level", "JsnLevels"};
-constexpr Shelf kSpecialStages{"etc", "etc/JsnEventLevels"};
+constexpr Shelf kLevels{BundleName::kLevels, "JsnLevels"};
+constexpr Shelf kSpecialStages{BundleName::kTables, "etc/JsnEventLevels"};
 
 const Shelf& ShelfOf(int levelNum) {
     return levelNum >= LevelInfo::kFirstSpecialStage ? kSpecialStages : kLevels;
@@ -67,7 +67,8 @@ std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* p
 
 std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
     const std::string name = std::to_string(levelNum);
-    return ReadBuiltIn(ShelfOf(levelNum).PathOf(name));
+    const auto downloaded = ResourceDB::GetTextData(name, ShelfOf(levelNum).bundle);
+    return downloaded ? downloaded->text : ReadBuiltIn(ShelfOf(levelNum).PathOf(name));
 }
 
 std::shared_ptr<LevelInfo> FileUtils::parseJsonLevel(const std::string& fileName, std::string_view text) {
@@ -100,9 +101,8 @@ void LevelInfo::SaveToJson() const {
 }
 
 void LevelInfo::SaveToJson(const std::string& name) const {
-    Files::WriteAtomically(
-        Folders::Data() / fmt::format("Corvalis/Resources/{}{}", kLevels.PathOf(name), kEnding),
-        LevelJson::Write(*this));
+    Qel_Utill::SaveText(fmt::format("/Corvalis/Resources/{}{}", kLevels.PathOf(name), kEnding),
+                        LevelJson::Write(*this));
 }
 
 bool ColorOrder::IsStored() {

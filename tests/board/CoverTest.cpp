@@ -1,0 +1,138 @@
+#include "board/BoardTest.h"
+#include "board/bubbles/BlockerBubble.h"
+#include "board/covers/Covers.h"
+#include "board/covers/CreatureCovers.h"
+
+namespace Corvalis {
+namespace {
+
+using namespace testing;
+using CoverTest = BoardTest;
+
+TEST_F(CoverTest, APeeledCoverFreesItsBubbleAtOnceAndOutlivesIt) {
+    Build("Rw B");
+    BubbleCover& web = *At(0, 0).cover;
+    EXPECT_FALSE(factory.AddCover(At(0, 0), CoverType::Ice, 0));
+    At(0, 0).RemoveCover(false);
+    EXPECT_TRUE(At(0, 0).coverType == CoverType::None && web.IsCoverDestroyed);
+    At(0, 0).ReturnPooledObject(0);
+    EXPECT_TRUE(web.IsActiveAndEnabled());
+    StepSeconds(1);
+    EXPECT_EQ(CountInUse(pool), 1);
+}
+
+TEST_F(CoverTest, AMissingClipEndsAtOnce) {
+    Build("Rw B");
+    std::string ended;
+    At(0, 0).cover->SetAni("Waltz", false, [&](std::string_view clip) { ended = clip; });
+    EXPECT_EQ(ended, "Waltz");
+}
+
+TEST_F(CoverTest, ACoverIsDrawnJustAboveItsBubble) {
+    Build("R3 B");
+    At(0, 0).AddSortingOrder(10);
+    EXPECT_EQ(At(0, 0).cover->GetSortingOrder(), At(0, 1).GetSortingOrder() + 11);
+    At(0, 0).SetDefaultSortingOrder();
+    EXPECT_EQ(At(0, 0).cover->GetSortingOrder(), At(0, 1).GetSortingOrder() + 1);
+}
+
+TEST_F(CoverTest, ALockChainLeavesAWebUnlessItsBubbleIsGoing) {
+    Build("Rk Bk");
+    At(0, 1).IsBeingDestroyed = true;
+    for (Bubble* bubble : Grid().GetBubbles()) bubble->RemoveCover(false);
+    StepSeconds(1);
+    EXPECT_EQ(At(0, 0).coverType, CoverType::Web);
+    EXPECT_EQ(At(0, 1).coverType, CoverType::None);
+}
+
+TEST_F(CoverTest, AShieldBreaksAtItsSecondTouchInEveryUse) {
+    for (int use = 0; use < 2; ++use) {
+        Build("Rd B");
+        At(0, 0).cover->OnTouch();
+        StepSeconds(2);
+        for (int touch = 0; touch < 2; ++touch) At(0, 0).cover->OnTouch();
+        EXPECT_EQ(At(0, 0).coverType, CoverType::Shield);
+        StepSeconds(1);
+        EXPECT_EQ(At(0, 0).coverType, CoverType::None);
+    }
+}
+
+TEST_F(CoverTest, AHelmetIsListedWhileItIsOutAndStartsClosed) {
+    Build("Rh Bh");
+    for (HelmatCover* helmet : HelmatCover::AllHellmet()) helmet->UpdateState(true);
+    for (Bubble* bubble : Grid().GetBubbles()) bubble->RemoveCover(true);
+    Build("Rh B");
+    ASSERT_EQ(HelmatCover::AllHellmet().size(), 1u);
+    EXPECT_FALSE(HelmatCover::AllHellmet()[0]->isOpen);
+}
+
+TEST_F(CoverTest, MetalAndSwitchingHolesToggleOnceAShotEvenAfterAnEarlierUse) {
+    for (int use = 0; use < 2; ++use) {
+        for (Bubble* old : use ? Grid().GetBubbles() : std::vector<Bubble*>{}) old->RemoveCover(true);
+        Build("Rm RM q Jm");
+        rules.totalShootCount = 0;
+        EXPECT_TRUE(!At(0, 0).CanBeDestroyed(false) && At(0, 1).isCanExplode() &&
+                    At(0, 3).CanBeDestroyed(false));
+        PassTurn();
+        EXPECT_TRUE(At(0, 0).CanBeDestroyed(false) && !At(0, 1).isCanExplode() &&
+                    At<BlockerBubble>(0, 2).isOpen);
+    }
+}
+
+TEST_F(CoverTest, ACounterOnScreenRunsDownToAStone) {
+    Build("show 3\nR1 R\nR\nR R\nR2\nR0 R");
+    PassTurn();
+    EXPECT_EQ(At(3, 0).GetCover<CounterCover>()->Counter, 1);
+    EXPECT_EQ(At<BlockerBubble>(4, 0).Type, BlockerBubbleType::Stone);
+    PassTurn();
+    EXPECT_TRUE(At<BlockerBubble>(3, 0).IsSpring());
+    EXPECT_EQ(At(0, 0).GetCover<CounterCover>()->Counter, 1);
+}
+
+TEST_F(CoverTest, IceMeltsWhenTheBoardSettlesAfterASearchHasPassed) {
+    Level& level = Build("Bi R G Ri");
+    LevelUtils::GetMatches(level, At<ColorBubble>(0, 1));
+    EXPECT_EQ(At(0, 0).coverType, CoverType::Ice);
+    PassTurn();
+    EXPECT_EQ(At(0, 0).coverType, CoverType::None);
+    EXPECT_EQ(At(0, 3).coverType, CoverType::Ice);
+}
+
+TEST_F(CoverTest, AMorphTakesAShootableColour) {
+    Build("R~ B");
+    factory.ShootingAvailableColor = {ColorBubbleType::Sky};
+    PassTurn();
+    EXPECT_EQ(At<ColorBubble>(0, 0).Type, ColorBubbleType::Sky);
+}
+
+TEST_F(CoverTest, ASpiderSpinsOneWebAShotAndThenWalksOverItsOwn) {
+    Build("E Rp R R Ri");
+    for (const std::string_view expected : {".wS.c", ".wwSc", ".wSwc"}) {
+        PassTurn();
+        StepSeconds(0.5);
+        std::string row;
+        for (const Bubble* bubble : Grid().GetBubbles()) {
+            const auto* web = bubble->GetCover<ProtectCover>();
+            row += web ? (web->isSpyder() ? 'S' : 'w') : bubble->cover ? 'c' : '.';
+        }
+        EXPECT_EQ(row, expected);
+    }
+}
+
+TEST_F(CoverTest, ABeetleKeepsItsLeafUntilItHasWalkedOnWhateverThePoolHolds) {
+    for (int use = 0; use < 2; ++use) {
+        Build("Re R");
+        state.Reset();
+        BeetleCover& leaf = *At(0, 0).GetCover<BeetleCover>();
+        leaf.RemoveLeaf();
+        EXPECT_EQ(At(0, 0).coverType, CoverType::Beetle);
+        PassTurn();
+        EXPECT_TRUE(At(0, 1).GetCover<BeetleCover>()->isBeetle());
+        leaf.RemoveLeaf();
+        EXPECT_TRUE(At(0, 0).coverType == CoverType::None && state.CollectedLeaves == 1);
+        StepSeconds(1);
+    }
+}
+
+}  // namespace
+}  // namespace Corvalis
