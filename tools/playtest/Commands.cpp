@@ -7,6 +7,7 @@
 
 #include "engine/graphics/Display.h"
 #include "playtest/Driver.h"
+#include "playtest/LevelPlay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Observation.h"
 #include "playtest/Words.h"
@@ -57,18 +58,32 @@ void Monkey(Call& call) {
     RunMonkey(call.driver, actions, call.driver.NextSeed());
 }
 
+void Level(Call& call) {
+    const std::string name = call.words.Rest();
+    if (name.find_first_not_of("0123456789") != std::string::npos) return EnterLevelFile(call.driver, name);
+    EnterLevel(call.driver, Words(name).Integer(1, INT32_MAX));
+}
+
+void Auto(Call& call) {
+    call.words.End();
+    PlayToEnd(call.driver);
+}
+
 void State(Call& call) {
     call.words.End();
     call.answer.update(GameState());
 }
 
 const std::map<std::string, void (*)(Call&)> kCommands{
+    {"auto", Auto},
     {"away", [](Call& call) { call.driver.Away(call.LastNumber(0, kLongestAway)); }},
     {"back", Back},
+    {"level", Level},
     {"monkey", Monkey},
     {"scene", [](Call& call) { call.driver.LoadScene(call.words.Rest()); }},
     {"screenshot", [](Call& call) { call.driver.Screenshot(call.words.Rest()); }},
     {"settle", Settle},
+    {"shoot", [](Call& call) { Shoot(call.driver, static_cast<float>(call.LastNumber(0, 180))); }},
     {"show", [](Call& call) { call.driver.Show(call.words.Rest()); }},
     {"state", State},
     {"tap", [](Call& call) { call.driver.Tap(call.words.Rest()); }},

@@ -11,6 +11,7 @@
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/screens/Transition.h"
 #include "playtest/Controls.h"
+#include "playtest/LevelState.h"
 
 namespace {
 
@@ -46,17 +47,21 @@ std::string WhyBusy() {
     if (screen->OpeningPopup != 0) return "a popup is opening";
     if (!InputDispatcher::Current() || (screen->LockCount != 0 && !screen->GetTop()))
         return "its input is locked";
+    if (IsInLevel() && !WhyLevelIsBusy().empty()) return WhyLevelIsBusy();
+    if (IsInLevel() && IsScorePending()) return "bubbles are still falling";
     if (IsAnyViewScrolling()) return "a list is scrolling";
-    if (ReachableControls().empty()) return "no control is within reach";
+    if (!IsInLevel() && ReachableControls().empty()) return "no control is within reach";
     return "";
 }
 
 Json GameState() {
-    return {
+    Json state{
         {"scene", Scenes::Current()},
         {"popups", OpenPopups()},
         {"locks", LockCount()},
         {"controls", ControlNames()},
         {"record", Json::parse(UserInfoMgr::UserInfo().ToJsonString())},
     };
+    if (IsInLevel()) state.update(LevelState());
+    return state;
 }

@@ -1,0 +1,140 @@
+#include "board/covers/Covers.h"
+#include "board/covers/TurnCovers.h"
+#include "board/grid/LevelUtils.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Display.h"
+#include "play/PlayTest.h"
+#include "play/aim/AimLine.h"
+#include "play/aim/Shooter.h"
+
+using namespace Corvalis;
+using Booster = PurchasableBoosterBubbleType;
+
+namespace {
+
+/// Nothing pops on it, and it grows until it scrolls.
+constexpr std::string_view kStones = R"(shots 60
+script R B G Y P S R B G Y P S R B G Y P S R B G Y P S
+# # # # # R # # # # #
+ # . # # # # # # . #
+# . . # # # # # . . #
+ . . . # # # # . . .
+. . . . # # # . . . .
+ . . . . # # . . . .
+. . . . . # . . . . .
+)";
+
+class AimTest : public PlayTest {
+protected:
+    /// Aims, checks the line against the finger and the window, lets go, and checks the landing against the
+    /// line.
+    void ExpectExactShot(float degrees) {
+        SCOPED_TRACE(degrees);
+        AwaitTurn(*driver);
+        const Vec2 finger = Aim(*driver, degrees);
+        const std::vector<Vec2> line = AimLine::Inst->Points();
+        const Cell shown = AimLine::Inst->AimBubble()->GetCell();
+        const Vec2 shownAt = AimLine::Inst->AimBubble()->Position();
+        ASSERT_GE(line.size(), 2u);
+        EXPECT_LT(glm::distance(line.front(), Launcher().CurrentBubble()->Position()), 0.001f);
+        for (size_t corner = 1; corner + 1 < line.size(); ++corner)
+            EXPECT_NEAR(std::abs(Camera::MainView().WorldToViewport(line[corner]).x - 0.5f), 0.5f, 0.001f);
+        if (!Shooter::Inst->AinImfo()->trajectoryInfo.back().nonDraw)
+            EXPECT_LT(glm::distance(line.back(), shownAt), 1.2f * kBubbleSize);
+        EXPECT_NEAR(Shooter::Inst->AinImfo()->trajectoryInfo.back().angle * kRadiansToDegrees, degrees,
+                    0.01f);
+
+        driver->Touch(TouchPhase::Up, finger);
+        driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+        EXPECT_EQ(Logic().LandedCell(), shown);
+        EXPECT_LT(glm::distance(At(shown)->Position(), shownAt), 0.001f);
+        FinishTurn();
+    }
+
+    static Vec2 OnScreen(Vec2 fromLauncher) {
+        return Camera::MainView().WorldToScreen(Launcher().PrimaryPosInUI() + fromLauncher);
+    }
+};
+
+TEST_F(AimTest, TheShotLandsWhereTheLineShowedAtAnyWindowShape) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}, {1280, 800}, {300, 1500}}) {
+        SCOPED_TRACE(width);
+        Restart({.width = width, .height = height});
+        Enter(kStones);
+        for (float degrees = 31; degrees < 150; degrees += 5.9f) ExpectExactShot(degrees);
+    }
+}
+
+TEST_F(AimTest, TheWallsFollowTheWindowAndTheLevel) {
+    Enter(kStones);
+    ExpectExactShot(40);
+    Display::SetWindowSize(600, 1400);
+    ExpectExactShot(141);
+
+    // In mid-flight too.
+    Shoot(*driver, AngleTo({2, 1}));
+    Display::SetWindowSize(1600, 900);
+    FinishTurn();
+    EXPECT_EQ(Logic().LandedCell(), (Cell{2, 1}));
+    ExpectExactShot(52);
+
+    Enter("R B G Y P S R B G Y P S R B G\n");
+    ExpectExactShot(35);
+}
+
+TEST_F(AimTest, AFlatAimOrADragBelowTheLauncherFiresNothing) {
+    Enter(kStones);
+    for (const Vec2 end : {Direction(29) * 2.0f, Direction(151) * 2.0f, Vec2{1, -0.2f}}) {
+        driver->Touch(TouchPhase::Down, OnScreen({0, 2}));
+        driver->Step();
+        EXPECT_TRUE(AimLine::Inst->isShow());
+        driver->Touch(TouchPhase::Move, OnScreen(end));
+        EXPECT_FALSE(AimLine::Inst->isShow());
+        driver->Touch(TouchPhase::Up, OnScreen(end));
+    }
+    driver->Drag(OnScreen({2, -0.5f}), OnScreen({0, 2}));
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 60);
+
+    driver->TapAt(OnScreen({0, 2}));
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 59);
+}
+
+TEST_F(AimTest, AimingAgainDuringAFlightDoesNotChangeThatShot) {
+    Enter("script R B\nR Rh . . . G G . . . .\n . . . . . . . . . .\n E E E E E E E E E Er E\n");
+    Shoot(*driver, AngleTo({0, 2}));
+    const Vec2 finger = Aim(*driver, 60);
+    driver->Wait(1);
+    driver->Touch(TouchPhase::Move, OnScreen({1, -1}));
+    driver->Touch(TouchPhase::Up, finger);
+    FinishTurn();
+    EXPECT_THAT(Board(), testing::StartsWith(".....GG...."));
+    EXPECT_EQ(
+        Logic().GameState.CollectedBlockers[BlockerBubbleType::Empty] + Logic().level->GetCount<Bubble>(true),
+        13);
+    EXPECT_EQ(At({2, 2}), nullptr);
+}
+
+TEST_F(AimTest, TheLineStopsAtTheThirdWall) {
+    Restart({.width = 900, .height = 2100});
+    Enter("show 3\nR . . . B\n");
+    Aim(*driver, 32);
+    EXPECT_EQ(AimLine::Inst->Points().size(), 4u);
+    EXPECT_GT(Shooter::Inst->AinImfo()->trajectoryInfo.size(), 4u);
+}
+
+TEST_F(AimTest, TheNukesPreviewMarksItsTargetsAndChangesNothing) {
+    Enter("G G G RB Ri R R Y G G G\n");
+    ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(Booster::NukeBomb));
+    Random untouched = Random::Rules();
+    for (const Cell cell : {Cell{1, 3}, Cell{1, 5}}) {
+        driver->Touch(TouchPhase::Move, Aim(*driver, AngleTo(cell)));
+        driver->Wait(0.2);
+    }
+    EXPECT_THAT(AimLine::Inst->MarkedCells(), testing::ElementsAre(Cell{0, 5}, Cell{0, 6}));
+    EXPECT_FALSE(At({0, 4})->GetCover<IceCover>()->reserveRemove);
+    EXPECT_EQ(Logic().lastShotBubbleColorType, ColorBubbleType::NONE);
+    EXPECT_EQ(Random::Rules().Value(), untouched.Value());
+}
+
+}  // namespace

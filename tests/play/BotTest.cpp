@@ -1,0 +1,39 @@
+#include <nlohmann/json.hpp>
+
+#include "play/PlayTest.h"
+#include "playtest/LevelState.h"
+
+namespace {
+
+class BotTest : public PlayTest {
+protected:
+    /// The state after every shot of a game.
+    std::vector<std::string> Record(uint64_t seed, int level) {
+        Restart({.seed = seed});
+        EnterLevel(*driver, level);
+        std::vector<std::string> states;
+        while (!Logic().IsDecided()) {
+            PlayOneShot(*driver);
+            AwaitTurn(*driver);
+            states.push_back(LevelState().dump());
+        }
+        return states;
+    }
+};
+
+TEST_F(BotTest, ItWinsTheFirstTenLevels) {
+    for (int level = 1; level <= 10; ++level) {
+        EnterLevel(*driver, level);
+        PlayToEnd(*driver);
+        EXPECT_TRUE(Logic().GameWon) << "level " << level;
+        FinishTurn();
+    }
+}
+
+TEST_F(BotTest, TheSameSeedGivesTheSameGame) {
+    const std::vector<std::string> first = Record(7, 8);
+    EXPECT_EQ(Record(7, 8), first);
+    EXPECT_NE(Record(8, 8), first);
+}
+
+}  // namespace
