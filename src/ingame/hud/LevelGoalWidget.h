@@ -1,0 +1,92 @@
+#pragma once
+
+#include "board/goals/GoalEvents.h"
+#include "engine/scene/Component.h"
+#include "foundation/events/EventManager.h"
+
+class Image;
+class Label;
+class ParticleEmitter;
+
+namespace Corvalis {
+
+/// The counter of one goal: its picture, how many are left, and a tick once it is reached.
+class LevelGoalWidget : public Component {
+public:
+    Ref<::Image> Image;
+
+    int Remaining() const { return remaining_; }
+    bool IsReached() const;
+    /// Moves the count under the picture, to make room for other counters.
+    void MakeNarrow();
+
+    void Describe(Description& d) override;
+
+protected:
+    void StartAt(int amount);
+    void SetRemaining(int amount);
+    void CountDown(int amount, bool isAudible = true);
+    void ShowTick();
+    void ShowParticles();
+
+private:
+    Ref<SceneObject> TickImage;
+    Ref<Label> Text;
+    Ref<ParticleEmitter> particle;
+    int remaining_ = 0;
+};
+
+/// A counter that hears one event of the typed bus for as long as it exists.
+template <class Event>
+class ListeningGoalWidget : public LevelGoalWidget, public IEventListener<Event> {
+protected:
+    void OnCreate() override { EventManager::RegisterListener<Event>(this); }
+    void OnDestroy() override { EventManager::UnregisterListener<Event>(this); }
+};
+
+class ClearAllBubblesGoalWidget final : public ListeningGoalWidget<ClearAllBubblesEvent> {
+public:
+    void Initialize(int colorBubbles);
+    void HandleEvent(ClearAllBubblesEvent) override;
+
+private:
+    void Recount();
+};
+
+/// Counts down the bubbles or the blockers of one kind.
+template <class Event>
+class KindGoalWidget final : public ListeningGoalWidget<Event> {
+public:
+    using Kind = decltype(Event::Type);
+
+    /// Whether a counter of the running level still wants that kind.
+    static bool isGoalType(Kind kind);
+
+    void Initialize(Kind kind, int amount) {
+        kind_ = kind;
+        this->StartAt(amount);
+    }
+    void HandleEvent(Event event) override {
+        if (event.Type == kind_) this->CountDown(event.Amount);
+    }
+
+private:
+    Kind kind_{};
+};
+
+using CollectBubblesGoalWidget = KindGoalWidget<BubblesCollectedEvent>;
+using CollectBlockersGoalWidget = KindGoalWidget<BlockersCollectedEvent>;
+
+class CollectCollectablesGoalWidget final : public ListeningGoalWidget<CollectablesCollectedEvent> {
+public:
+    void Initialize(int amount) { StartAt(amount); }
+    void HandleEvent(CollectablesCollectedEvent event) override { CountDown(event.Amount); }
+};
+
+class CollectLeavesGoalWidget final : public ListeningGoalWidget<LeavesCollectedEvent> {
+public:
+    void Initialize(int amount) { StartAt(amount); }
+    void HandleEvent(LeavesCollectedEvent event) override { CountDown(event.Amount, false); }
+};
+
+}  // namespace Corvalis
