@@ -4,19 +4,16 @@
 
 #include "app/BackendWiring.h"
 #include "engine/core/Random.h"
-#include "engine/data/Template.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
+#include "foundation/screens/SceneNames.h"
 #include "foundation/screens/ScreenHooks.h"
+#include "frontend/settings/LanguageChoice.h"
 #include "frontend/widgets/NoAD_Button.h"
 #include "platform/Platform.h"
-#include "platform/Preferences.h"
 
 namespace {
-
-const std::string kFirstScene = "SplashScreen";
-constexpr std::string_view kLanguageKey = "language";
 
 void ConnectNoAdButton() {
     ScreenHooks::Get().moveNoAdButton = &NoAD_Button::MoveUnder;
@@ -34,8 +31,8 @@ Game::Game(const GameOptions& options) {
     Platform::Start(options.dataFolder, options.settings);
     ConnectNoAdButton();
     Localization::SetDeviceLocale(options.locale);
-    Localization::SetLanguage(Preferences::GetString(kLanguageKey, Localization::DeviceLanguage()));
+    Localization::SetLanguage(LanguageChoice::StoredOrDevice());
     WireBackend();
 
-    if (Template("Scenes/" + kFirstScene).Exists()) Scenes::Load(kFirstScene);
+    Scenes::Load(std::string(SceneName::kSplash));
 }
