@@ -39,11 +39,10 @@ protected:
         ASSERT_GE(line.size(), 2u);
         EXPECT_LT(glm::distance(line.front(), Launcher().CurrentBubble()->Position()), 0.001f);
         for (size_t corner = 1; corner + 1 < line.size(); ++corner)
-            EXPECT_NEAR(std::abs(Camera::MainView().WorldToViewport(line[corner]).x - 0.5f), 0.5f, 0.001f);
+            EXPECT_NEAR(std::abs(line[corner].x) + kBubbleSize / 2, Camera::MainView().world.Max().x, 0.001f);
         if (!Shooter::Inst->AinImfo()->trajectoryInfo.back().nonDraw)
             EXPECT_LT(glm::distance(line.back(), shownAt), 1.2f * kBubbleSize);
-        EXPECT_NEAR(Shooter::Inst->AinImfo()->trajectoryInfo.back().angle * kRadiansToDegrees, degrees,
-                    0.01f);
+        if (line.size() > 2) EXPECT_NEAR(AngleOf(line[1] - line[0]), degrees, 0.01f);
 
         driver->Touch(TouchPhase::Up, finger);
         driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
@@ -113,6 +112,17 @@ TEST_F(AimTest, AimingAgainDuringAFlightDoesNotChangeThatShot) {
         Logic().GameState.CollectedBlockers[BlockerBubbleType::Empty] + Logic().level->GetCount<Bubble>(true),
         13);
     EXPECT_EQ(At({2, 2}), nullptr);
+}
+
+TEST_F(AimTest, ATutorialsFingerNeverFiresAndNeverKeepsTheLauncher) {
+    Enter(kStones);
+    Shooter::Inst->HandleTouchDownTutorialFunc(true, Launcher().PrimaryPosInUI() + Vec2{1, 2});
+    EXPECT_TRUE(AimLine::Inst->isShow());
+    Shooter::Inst->SetInputEnabled(false);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 60);
+
+    Shooter::Inst->HandleTouchDownTutorialFunc(true, Launcher().PrimaryPosInUI() + Vec2{1, 2});
+    ExpectExactShot(100);
 }
 
 TEST_F(AimTest, TheLineStopsAtTheThirdWall) {

@@ -30,6 +30,11 @@ constexpr float kSparkInset = 0.075f;
 /// The dots are paler than their bubble, to stand out against a dark sky.
 constexpr float kDotPaleness = 0.3f;
 
+bool IsBounce(const StepInfo& step) {
+    return !step.bubbleCollision &&
+           (step.collideWorldBounds == Wall::Left || step.collideWorldBounds == Wall::Right);
+}
+
 void StopSparks(std::span<const Ref<SceneObject>> effects) {
     for (SceneObject* effect : effects) effect->SetActive(false);
 }
@@ -76,12 +81,16 @@ void AimLine::DrawLine(const AimInfo& aim, Bubble& shot) {
     if (!isShown_) return;
     Line& line = LineInUse();
     line.points.clear();
-    for (int i = 0; i < aim.DrawCount(); ++i) line.points.push_back(aim.trajectoryInfo[i].drawPosition);
+    // The dots follow the ball's centre, so that they stay under the finger and pass whatever the ball
+    // passes.
+    const std::span drawn(aim.trajectoryInfo.data(), aim.DrawCount());
+    for (const StepInfo& step : drawn)
+        line.points.push_back(IsBounce(step) ? step.position : step.drawPosition);
 
     const auto* colorShot = dynamic_cast<ColorBubble*>(&shot);
     const Color color = colorShot ? ColorBubble::TypeColor(colorShot->Type) : kWhite;
     if (colorShot) line.color = Lerp(color, kWhite, kDotPaleness);
-    ShowWallEffects(line.points, color);
+    ShowWallEffects(drawn, color);
 
     if (dynamic_cast<FireBallBoosterBubble*>(&shot)) {
         const Vec2 heading = Direction(aim.trajectoryInfo.back().angle * kRadiansToDegrees);
@@ -95,11 +104,11 @@ void AimLine::DrawLine(const AimInfo& aim, Bubble& shot) {
     ShowIndicator(CellsReachedBy(shot));
 }
 
-void AimLine::ShowWallEffects(const std::vector<Vec2>& points, Color color) {
+void AimLine::ShowWallEffects(std::span<const StepInfo> drawn, Color color) {
     const std::span effects(type_ == AimLineType::NukeBomb ? NukeBombTouchWallEffectList
                                                            : TouchWallEffectList);
-    const size_t corners = std::min(std::max<size_t>(points.size(), 2) - 2, effects.size());
-    for (size_t i = 0; i < corners; ++i) SpawnWallTouchEffect(*effects[i], points[i + 1], color);
+    const size_t corners = std::min(std::max<size_t>(drawn.size(), 2) - 2, effects.size());
+    for (size_t i = 0; i < corners; ++i) SpawnWallTouchEffect(*effects[i], drawn[i + 1].drawPosition, color);
     StopSparks(effects.subspan(corners));
 }
 

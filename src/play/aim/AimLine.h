@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "board/bubbles/ShotPath.h"
@@ -40,7 +41,7 @@ public:
 
 private:
     Line& LineInUse() const;
-    void ShowWallEffects(const std::vector<Vec2>& points, Color color);
+    void ShowWallEffects(std::span<const StepInfo> drawn, Color color);
     void SpawnWallTouchEffect(SceneObject& effect, Vec2 corner, Color color) const;
     void PlaceAimBubble(Vec2 landing);
     void OpenHelmets() const;

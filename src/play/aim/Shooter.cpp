@@ -2,6 +2,7 @@
 
 #include "engine/data/Description.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteGraphic.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
 #include "foundation/events/EventIds.h"
@@ -18,6 +19,10 @@ REGISTER_COMPONENT(Shooter);
 
 namespace {
 
+constexpr std::string_view kDotSprite = "board/aim_dot";
+constexpr float kDotFadeIn = 0.2f;
+constexpr int kSuperAimDots = 17;
+
 Vec2 PointerInWorld() {
     return Camera::MainView().ScreenToWorld(Input::PointerPosition());
 }
@@ -32,7 +37,9 @@ void Shooter::Describe(Description& d) {
 }
 
 void Shooter::OnLateUpdate() {
-    if (isScripted_ || !gameLogic->level) return;
+    if (!gameLogic->level || (isScripted_ && !MayAim())) return;
+    // A tutorial that ends with its finger down must not keep the launcher.
+    if (isScripted_) EndPress();
     if (!MayAim()) {
         if (isUserPressing) Clear();
     } else if (Input::PointerWentDown()) {
@@ -133,6 +140,22 @@ void Shooter::HandleTouchDownTutorialFunc(bool start, Vec2 fingerTip) {
     if (!start) return EndPress();
     isScripted_ = isMouseDown = isUserPressing = isInputEnabled = true;
     HandleTouchMove(fingerTip);
+}
+
+void Shooter::CreateDots(int count) {
+    for (int i = 0; i < count; ++i) {
+        SceneObject& dot = *dots_.emplace_back(&SceneObject::Create("Dot", &Object()));
+        dot.SetPosition(playerBubbles->PrimaryPosInUI() + shootDir * kBubbleSize * static_cast<float>(i));
+        auto& picture = dot.AddComponent<SpriteGraphic>();
+        picture.sprite = Sprite(kDotSprite);
+        picture.color.a = Clamp01(kDotFadeIn * static_cast<float>(i));
+    }
+}
+
+void Shooter::ApplySuperAim() {
+    for (SceneObject* dot : std::exchange(dots_, {})) dot->Destroy();
+    CreateDots(kSuperAimDots);
+    isSuperAimEnabled_ = true;
 }
 
 void Shooter::ShowDots() {

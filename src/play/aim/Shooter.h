@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "board/bubbles/ShotPath.h"
 #include "foundation/singletons/MonoSingle.h"
@@ -25,13 +26,18 @@ public:
     /// The path of the latest aim.
     const std::optional<AimInfo>& AinImfo() const { return ainImfo; }
 
-    /// A tutorial's finger, at a point of the world. It aims, but never fires, and the player's own
-    /// finger is ignored until it lifts.
+    /// A tutorial's finger, at a point of the world. It aims, but never fires.
     void HandleTouchDownTutorialFunc(bool start, Vec2 fingerTip);
     /// Drops the press and the aim.
     void Clear();
     void ShowDots();
     void HideDots();
+
+    /// A fixed guide of dots along the last aim, apart from the aim line.
+    void CreateDots(int count);
+    /// Replaces that guide with a long one.
+    void ApplySuperAim();
+    bool IsSuperAimEnabled() const { return isSuperAimEnabled_; }
 
     void Describe(Description& d) override;
 
@@ -58,6 +64,8 @@ private:
     bool isScripted_ = false;
     Vec2 shootDir{0, 1};
     std::optional<AimInfo> ainImfo;
+    std::vector<Ref<SceneObject>> dots_;
+    bool isSuperAimEnabled_ = false;
 };
 
 }  // namespace Corvalis

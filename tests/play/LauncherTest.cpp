@@ -1,0 +1,73 @@
+#include "backend/records/UserInfoMgr.h"
+#include "platform/Preferences.h"
+#include "play/PlayKeys.h"
+#include "play/PlayTest.h"
+
+using namespace Corvalis;
+using Booster = PurchasableBoosterBubbleType;
+using enum ColorBubbleType;
+
+namespace {
+
+class LauncherTest : public PlayTest {
+protected:
+    static std::pair<ColorBubbleType, ColorBubbleType> Loaded() {
+        const ColorBubble* secondary = Launcher().SecondaryBubble();
+        return {Launcher().PrimaryBubble()->Type, secondary ? secondary->Type : NONE};
+    }
+
+    static auto CountCovers(CoverType cover) {
+        return std::ranges::count(Logic().level->GetBubbles(), cover, &Bubble::coverType);
+    }
+};
+
+TEST_F(LauncherTest, ItDealsTheScriptSwapsOnATouchAndDropsAColourThatHasGone) {
+    Enter("shots 3\nscript R B R\nB . . . R R . . . . B\n");
+    EXPECT_EQ(Loaded(), std::pair(Red, Blue));
+    SwapBubbles(*driver);
+    EXPECT_EQ(Loaded(), std::pair(Blue, Red));
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 3);
+
+    SwapBubbles(*driver);
+    ShootInto({0, 3});
+    EXPECT_EQ(Loaded(), std::pair(Blue, Blue));
+    ShootInto({0, 5});
+    EXPECT_EQ(Loaded(), std::pair(Blue, NONE));
+    Launcher().AddBubble(2);
+    EXPECT_EQ(Loaded(), std::pair(Blue, Blue));
+}
+
+TEST_F(LauncherTest, ABoosterIsUnloadedByATouchAndCostsAShotWhenFired) {
+    Enter("shots 2\nscript R B\nR B . . . G . . . . B\n");
+    ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(Booster::Bomb));
+    SwapBubbles(*driver);
+    EXPECT_EQ(Launcher().CurrentBubble(), Launcher().PrimaryBubble());
+    EXPECT_EQ(Loaded(), std::pair(Red, Blue));
+
+    ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(Booster::Bomb));
+    ShootInto({0, 6});
+    EXPECT_EQ(Loaded(), std::pair(Red, NONE));
+    EXPECT_EQ(Logic().ColorBubDestroyCount[static_cast<int>(Blue)], 0);
+}
+
+TEST_F(LauncherTest, ChosenJoltsAreSpentOnceAndLaidEvenOnACoveredBoard) {
+    Enter("R B\n");
+    auto& stock = UserInfoMgr::UserInfo().num_starting_boosters;
+    stock = {{"Spark", 1}, {"FlashJolt", 0}};
+    for (const CoverType jolt : {CoverType::Spark, CoverType::FlashJolt})
+        Preferences::SetInt(PlayKey::StartingBooster(jolt), 1);
+    Preferences::SetInt(PlayKey::kStartingBoostersAd, 1);
+
+    Enter("R Bw Gw Rw Bw Gw # # #\n");
+    EXPECT_EQ(CountCovers(CoverType::Spark), 3);
+    EXPECT_EQ(CountCovers(CoverType::FlashJolt), 2);
+    EXPECT_EQ(CountCovers(CoverType::Web), 1);
+    EXPECT_EQ(stock["Spark"] + stock["FlashJolt"], 0);
+
+    Logic().RestartGame(START_TYPE::ST_RESTART);
+    AwaitTurn(*driver);
+    EXPECT_EQ(CountCovers(CoverType::Web), 5);
+    EXPECT_EQ(Preferences::GetInt(PlayKey::StageStart(0)), 3);
+}
+
+}  // namespace
