@@ -98,7 +98,6 @@ void BlockerBubble::CheckSlimeBubble() {
 
 void BlockerBubble::MoveBubble(Bubble& bubble, int row, int column, float seconds) {
     const Vec2 from = bubble.HangPosition();
-    Tweens::Kill(bubble.Object());
     Rules().level->Vacate(bubble);
     Rules().AddBubble(bubble, row, column, true);
     bubble.Body().SlideFrom(from, seconds);

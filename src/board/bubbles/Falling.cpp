@@ -56,7 +56,7 @@ void Falling::Fire(float forceX, float forceY, bool trail, bool longTrail, float
     if (std::exchange(falling, true)) return;
     const bool isColor = dynamic_cast<ColorBubble*>(bubble.Get()) != nullptr;
     const bool hasTrail = trail && isColor;
-    // A scroll may still be taking the anchor to its cell.
+    // The launcher may still be moving it to its slot.
     Tweens::Kill(Object());
     bubble->Body().Release({forceX, forceY}, hasTrail ? 1 : kDropGravity);
     if (!Object().IsActiveInScene()) return;

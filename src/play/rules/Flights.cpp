@@ -105,7 +105,7 @@ Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete)
 
 void GameLogic::ActivateFireBallCover(BoosterBubble& fireball) {
     if (std::exchange(fireball.isActivated, true)) return;
-    RemoveCover(fireball, true);
+    fireball.DropCover();
 
     BubbleList targets = FindTargets<Bubble>([](const Bubble& bubble) {
         return bubble.CanBeDestroyed(false) && !dynamic_cast<const PaintBubble*>(&bubble);

@@ -50,7 +50,7 @@ std::vector<Ref<ColorBubble>> ChooseHosts(const Level& level, int count) {
     ListShuffle::Shuffle(visible);
     std::ranges::stable_partition(visible, [](const ColorBubble* bubble) { return !bubble->cover; });
     visible.resize(std::min<size_t>(visible.size(), count));
-    for (ColorBubble* bubble : visible) GameLogic::RemoveCover(*bubble, true);
+    for (ColorBubble* bubble : visible) bubble->DropCover();
     return {visible.begin(), visible.end()};
 }
 
