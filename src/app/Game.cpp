@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/BackendWiring.h"
+#include "app/ShopWiring.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +13,7 @@
 #include "frontend/settings/LanguageChoice.h"
 #include "frontend/widgets/NoAD_Button.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ Game::Game(const GameOptions& options) {
     Localization::SetDeviceLocale(options.locale);
     Localization::SetLanguage(LanguageChoice::StoredOrDevice());
     WireBackend();
+    WireShop();
 
     Scenes::Load(std::string(SceneName::kSplash));
 }

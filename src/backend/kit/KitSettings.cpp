@@ -26,6 +26,7 @@ void GameConfiguration::Describe(Description& d) {
     d.Field("RewardedADLvLimit", RewardedADLvLimit);
     d.Field("BuyStartPackageLvLimit", BuyStartPackageLvLimit);
     d.Field("PiggyBankLvLimit", PiggyBankLvLimit);
+    d.Field("IapItems", IapItems);
 }
 
 const GameConfiguration& KitSettings() {

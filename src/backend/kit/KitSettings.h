@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-class Description;
+#include "backend/kit/IapItem.h"
 
 namespace Corvalis {
 
@@ -38,6 +39,9 @@ struct GameConfiguration {
     int RewardedADLvLimit = 10;
     int BuyStartPackageLvLimit = 10;
     int PiggyBankLvLimit = 10;
+
+    /// The shop's catalogue.
+    std::vector<IapItem> IapItems;
 
     void Describe(Description& d);
 };

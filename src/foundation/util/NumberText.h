@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// "12,480".
+std::string WithThousands(int64_t number);

@@ -1,0 +1,55 @@
+#include "liveops/shop/VIPPopup.h"
+
+#include "backend/records/UserInfoMgr.h"
+#include "backend/server/WebConnector.h"
+#include "engine/text/Label.h"
+#include "liveops/shop/PackageContents.h"
+#include "liveops/shop/PurchaseManager.h"
+#include "platform/Device.h"
+
+REGISTER_COMPONENT(VIPPopup);
+
+namespace {
+
+void OpenPage(const std::string& name) {
+    const bool isKorean = Localization::DeviceLanguage() == "Korean";
+    Device::OpenAddress(WebConnector::HostedUrl(name + (isKorean ? ".html" : "_eng.html")));
+}
+
+}  // namespace
+
+void VIPPopup::Describe(Description& d) {
+    OfferPopup::Describe(d);
+    d.Field("packagePriceText", packagePriceText);
+    d.Field("packagePriceTextSub", packagePriceTextSub);
+    d.Field("subscriptionDescText", subscriptionDescText);
+    d.Field("contents", contents_);
+    d.Handler("OnBuyButtonPressed", this, &VIPPopup::OnBuyButtonPressed);
+    d.Handler("OnTermsButtonPressed", this, &VIPPopup::OnTermsButtonPressed);
+    d.Handler("OnPrivacyButtonPressed", this, &VIPPopup::OnPrivacyButtonPressed);
+}
+
+void VIPPopup::OnStart() {
+    OfferPopup::OnStart();
+    subscriptionDescText->SetTerm("VIP Desc");
+    contents_->Show(PurchaseManager::VipGift());
+
+    const bool offersTrial = !UserInfoMgr::UserInfo().used_free_trial_vip;
+    const std::string period = Localization::Translate("VIP_Days", kPeriod.count());
+    const std::string trial = Localization::Translate("VIP_Days", kTrial.count());
+    packagePriceText->SetTerm(offersTrial ? "VIP FreeButton" : "VIP Button", offersTrial ? trial : period);
+    packagePriceTextSub->SetTerm("VIP FreeButtonSub", period);
+    packagePriceTextSub->Object().SetActive(offersTrial);
+}
+
+void VIPPopup::OnBuyButtonPressed() {
+    PurchaseManager::Get()->Purchase(Offer::kVip);
+}
+
+void VIPPopup::OnTermsButtonPressed() {
+    OpenPage("Terms");
+}
+
+void VIPPopup::OnPrivacyButtonPressed() {
+    OpenPage("Privacy");
+}
