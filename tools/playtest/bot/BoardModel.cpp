@@ -67,7 +67,7 @@ bool IsIndestructible(BlockerBubbleType type) {
 
 BoardModel::BoardModel() : obstacles_(*GameLogic::Inst->level) {
     // Room for this shot and the next.
-    obstacles_.AddBottomRow();
+    for (int shot = 0; shot < 2; ++shot) obstacles_.AddBottomRow();
     tiles_.resize(static_cast<size_t>(obstacles_.Rows) * obstacles_.Columns);
     leafWorth_ = IsWanted<CollectLeavesGoal>(kAny) ? kWantedThing : 0;
     for (const Bubble* bubble : obstacles_.GetBubbles()) At(bubble->GetCell()) = Read(*bubble);
