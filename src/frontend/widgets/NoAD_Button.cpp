@@ -5,7 +5,7 @@
 #include "engine/data/Description.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/screens/BaseScreen.h"
-#include "foundation/screens/ScreenHooks.h"
+#include "liveops/shop/AdsFreePopup.h"
 
 REGISTER_COMPONENT(NoAD_Button);
 
@@ -21,8 +21,7 @@ void NoAD_Button::OnCreate() {
     QelEventManager::addEventListener(EventId::kPopupDestroy, this, [] { Hide(); });
     QelEventManager::addEventListener(EventId::kRemoveADsPurchased, this, [] {
         Hide();
-        ScreenHooks::Get().activeBanner(false);
-        ScreenHooks::Get().activeMRec(false);
+        AdsFreePopup::HideAdverts();
     });
 }
 
@@ -41,5 +40,5 @@ void NoAD_Button::Set(const Popup* pop) {
 
 void NoAD_Button::OnClickAD() {
     Hide();
-    if (BaseScreen::currBaseScreen) BaseScreen::currBaseScreen->OpenPopup<Popup>("Popups/AdsFreePopup");
+    BaseScreen::Pop<AdsFreePopup>();
 }

@@ -22,6 +22,7 @@ void RedDot::Describe(Description& d) {
     d.Field("imageGo", imageGo);
     d.Field("m_EventType", m_EventType);
     d.Field("isTweenScale", isTweenScale);
+    d.Handler("UpdateRedDot", this, &RedDot::UpdateRedDot);
 }
 
 void RedDot::OnCreate() {

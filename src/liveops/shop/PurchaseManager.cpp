@@ -11,6 +11,7 @@
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/timing/CheckExcute.h"
 #include "foundation/util/DateText.h"
+#include "frontend/lobby/LevelScreen.h"
 #include "frontend/popups/AlertPopup.h"
 #include "liveops/shop/AdsFreePopup.h"
 #include "liveops/shop/BuyCoinsPopup.h"
@@ -39,7 +40,9 @@ void GrantContent(const IapItem& item) {
                          : Localization::Translate("purchased coin desc", item.NumCoins));
 }
 
-void ShowVipInLobby() {}
+void ShowVipInLobby() {
+    if (LevelScreen* lobby = LevelScreen::Current()) lobby->CheckVIPSubscribed(false);
+}
 
 void GrantStarterPackage() {
     UserInfo& record = UserInfoMgr::UserInfo();
@@ -49,6 +52,7 @@ void GrantStarterPackage() {
 
     GrantContent(*item);
     record.purchased_start_package = true;
+    if (LevelScreen* lobby = LevelScreen::Current()) lobby->OffStartPackageButton();
     UserInfoMgr::save();
     CloseIfOpen<BuyStartPackagePopup>();
 }
@@ -93,14 +97,6 @@ void GrantCatalogueRow(const IapItem* item) {
     UserInfoMgr::save();
 }
 
-void EndExpiredVip() {
-    UserInfo& record = UserInfoMgr::UserInfo();
-    const auto end = TryParseDate(record.vipExpireDate);
-    if (!record.subscribed_vip || !end || *end >= UserInfo::Now()) return;
-    record.subscribed_vip = false;
-    record.vipExpireDate.clear();
-}
-
 }  // namespace
 
 const IapItem* PurchaseManager::FindOffer(std::string_view offer) {
@@ -112,6 +108,14 @@ const IapItem* PurchaseManager::FindOffer(std::string_view offer) {
 const IapItem& PurchaseManager::VipGift() {
     static const IapItem kGift = IAPMgr::Package(500, 1);
     return kGift;
+}
+
+void PurchaseManager::EndExpiredVip() {
+    UserInfo& record = UserInfoMgr::UserInfo();
+    const auto end = TryParseDate(record.vipExpireDate);
+    if (!record.subscribed_vip || !end || *end >= UserInfo::Now()) return;
+    record.subscribed_vip = false;
+    record.vipExpireDate.clear();
 }
 
 void PurchaseManager::OnStart() {

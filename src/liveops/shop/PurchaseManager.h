@@ -16,6 +16,8 @@ public:
     static const IapItem* FindOffer(std::string_view offer);
     /// What joining the VIP club grants.
     static const IapItem& VipGift();
+    /// Ends a membership whose period has run out. Nothing is saved.
+    static void EndExpiredVip();
 
     /// "PurchaseSuccess" or "PurchaseFail" follows, with the offer, after this call has returned.
     void Purchase(const std::string& offer);

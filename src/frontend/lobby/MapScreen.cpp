@@ -1,0 +1,62 @@
+#include "frontend/lobby/MapScreen.h"
+
+#include "backend/records/UserInfoMgr.h"
+#include "backend/tables/LevelBasicInfoMgr.h"
+#include "engine/data/Description.h"
+#include "foundation/screens/ScreenTransition.h"
+#include "frontend/settings/SettingsPopup.h"
+#include "ingame/flights/PropertyCollectAnimMgr.h"
+#include "liveops/rewards/RewardPopup.h"
+#include "platform/Preferences.h"
+#include "play/PlayKeys.h"
+
+using namespace Corvalis;
+
+void MapScreen::Describe(Description& d) {
+    BaseScreen::Describe(d);
+    d.Handler("OnSettingsButtonPressed", this, &MapScreen::OnSettingsButtonPressed);
+}
+
+void MapScreen::OnSettingsButtonPressed() {
+    Pop<SettingsPopup>();
+}
+
+void MapScreen::ReturnToLobby() {
+    auto& transition = currBaseScreen->Object().GetOrAddComponent<ScreenTransition>();
+    transition.Scene = SceneName::kLobby;
+    transition.PerformTransition();
+}
+
+Wait MapScreen::UntilIdle() {
+    return Until([] { return !isHasOpenedPopup() && !PropertyCollectAnimMgr::IsCollectInProgress(); });
+}
+
+bool MapScreen::IsClearRewardDue(int level) {
+    if (!UserInfoMgr::UnlockedNextLevel() || !Preferences::HasKey(PlayKey::kLevelClearReward)) return false;
+    const LevelBasic* row = LevelBasicInfoMgr::GetInfo(level);
+    return row && !row->rewardBox.empty();
+}
+
+Routine MapScreen::ShowClearReward(int level) {
+    co_await UntilIdle();
+    if (!IsClearRewardDue(level)) co_return;
+    RewardPopup::Pop([box = LevelBasicInfoMgr::GetInfo(level)->rewardBox](RewardPopup* popup) {
+        Preferences::DeleteKey(PlayKey::kLevelClearReward);
+        popup->SetInfo(box, false);
+    });
+    co_await UntilIdle();
+}
+
+bool MapScreen::IsNextLevelRequested() {
+    return Preferences::HasKey("setNextLevelPop");
+}
+
+void MapScreen::ForgetWin() {
+    Preferences::DeleteKey("setNextLevelPop");
+    UserInfoMgr::SetUnlockedNextLevel(false);
+}
+
+void MapScreen::RunStartSequence(Routine sequence) {
+    startSequence_.Stop();
+    startSequence_ = StartRoutine(std::move(sequence));
+}
