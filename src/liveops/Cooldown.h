@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "backend/records/UserInfo.h"
+
+/// A fixed wait that begins at a date in the player's record.
+struct Cooldown {
+    std::string UserInfo::*startedAt;
+    std::chrono::hours length;
+
+    /// Nothing when it has never begun.
+    std::optional<DateTime> End() const;
+    /// It has never begun, or its end lies in the past.
+    bool IsOver() const;
+    /// Begins now. Nothing is saved.
+    void Restart() const;
+};

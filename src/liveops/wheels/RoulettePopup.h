@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Clock.h"
+#include "engine/graphics/Sprite.h"
+#include "liveops/wheels/WheelPopup.h"
+
+class Image;
+class Label;
+struct Cooldown;
+struct Reward;
+
+/// The lobby's wheel: a free spin every 12 hours, and one for an advert every 6.
+class RoulettePopup final : public WheelPopup {
+public:
+    static bool isCanSpin();
+    static bool isCanAD_Spin();
+    /// Nothing before the first free spin.
+    static std::optional<DateTime> NextFreeSpinTime();
+
+    void OnSpinButtonPressed();
+    void OnAdSpinButtonPressed();
+    void UpdateBtnState();
+
+    void Describe(Description& d) override;
+
+private:
+    void OnStart() override;
+    void OnAdvertClosed(bool isEarned);
+    void Spin(const Cooldown& wait);
+    void Pay(const Reward& prize, const Cooldown& wait);
+    void OnPrizeCollected(const Cooldown& wait);
+    void ShowWait(Image& face, Label& caption, const Cooldown& wait, std::string readyTerm);
+
+    Ref<SceneObject> closeBtn;
+    Ref<Image> spinBtnImg;
+    Ref<Label> spinBtnText;
+    Ref<Image> adSpinBtnImg;
+    Ref<SceneObject> adBtn;
+    Ref<Label> adSpinBtnText;
+    Sprite spinBtnGraySprite;
+    Color greyOutline_;
+};
