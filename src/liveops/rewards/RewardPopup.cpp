@@ -40,6 +40,10 @@ void RewardPopup::Pop(std::function<void(RewardPopup*)> onOpened) {
     BaseScreen::Pop<RewardPopup>(std::move(onOpened));
 }
 
+void RewardPopup::PopBox(std::string boxType) {
+    Pop([boxType = std::move(boxType)](RewardPopup* popup) { popup->SetInfo(boxType, false); });
+}
+
 void RewardPopup::OnEnable() {
     if (UseBackKey && !IsClosing()) SubscribeBackKeyHandler({this, &RewardPopup::OnCloseButtonPressed});
 }

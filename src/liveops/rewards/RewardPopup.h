@@ -18,6 +18,8 @@ class RewardPopup final : public Popup {
 public:
     /// `onOpened` calls one form of SetInfo, or SetInfoList.
     static void Pop(std::function<void(RewardPopup*)> onOpened);
+    /// Opens one gift box, which is not doubled.
+    static void PopBox(std::string boxType);
 
     RewardPopup* SetInfo(const std::string& boxType, bool VIPBonus);
     /// In these two forms a gift box is opened, and is never doubled.

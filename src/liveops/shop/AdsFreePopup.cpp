@@ -4,16 +4,13 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/screens/ScreenHooks.h"
-#include "foundation/util/DateText.h"
+#include "liveops/Snooze.h"
 #include "liveops/shop/PurchaseManager.h"
-#include "platform/Preferences.h"
 
 REGISTER_COMPONENT(AdsFreePopup);
 
 namespace {
-/// When the player asked for a rest from this offer.
-constexpr std::string_view kDeclinedKey = "DoNotShowAdsPop";
-constexpr std::chrono::hours kRest{25};
+constexpr Snooze kSnooze{"DoNotShowAdsPop"};
 constexpr int kInterstitialsPerOffer = 3;
 constexpr int kLastLevelWithoutToggle = 36;
 }  // namespace
@@ -25,11 +22,7 @@ void AdsFreePopup::Describe(Description& d) {
 }
 
 bool AdsFreePopup::isShowAdsPop(int count) {
-    if (count % kInterstitialsPerOffer != 0 || UserInfoMgr::UserInfo().Remove_ad()) return false;
-    const auto declined = TryParseDate(Preferences::GetString(kDeclinedKey));
-    if (declined && UserInfo::Now() - *declined < kRest) return false;
-    Preferences::DeleteKey(kDeclinedKey);
-    return true;
+    return count % kInterstitialsPerOffer == 0 && !UserInfoMgr::UserInfo().Remove_ad() && !kSnooze.IsRunning();
 }
 
 void AdsFreePopup::HideAdverts() {
@@ -45,7 +38,7 @@ void AdsFreePopup::OnCreate() {
 }
 
 void AdsFreePopup::OnDestroy() {
-    if (wantsRest_) Preferences::SetString(kDeclinedKey, DateToText(UserInfo::Now()));
+    if (wantsRest_) kSnooze.Start();
     OfferPopup::OnDestroy();
 }
 
