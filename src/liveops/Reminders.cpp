@@ -21,7 +21,8 @@ std::string TestText(std::string_view Terms::*part) {
 }
 
 void Schedule(const Terms& terms, std::chrono::minutes after) {
-    FirebasePushMgr::Get()->AddLocalPush(static_cast<int>(after.count()), Translate(terms.title), Translate(terms.text));
+    FirebasePushMgr::Get()->AddLocalPush(static_cast<int>(after.count()), Translate(terms.title),
+                                         Translate(terms.text));
     if (EditedBuildOption::IsDeveloper())
         FirebasePushMgr::Get()->AddLocalPush(kTestMinutes, TestText(&Terms::title), TestText(&Terms::text));
 }

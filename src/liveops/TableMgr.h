@@ -45,7 +45,9 @@ protected:
         return found == rows.end() ? nullptr : &*found;
     }
 
-    virtual std::optional<RowTable<Row>> ReadTable() { return DataBase::Load<RowTable<Row>>(Manager::kTable); }
+    virtual std::optional<RowTable<Row>> ReadTable() {
+        return DataBase::Load<RowTable<Row>>(Manager::kTable);
+    }
     /// Completes the rows that have just been read.
     virtual void Prepare(std::vector<Row>&) {}
 };

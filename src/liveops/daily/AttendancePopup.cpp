@@ -52,7 +52,7 @@ void AttendancePopup::OnStart() {
 
 void AttendancePopup::Init() {
     const int today = GetDailyRewardIndex();
-    for (int day = 1; DailyBonusBtn* cell : dailyBonusBtns) {
+    for (int day = 1; DailyBonusBtn * cell : dailyBonusBtns) {
         const DailyBonus* bonus = DailyBonusMgr::Get()->GetInfo(day);
         cell->Object().SetActive(bonus != nullptr);
         if (bonus) cell->SetData(*bonus, day == today);
@@ -79,7 +79,8 @@ void AttendancePopup::Claim(const DailyBonus& bonus) {
     if (IsClosing()) return;
     kClaimWait.Restart();
     UserInfoMgr::UserInfo().attendant = bonus.day % kDaysInCycle;
-    RewardPopup::Pop([bonus](RewardPopup* popup) { popup->SetInfo(bonus, UserInfoMgr::UserInfo().subscribed_vip); });
+    RewardPopup::Pop(
+        [bonus](RewardPopup* popup) { popup->SetInfo(bonus, UserInfoMgr::UserInfo().subscribed_vip); });
     Close();
     QelEventManager::dispatchEvent(EventId::kUpdateEvtTimer, ZEvent(EVENT_TYPE::ET_ATTENDANCE));
     Reminders::OfDailyBonus(kClaimWait.length);

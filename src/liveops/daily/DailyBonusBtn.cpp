@@ -28,7 +28,8 @@ void DailyBonusBtn::Describe(Description& d) {
 void DailyBonusBtn::SetData(const DailyBonus& bonus, bool isToday) {
     info = bonus;
     dayLabel->SetTerm("Attendance_Day", info.day);
-    if (icon_ && !info.rewards.empty()) icon_->SetData(info.rewards.front().type, info.rewards.front().amount);
+    if (icon_ && !info.rewards.empty())
+        icon_->SetData(info.rewards.front().type, info.rewards.front().amount);
     const bool isReceived = !isToday && info.day <= UserInfoMgr::UserInfo().attendant;
     recvDimmed->Object().SetActive(isReceived);
     DimmedAllImage(isReceived, recvDimmed);

@@ -40,7 +40,8 @@ void PayAdvert(RewardPopup& popup) {
     popup.SetInfo(Reward{RewardType::kGold, FreeCoinPopup::CurrentCoin(earlier)}, false);
     UserInfoMgr::save();
     TolvaneEncMgr::Get()->GetTolvanePoint(1);
-    if (!FreeCoinPopup::HasAdvertsLeft()) popup.OnClose.Add(nullptr, [] { RewardPopup::PopBox(kLastAdvertBox); });
+    if (!FreeCoinPopup::HasAdvertsLeft())
+        popup.OnClose.Add(nullptr, [] { RewardPopup::PopBox(kLastAdvertBox); });
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ void FreeCoinPopup::HideDonotShowToggle() {
 void FreeCoinPopup::OnRecvRewardPressed() {
     if (!isShowAdsPop()) return;
     if (!WebConnector::isConnected()) return AlertPopup::Show(Localization::Translate("check network"));
-    AdvertisementMgr::Get()->ShowRewardAd(Bind(this, [this](bool isEarned) { isEarned ? GetReward() : Close(); }));
+    AdvertisementMgr::Get()->ShowRewardAd(
+        Bind(this, [this](bool isEarned) { isEarned ? GetReward() : Close(); }));
 }
 
 void FreeCoinPopup::GetReward() {

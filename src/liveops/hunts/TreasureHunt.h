@@ -4,8 +4,8 @@
 
 #include "engine/core/Clock.h"
 
-/// The treasure hunt in the player's record. A chest is placed a few levels ahead of a win; reaching it places
-/// a key further on, and reaching that within three hours opens the chest.
+/// The treasure hunt in the player's record. A chest is placed a few levels ahead of a win; reaching it
+/// places a key further on, and reaching that within three hours opens the chest.
 namespace TreasureHunt {
 
 // These two save the record.
@@ -17,8 +17,8 @@ void MarkOpened();
 
 /// Nothing while no key is placed.
 std::optional<DateTime> KeyDeadline();
-/// Makes way for a new hunt, and saves, three hours after the key was placed, or a day after it when the chest
-/// was opened. True when it did.
+/// Makes way for a new hunt, and saves, three hours after the key was placed, or a day after it when the
+/// chest was opened. True when it did.
 bool EndIfOver();
 
 }  // namespace TreasureHunt

@@ -80,7 +80,8 @@ void TreasureHuntPopup::SetData(int level, bool gameScreen) {
 void TreasureHuntPopup::ShowChest() {
     BoxRoot->SetActive(true);
     KeyRoot->SetActive(false);
-    if (const int level = UserInfoMgr::UserInfo().treasurehunt_box_level) message_->SetTerm("Treasure_Chest", level);
+    if (const int level = UserInfoMgr::UserInfo().treasurehunt_box_level)
+        message_->SetTerm("Treasure_Chest", level);
 }
 
 void TreasureHuntPopup::ShowKey() {

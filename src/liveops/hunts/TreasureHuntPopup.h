@@ -17,8 +17,8 @@ public:
     /// The hunt never asks for the player's attention in the lobby.
     static bool isTreasureHunt() { return false; }
 
-    /// After a win (`gameScreen`) it takes the step for that level; from the lobby it only shows where the hunt
-    /// stands.
+    /// After a win (`gameScreen`) it takes the step for that level; from the lobby it only shows where the
+    /// hunt stands.
     void SetData(int level, bool gameScreen);
     /// Takes the offer that removes adverts, and closes once it is granted.
     void OnOkPressed();

@@ -45,7 +45,8 @@ std::string_view MissionMgr::ColorOf(std::string_view key) {
 
 void MissionMgr::InitMission() {
     if (Stored().empty()) {
-        Stored() = {{kStarKey, 0}, {MakeRandomTargetColorBubbleType(kKinds[kColorRow].prefix), 0}, {kItemKey, 0}};
+        Stored() = {
+            {kStarKey, 0}, {MakeRandomTargetColorBubbleType(kKinds[kColorRow].prefix), 0}, {kItemKey, 0}};
         UserInfoMgr::saveLocal();
     }
     // A login or a reset may have brought a record with another colour.

@@ -22,7 +22,9 @@ struct MissionKind {
 class MissionMgr final : public MonoSingleton<MissionMgr> {
 public:
     /// In the order of the panel's rows.
-    static constexpr std::array<MissionKind, 3> kKinds{{{"First_", 20, RewardType::kBox1}, {"Second_", 1500, RewardType::kBox2}, {"Third_", 200, RewardType::kBox3}}};
+    static constexpr std::array<MissionKind, 3> kKinds{{{"First_", 20, RewardType::kBox1},
+                                                        {"Second_", 1500, RewardType::kBox2},
+                                                        {"Third_", 200, RewardType::kBox3}}};
     static constexpr int kColorRow = 1;
 
     /// The pending progress, by key.

@@ -101,10 +101,12 @@ Routine MissionWidget::Settle() {
 }
 
 void MissionWidget::ProgressFinish() {
-    // Boxes are earned only now, as the progress is settled: leaving the lobby earlier must not earn them twice.
+    // Boxes are earned only now, as the progress is settled: leaving the lobby earlier must not earn them
+    // twice.
     MissionMgr& missions = *MissionMgr::Get();
     for (const auto& [key, progress] : UserInfoMgr::UserInfo().mission_infos) {
-        if (missions.IsCompleted(key)) missions.AddReward(std::string(MissionMgr::kKinds[*MissionMgr::RowOf(key)].box));
+        if (missions.IsCompleted(key))
+            missions.AddReward(std::string(MissionMgr::kKinds[*MissionMgr::RowOf(key)].box));
     }
     missions.OpenRewardPopup();
     missions.SetMissionCount();

@@ -11,8 +11,8 @@ class AnimatedButton;
 class Image;
 class Label;
 
-/// The lobby's panel of missions. Folded, it shows only the first; with progress pending it unfolds, fills its
-/// bars and opens the boxes that were earned.
+/// The lobby's panel of missions. Folded, it shows only the first; with progress pending it unfolds, fills
+/// its bars and opens the boxes that were earned.
 class MissionWidget final : public Component {
 public:
     bool IsOpenMissions = false;

@@ -81,7 +81,10 @@ void PremiumPassMgr::MarkClaimed(int level, bool isPremium) {
 
 int PremiumPassMgr::GetSeason() {
     const auto event = UserInfoMgr::SrvInfo().GetEventInfo(EVENT_TYPE::ET_PREPASS);
-    if (event) return static_cast<int>(duration_cast<days>(UserInfo::Now() - event->Start()).count()) / kDaysInSeason + 1;
+    if (event)
+        return static_cast<int>(duration_cast<days>(UserInfo::Now() - event->Start()).count()) /
+                   kDaysInSeason +
+               1;
     Qel::LogError("SrvEvent evt == NULL");
     return 0;
 }

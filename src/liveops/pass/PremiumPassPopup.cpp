@@ -45,7 +45,8 @@ void PremiumPassPopup::OnStart() {
 void PremiumPassPopup::AddRows() {
     const int reached = UserInfoMgr::UserInfo().premium_pass_level;
     for (const PremiumPassLevel& level : PremiumPassMgr::Get()->infos()) {
-        if (!PremiumPassItemList.empty()) (level.level == reached + 1 ? lockImg : lineImg).Instantiate(PremiumPassItems);
+        if (!PremiumPassItemList.empty())
+            (level.level == reached + 1 ? lockImg : lineImg).Instantiate(PremiumPassItems);
         auto& row = PremiumPassItemPrefab.Instantiate<PremiumPassItem>(PremiumPassItems);
         row.Fill(level);
         PremiumPassItemList.emplace_back(&row);

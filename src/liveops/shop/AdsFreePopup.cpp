@@ -22,7 +22,8 @@ void AdsFreePopup::Describe(Description& d) {
 }
 
 bool AdsFreePopup::isShowAdsPop(int count) {
-    return count % kInterstitialsPerOffer == 0 && !UserInfoMgr::UserInfo().Remove_ad() && !kSnooze.IsRunning();
+    return count % kInterstitialsPerOffer == 0 && !UserInfoMgr::UserInfo().Remove_ad() &&
+           !kSnooze.IsRunning();
 }
 
 void AdsFreePopup::HideAdverts() {

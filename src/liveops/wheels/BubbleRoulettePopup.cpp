@@ -48,9 +48,9 @@ void BubbleRoulettePopup::Pay(int count, Vec2 from) {
         const auto countOne = [launcher, shown = std::make_shared<int>(launcher->NumBubblesLeft())] {
             launcher->SetBubbleNumText(++*shown);
         };
-        PropertyCollectAnimMgr::Inst->Collect(from, FlightKind::kBall, count,
-                                              Bind(logic.Get(), [logic, count] { logic->ContinueGame(count); }),
-                                              Bind(launcher.Get(), countOne));
+        PropertyCollectAnimMgr::Inst->Collect(
+            from, FlightKind::kBall, count, Bind(logic.Get(), [logic, count] { logic->ContinueGame(count); }),
+            Bind(launcher.Get(), countOne));
     }
     Close();
 }

@@ -84,7 +84,8 @@ void RoulettePopup::ShowWait(Image& face, Label& caption, const Cooldown& wait, 
     face.sprite = spinBtnGraySprite;
     caption.outline = greyOutline_;
     caption.SetText("00:00:00");
-    if (const auto end = wait.End()) Countdown::Run(caption, *end, [&caption, readyTerm] { caption.SetTerm(readyTerm); });
+    if (const auto end = wait.End())
+        Countdown::Run(caption, *end, [&caption, readyTerm] { caption.SetTerm(readyTerm); });
 }
 
 void RoulettePopup::OnSpinButtonPressed() {

@@ -51,7 +51,8 @@ void BubbleRoulettePie::Describe(Description& d) {
     d.Field("bubbleImgs", bubbleImgs);
 }
 
-void BubbleRoulettePie::SetData(const BubbleRoulettePiece& piece, int index, float startAngle, float endAngle) {
+void BubbleRoulettePie::SetData(const BubbleRoulettePiece& piece, int index, float startAngle,
+                                float endAngle) {
     info = piece;
     Place(index, startAngle, endAngle);
     itemAmountLabel->SetText(fmt::format("+ {}", piece.count));

@@ -38,7 +38,8 @@ public:
     /// A draw beyond the sum of the chances lands on the first wedge.
     int IndexForDraw(int draw) {
         const auto pieces = this->infos();
-        const auto won = std::ranges::find_if(pieces, [&](const Piece& piece) { return piece.accPercent > draw; });
+        const auto won =
+            std::ranges::find_if(pieces, [&](const Piece& piece) { return piece.accPercent > draw; });
         return won == pieces.end() ? 0 : static_cast<int>(won - pieces.begin());
     }
 
