@@ -41,7 +41,8 @@ struct BundleContent {
 /// The control file, which lists the bundles of one build of the content.
 struct BundleControls {
     static constexpr const char* kFileName = "BundleControlFile.txt";
-    /// Below the bundle area of the hosting site.
+    /// The bundle area of the hosting site, and the folder in it that this version of the game reads.
+    static constexpr const char* kArea = "bundle";
     static constexpr const char* kFolder = "/android/18/";
 
     int build = 0;

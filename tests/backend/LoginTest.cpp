@@ -1,0 +1,326 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/records/RecordJson.h"
+#include "backend/records/UserInfoMgr.h"
+#include "backend/server/WebConnector.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/services/GamesPlatform.h"
+#include "platform/services/Services.h"
+#include "support/NetworkTest.h"
+#include "support/servers/Certificate.h"
+
+using namespace testing;
+using Reply = WebServer::Reply;
+
+namespace {
+
+const std::string kLogin = "/api/db/dual_login";
+const std::string kUpload = "/api/db/set_did_user_info";
+/// Coins tell the two sides' records apart.
+constexpr int kLocalCoins = 111;
+constexpr int kServerCoins = 222;
+
+std::string Packet(int code, const std::string& data = "") {
+    return Json{{"returnCode", code}, {"data", data}}.dump();
+}
+
+std::string LoginPacket(int level) {
+    const Json record{{"next_level", level}, {"num_coins", kServerCoins}, {"isDeveloper", true}};
+    return Packet(0, Json{{"userInfo", record}, {"srvInfo", {{"GameInterstitialInterval", 7}}}}.dump());
+}
+
+class LoginTest : public NetworkTest {
+protected:
+    LoginTest() {
+        settings = {"api_base=" + server.Url("/api")};
+        server.On(kUpload, {Packet(0)});
+        Restart();
+    }
+
+    static UserInfo& User() { return UserInfoMgr::UserInfo(); }
+    static UserInfo Stored() { return RecordFromText<UserInfo>("stored", Preferences::GetString(SaveKey::kRecord)); }
+
+    /// Starts the game on such a save.
+    void StartWithSave(int level, bool isDirty) {
+        UserInfoMgr::initialize();
+        User().next_level = level;
+        User().num_coins = kLocalCoins;
+        UserInfoMgr::saveLocal();
+        Preferences::SetInt(SaveKey::kDirty, isDirty);
+        Restart();
+        server.TakeRequests();
+    }
+
+    bool Load() { return Await(UserInfoMgr::load); }
+
+    std::vector<UserInfo> TakeUploads() {
+        std::vector<UserInfo> uploads;
+        for (const auto& request : server.TakeRequests()) {
+            if (request.path == kUpload) uploads.push_back(RecordFromText<UserInfo>("upload", request.body));
+        }
+        return uploads;
+    }
+
+    void ExpectLocalProgressIntact() {
+        EXPECT_EQ(User().next_level, 30);
+        Restart();
+        EXPECT_EQ(User().next_level, 30);
+        EXPECT_EQ(User().num_coins, kLocalCoins);
+        EXPECT_TRUE(UserInfoMgr::IsDirty());
+    }
+};
+
+TEST_F(LoginTest, TheSideThatIsFurtherWinsOverADirtySave) {
+    struct Case {
+        int localLevel;
+        bool isDirty;
+        int serverLevel;
+        bool localWins;
+    };
+    for (const auto& [localLevel, isDirty, serverLevel, localWins] :
+         {Case{30, false, 12, false}, {30, true, 12, true}, {12, true, 30, false}, {12, true, 12, true}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", localLevel, isDirty, serverLevel));
+        StartWithSave(localLevel, isDirty);
+        server.On(kLogin, {LoginPacket(serverLevel)});
+        EXPECT_TRUE(Load());
+
+        EXPECT_TRUE(UserInfoMgr::isRecvLogin);
+        EXPECT_EQ(User().next_level, localWins ? localLevel : serverLevel);
+        EXPECT_EQ(User().num_coins, localWins ? kLocalCoins : kServerCoins);
+        EXPECT_TRUE(User().isDeveloper);
+        EXPECT_EQ(User().num_boosters["Undo"], 3);
+        EXPECT_EQ(UserInfoMgr::SrvInfo().GameInterstitialInterval, 7);
+        EXPECT_FALSE(UserInfoMgr::IsDirty());
+        EXPECT_THAT(TakeUploads(), AllOf(SizeIs(localWins), Each(Field(&UserInfo::num_coins, kLocalCoins))));
+    }
+}
+
+TEST_F(LoginTest, ANewAccountGetsTheLocalRecord) {
+    StartWithSave(5, false);
+    server.On(kLogin, {Packet(1)});
+    EXPECT_TRUE(Load());
+    EXPECT_TRUE(UserInfoMgr::isRecvLogin);
+
+    auto requests = server.TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].body, R"({"UID":"","FID":"","DID":")" + Device::Identifier() + R"("})");
+    EXPECT_EQ(requests[0].headers["Accept-Encoding"], "gzip");
+    EXPECT_THAT(requests[1].body, AllOf(HasSubstr(R"("next_level": 5)"), HasSubstr(R"("FID": "NoID")")));
+}
+
+TEST_F(LoginTest, AFailedLoginChangesNothing) {
+    const Reply failures[] = {
+        {LoginPacket(99), 500},
+        {LoginPacket(99).substr(0, 40)},
+        {.body = LoginPacket(99), .flaw = Reply::Flaw::CutShort},
+        {.body = LoginPacket(99), .delaySeconds = 3600},
+        {Packet(5)},
+        {Packet(0)},
+        {Packet(0, R"({"userInfo": {"next_level": 99}})")},
+        {Packet(0, R"({"userInfo": null, "srvInfo": {}})")},
+        {Packet(0, R"({"userInfo": {}, "srvInfo": {}})")},
+        {Packet(0, R"({"userInfo": {"next_level": 99}, "srvInfo": {"events": 3}})")},
+    };
+    StartWithSave(30, true);
+    for (const Reply& reply : failures) {
+        SCOPED_TRACE(reply.body);
+        server.On(kLogin, reply);
+        EXPECT_FALSE(Load());
+        EXPECT_FALSE(UserInfoMgr::isRecvLogin);
+        ExpectLocalProgressIntact();
+    }
+    for (const std::string& setting : {"api_base=" + WebServer::RefusingUrl(), std::string("offline=true")}) {
+        server.TakeRequests();
+        Settings::Assign(setting);
+        EXPECT_FALSE(Load());
+        EXPECT_THAT(server.TakeRequests(), IsEmpty());
+        ExpectLocalProgressIntact();
+    }
+}
+
+TEST_F(LoginTest, HttpsNeedsATrustedCertificate) {
+    const Certificate certificate;
+    WebServer secure(&certificate);
+    secure.On(kLogin, {LoginPacket(99)});
+    settings = {"api_base=" + secure.Url("/api/")};
+    StartWithSave(30, true);
+    EXPECT_FALSE(Load());
+    EXPECT_THAT(secure.TakeRequests(), IsEmpty());
+    ExpectLocalProgressIntact();
+
+    Settings::Set("ca_file", certificate.File());
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(Stored().next_level, 99);
+}
+
+TEST_F(LoginTest, AnUploadThatTheServerDidNotTakeStaysDirtyAndWinsLater) {
+    StartWithSave(30, true);
+    for (const Reply& reply : {Reply{Packet(7)}, Reply{""}, Reply{"{}"}, Reply{Packet(0), 503}}) {
+        server.On(kUpload, reply);
+        EXPECT_FALSE(Await(UserInfoMgr::save)) << reply.body;
+        ExpectLocalProgressIntact();
+    }
+    server.On(kUpload, {Packet(0)});
+    server.On(kLogin, {LoginPacket(12)});
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(TakeUploads().back().next_level, 30);
+}
+
+TEST_F(LoginTest, ASaveDuringAnUploadStaysDirty) {
+    StartWithSave(29, true);
+    EXPECT_TRUE(Await([](Completion done) {
+        UserInfoMgr::save(done);
+        User().next_level = 30;
+        UserInfoMgr::saveLocal();
+    }));
+    ExpectLocalProgressIntact();
+}
+
+TEST_F(LoginTest, UploadsCannotOvertakeOneAnother) {
+    StartWithSave(1, true);
+    server.On(kUpload, {.body = Packet(0), .delaySeconds = 0.05});
+    int completed = 0;
+    for (int level = 2; level <= 5; ++level) {
+        User().next_level = level;
+        UserInfoMgr::save([&](bool isTaken) { completed += isTaken; });
+    }
+    StepUntil([&] { return completed == 4; });
+    EXPECT_THAT(TakeUploads(), ElementsAre(Field(&UserInfo::next_level, 2), Field(&UserInfo::next_level, 5)));
+    EXPECT_FALSE(UserInfoMgr::IsDirty());
+}
+
+TEST_F(LoginTest, ASaveDuringTheLoginIsMerged) {
+    StartWithSave(29, false);
+    server.On(kLogin, {LoginPacket(29)});
+    EXPECT_TRUE(Await([](Completion done) {
+        UserInfoMgr::load(done);
+        User().next_level = 30;
+        UserInfoMgr::saveLocal();
+    }));
+    EXPECT_EQ(User().next_level, 30);
+}
+
+TEST_F(LoginTest, ProgressMadeWithoutAServerIsNotLostToOneSetLater) {
+    StartWithSave(30, true);
+    Settings::Set("api_base", "");
+    EXPECT_TRUE(Load());
+    EXPECT_FALSE(UserInfoMgr::IsDirty());
+
+    Restart();
+    server.On(kLogin, {LoginPacket(12)});
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(User().next_level, 30);
+}
+
+TEST_F(LoginTest, LevelOneIsUploadedOnlyAsAReset) {
+    EXPECT_TRUE(Await(UserInfoMgr::save));
+    EXPECT_TRUE(UserInfoMgr::IsDirty());
+    EXPECT_THAT(TakeUploads(), IsEmpty());
+    EXPECT_TRUE(Await(UserInfoMgr::SaveReset));
+    EXPECT_THAT(TakeUploads(), SizeIs(1));
+}
+
+TEST_F(LoginTest, OneAccountsProgressIsNotHandedToAnother) {
+    Preferences::SetString(SaveKey::kSocialId, "first");
+    Preferences::SetString(SaveKey::kGoogleId, "second");
+    StartWithSave(30, true);
+    server.On(kLogin, {LoginPacket(12)});
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(Stored().next_level, 12);
+    EXPECT_EQ(Preferences::GetString(SaveKey::kSocialId), "second");
+    EXPECT_THAT(TakeUploads(), Each(Field(&UserInfo::next_level, 12)));
+}
+
+TEST_F(LoginTest, ASignedInUserIsProbedForAndNamedInUploads) {
+    struct SignedIn final : GamesPlatform {
+        bool IsAvailable() const override { return true; }
+        void Activate(bool) override {}
+        void Authenticate(Completion onComplete) override { onComplete(true); }
+        std::optional<GamesPlatform::User> SignedInUser() const override { return {{"g-1", "Ada"}}; }
+    };
+    StartWithSave(5, true);
+    server.On(kLogin, {LoginPacket(12)});
+    EXPECT_FALSE(Await(UserInfoMgr::isHasSocialID_DB));
+    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+
+    Services::Get().gamesPlatform = std::make_unique<SignedIn>();
+    EXPECT_TRUE(Await(UserInfoMgr::SaveMyinfoNet));
+    EXPECT_THAT(TakeUploads(), ElementsAre(AllOf(Field(&UserInfo::UID, "g-1"), Field(&UserInfo::Name, "Ada"))));
+
+    Preferences::SetString(SaveKey::kGoogleId, "g-1");
+    EXPECT_TRUE(Await(UserInfoMgr::isHasSocialID_DB));
+    EXPECT_EQ(server.TakeRequests().at(0).body, R"({"UID":"g-1","FID":"","DID":""})");
+    EXPECT_EQ(User().next_level, 5);
+}
+
+TEST_F(LoginTest, LogsAndPathRequestsFollowTheProtocol) {
+    WebConnector& client = *WebConnector::Get();
+    const std::pair<Action, const char*> cases[] = {
+        {[&] { client.SetInGameLog(4, true, false, true, 20, 3, 900); },
+         R"(POST /api/db/setInGameLog {"level":4,"limit":20,"isGameStart":true,"isComplete":false,"isFirstPlay":true,"shotCount":3,"score":900,"starCount":0})"},
+        {[&] { client.AddMonthlyCountLog(ADD_COUNT_TYPE::FirstHome); },
+         R"(POST /api/db/addMonthlyCountLog {"type":"FirstHome","index":"2026_3"})"},
+        {[&] { client.PushDataWithPath("a/b", "[1]", {}); }, R"(POST /api/db/push {"path":"a/b","data":"[1]"})"},
+        {[&] { client.GetDataWithPath("a&b", {}); }, "GET /api/db/getg/?path=a%26b "},
+    };
+    for (const auto& [send, expected] : cases) {
+        send();
+        FinishRequests();
+        const auto request = server.TakeRequests().at(0);
+        EXPECT_EQ(fmt::format("{} {} {}", request.method, request.target, request.body), expected);
+    }
+}
+
+TEST_F(LoginTest, AHostedFileIsDownloadedOnce) {
+    Settings::Set("hosting_base", server.Url());
+    server.On("/docs/terms.html", {"terms"});
+    std::vector<std::string> files;
+    for (const char* path : {"docs/terms.html", "docs/terms.html", "docs/missing.html"}) {
+        WebConnector& client = *WebConnector::Get();
+        client.StartRoutine(client.DownLoadSave(path, [&](bool isSaved, const std::string& file) {
+            files.push_back(isSaved ? *ReadFile(file) : "failed");
+        }));
+        FinishRequests();
+    }
+    EXPECT_THAT(files, ElementsAre("terms", "terms", "failed"));
+    EXPECT_THAT(server.TakeRequests(), SizeIs(2));
+}
+
+class LocalBackendTest : public NetworkTest {};
+
+TEST_F(LocalBackendTest, EveryEventIsThereFromTheFirstLaunchOnEveryDay) {
+    UserInfoMgr::load();
+    EXPECT_FALSE(HttpTransfer::IsAnyUnderWay());
+    StepFrames(2);
+    ASSERT_TRUE(UserInfoMgr::isRecvLogin);
+    EXPECT_GT(UserInfoMgr::UserInfo().num_coins, 0);
+
+    UserInfoMgr::UserInfo().next_level = 20;
+    for (int day = 0; day < 7; ++day, Clock::Skip(86400)) {
+        for (int type = 1; type <= static_cast<int>(EVENT_TYPE::ET_REWARDEDAD); ++type) {
+            EXPECT_TRUE(SrvInfo::isActivated(EVENT_TYPE{type}, true)) << EnumName(EVENT_TYPE{type}) << " on day " << day;
+        }
+    }
+}
+
+TEST_F(LocalBackendTest, TheSaveIsKeptAndSeasonsFollowOneAnother) {
+    UserInfoMgr::UserInfo().next_level = 8;
+    EXPECT_TRUE(Await(UserInfoMgr::save));
+    Restart();
+    EXPECT_TRUE(Await(UserInfoMgr::load));
+    EXPECT_EQ(UserInfoMgr::UserInfo().next_level, 8);
+
+    const auto& season = UserInfoMgr::SrvInfo().SeasonInfo;
+    EXPECT_EQ(season->SeasonStartDate + " " + season->SeasonEndDate, "2026-03-02 00:00:00 2026-03-16 00:00:00");
+    Clock::Skip(15 * 86400);
+    StepFrames();
+    EXPECT_EQ(season->SeasonEndDate, "2026-03-30 00:00:00");
+
+    EXPECT_TRUE(Await([](Completion done) { WebConnector::Get()->UpdateSeasonDateForTest(done); }));
+    EXPECT_TRUE(Await(UserInfoMgr::Login));
+    EXPECT_EQ(season->SeasonEndDate, "2026-03-31 00:00:00");
+}
+
+}  // namespace
