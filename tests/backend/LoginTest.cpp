@@ -257,7 +257,7 @@ TEST_F(LoginTest, ASignedInUserIsProbedForAndNamedInUploads) {
 
 TEST_F(LoginTest, LogsAndPathRequestsFollowTheProtocol) {
     WebConnector& client = *WebConnector::Get();
-    const std::pair<Action, const char*> cases[] = {
+    const std::pair<::Action, const char*> cases[] = {
         {[&] { client.SetInGameLog(4, true, false, true, 20, 3, 900); },
          R"(POST /api/db/setInGameLog {"level":4,"limit":20,"isGameStart":true,"isComplete":false,"isFirstPlay":true,"shotCount":3,"score":900,"starCount":0})"},
         {[&] { client.AddMonthlyCountLog(ADD_COUNT_TYPE::FirstHome); },

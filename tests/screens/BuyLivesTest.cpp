@@ -1,0 +1,65 @@
+#include "backend/adverts/AdvertisementMgr.h"
+#include "backend/economy/CheckForFreeLives.h"
+#include "backend/kit/KitSettings.h"
+#include "backend/records/UserInfoMgr.h"
+#include "support/GameTest.h"
+
+using Corvalis::KitSettings;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class BuyLivesTest : public GameTest {
+protected:
+    BuyLivesTest() {
+        driver->Wait(0.2);
+        driver->LoadScene("BareScreen");
+        AdvertisementMgr::Get()->Init();
+        User().num_lives = 0;
+        SceneObject::Create("Lives").AddComponent<CheckForFreeLives>();
+        driver->Show("Popups/BuyLivesPopup");
+        driver->Settle();
+    }
+
+    static UserInfo& User() { return UserInfoMgr::UserInfo(); }
+
+    void Press(std::string_view control) {
+        driver->Tap(control);
+        driver->Settle();
+    }
+};
+
+TEST_F(BuyLivesTest, ThePlaceholderAdvertPaysOnlyWhenWatchedToItsEnd) {
+    driver->Tap("OnAdButtonPressed");
+    driver->Wait(1);
+    EXPECT_THAT(ControlNames(), ElementsAre("OnLeaveAdvertPressed"));
+    Press("OnLeaveAdvertPressed");
+    EXPECT_THAT(OpenPopups(), ElementsAre("BuyLivesPopup", "AlertPopup"));
+    EXPECT_EQ(User().num_lives, 0);
+
+    Press("OnButtonPressed");
+    driver->Tap("OnAdButtonPressed");
+    driver->Wait(5);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    driver->Restart();
+    EXPECT_EQ(User().num_lives, 1);
+}
+
+TEST_F(BuyLivesTest, ARefillIsChargedOnceAfterAVisitToTheShop) {
+    User().num_coins = KitSettings().LivesRefillCost - 1;
+    Press("OnRefillButtonPressed");
+    EXPECT_THAT(OpenPopups(), ElementsAre("BuyCoinsPopup"));
+    driver->Back();
+    driver->Settle();
+    EXPECT_THAT(OpenPopups(), ElementsAre("BuyLivesPopup"));
+
+    User().num_coins = 2 * KitSettings().LivesRefillCost;
+    driver->Tap("OnRefillButtonPressed");
+    driver->Wait(1);
+    driver->Restart();
+    EXPECT_EQ(User().num_lives, KitSettings().MaxLives);
+    EXPECT_EQ(User().num_coins, KitSettings().LivesRefillCost);
+}
+
+}  // namespace
