@@ -104,7 +104,8 @@ TEST_F(AdvertsTest, AdRemovalLeavesOnlyRewardedAdverts) {
 
 TEST_F(AdvertsTest, InterstitialsKeepTheirCadenceAndTheThirdWaitsForTheOffer) {
     UserInfoMgr::SrvInfo().GameInterstitialInterval = 3;
-    for (const bool isDue : {true, false, false, true, false, false}) EXPECT_EQ(Adverts().IsInGameInterstitialAdPlay(), isDue);
+    for (const bool isDue : {true, false, false, true, false, false})
+        EXPECT_EQ(Adverts().IsInGameInterstitialAdPlay(), isDue);
     UserInfoMgr::SrvInfo().GameInterstitialInterval = 0;
     EXPECT_FALSE(Adverts().IsInGameInterstitialAdPlay());
 

@@ -40,7 +40,9 @@ protected:
     }
 
     static UserInfo& User() { return UserInfoMgr::UserInfo(); }
-    static UserInfo Stored() { return RecordFromText<UserInfo>("stored", Preferences::GetString(SaveKey::kRecord)); }
+    static UserInfo Stored() {
+        return RecordFromText<UserInfo>("stored", Preferences::GetString(SaveKey::kRecord));
+    }
 
     /// Starts the game on such a save.
     void StartWithSave(int level, bool isDirty) {
@@ -247,7 +249,8 @@ TEST_F(LoginTest, ASignedInUserIsProbedForAndNamedInUploads) {
 
     Services::Get().gamesPlatform = std::make_unique<SignedIn>();
     EXPECT_TRUE(Await(UserInfoMgr::SaveMyinfoNet));
-    EXPECT_THAT(TakeUploads(), ElementsAre(AllOf(Field(&UserInfo::UID, "g-1"), Field(&UserInfo::Name, "Ada"))));
+    EXPECT_THAT(TakeUploads(),
+                ElementsAre(AllOf(Field(&UserInfo::UID, "g-1"), Field(&UserInfo::Name, "Ada"))));
 
     Preferences::SetString(SaveKey::kGoogleId, "g-1");
     EXPECT_TRUE(Await(UserInfoMgr::isHasSocialID_DB));
@@ -262,7 +265,8 @@ TEST_F(LoginTest, LogsAndPathRequestsFollowTheProtocol) {
          R"(POST /api/db/setInGameLog {"level":4,"limit":20,"isGameStart":true,"isComplete":false,"isFirstPlay":true,"shotCount":3,"score":900,"starCount":0})"},
         {[&] { client.AddMonthlyCountLog(ADD_COUNT_TYPE::FirstHome); },
          R"(POST /api/db/addMonthlyCountLog {"type":"FirstHome","index":"2026_3"})"},
-        {[&] { client.PushDataWithPath("a/b", "[1]", {}); }, R"(POST /api/db/push {"path":"a/b","data":"[1]"})"},
+        {[&] { client.PushDataWithPath("a/b", "[1]", {}); },
+         R"(POST /api/db/push {"path":"a/b","data":"[1]"})"},
         {[&] { client.GetDataWithPath("a&b", {}); }, "GET /api/db/getg/?path=a%26b "},
     };
     for (const auto& [send, expected] : cases) {
@@ -300,7 +304,8 @@ TEST_F(LocalBackendTest, EveryEventIsThereFromTheFirstLaunchOnEveryDay) {
     UserInfoMgr::UserInfo().next_level = 20;
     for (int day = 0; day < 7; ++day, Clock::Skip(86400)) {
         for (int type = 1; type <= static_cast<int>(EVENT_TYPE::ET_REWARDEDAD); ++type) {
-            EXPECT_TRUE(SrvInfo::isActivated(EVENT_TYPE{type}, true)) << EnumName(EVENT_TYPE{type}) << " on day " << day;
+            EXPECT_TRUE(SrvInfo::isActivated(EVENT_TYPE{type}, true))
+                << EnumName(EVENT_TYPE{type}) << " on day " << day;
         }
     }
 }
@@ -313,7 +318,8 @@ TEST_F(LocalBackendTest, TheSaveIsKeptAndSeasonsFollowOneAnother) {
     EXPECT_EQ(UserInfoMgr::UserInfo().next_level, 8);
 
     const auto& season = UserInfoMgr::SrvInfo().SeasonInfo;
-    EXPECT_EQ(season->SeasonStartDate + " " + season->SeasonEndDate, "2026-03-02 00:00:00 2026-03-16 00:00:00");
+    EXPECT_EQ(season->SeasonStartDate + " " + season->SeasonEndDate,
+              "2026-03-02 00:00:00 2026-03-16 00:00:00");
     Clock::Skip(15 * 86400);
     StepFrames();
     EXPECT_EQ(season->SeasonEndDate, "2026-03-30 00:00:00");

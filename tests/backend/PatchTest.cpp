@@ -28,7 +28,9 @@ protected:
         PackBundles(options);
     }
 
-    void Author(const std::string& path, std::string_view contents) { Files::WriteAtomically(options.content / path, contents); }
+    void Author(const std::string& path, std::string_view contents) {
+        Files::WriteAtomically(options.content / path, contents);
+    }
 
     void EditControls(const std::function<void(BundleControls&)>& edit) {
         auto controls = RecordFromText<BundleControls>("", Files::Read(area / kControlFile));
@@ -51,7 +53,8 @@ protected:
         ResourceDB::Download(WebConnector::HostedUrl("bundle"));
         FinishRequests();
         std::vector<std::string> fetched;
-        for (const auto& request : server.TakeRequests()) fetched.push_back(fs::path(request.path).filename());
+        for (const auto& request : server.TakeRequests())
+            fetched.push_back(fs::path(request.path).filename());
         return fetched;
     }
 
@@ -131,10 +134,17 @@ TEST_F(PatchTest, TheCacheIsClearedWhenTheResetIsSwitchedOn) {
         bool resetControl, cleanCache, clears;
     };
     StartAndPatch();
-    for (const Step step : {Step{1, true, false, true}, {1, true, true, false}, {1, false, true, false},
-                            {2, true, false, false}, {2, false, false, false}, {3, true, true, true}}) {
-        EditControls([&](BundleControls& controls) { controls = {step.build, step.resetControl, step.cleanCache, controls.bundleContents}; });
-        EXPECT_THAT(StartAndPatch(), SizeIs(step.clears ? 3 : 1)) << step.build << step.resetControl << step.cleanCache;
+    for (const Step step : {Step{1, true, false, true},
+                            {1, true, true, false},
+                            {1, false, true, false},
+                            {2, true, false, false},
+                            {2, false, false, false},
+                            {3, true, true, true}}) {
+        EditControls([&](BundleControls& controls) {
+            controls = {step.build, step.resetControl, step.cleanCache, controls.bundleContents};
+        });
+        EXPECT_THAT(StartAndPatch(), SizeIs(step.clears ? 3 : 1))
+            << step.build << step.resetControl << step.cleanCache;
     }
 }
 

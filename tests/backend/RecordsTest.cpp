@@ -23,14 +23,16 @@ TEST_F(RecordsTest, ANewRecordIsWrittenWithItsDefaults) {
     const std::string text = UserInfo().ToJsonString();
     EXPECT_THAT(text, StartsWith("{\n  \"UID\": null,\n  \"FID\": null,\n  \"DID\": null,\n"));
     EXPECT_THAT(text, EndsWith("\"Remove_ad\": false,\n  \"isBuySeasonPass\": false\n}"));
-    for (const char* member : {R"("num_coins": -1)", R"("attendant": -1)", R"("Undo": -1)", R"("level_stars": {})",
-                               R"("PurchaseList": [])", R"("lastVaskRewardTime": "")"}) {
+    for (const char* member :
+         {R"("num_coins": -1)", R"("attendant": -1)", R"("Undo": -1)", R"("level_stars": {})",
+          R"("PurchaseList": [])", R"("lastVaskRewardTime": "")"}) {
         EXPECT_THAT(text, HasSubstr(member));
     }
 }
 
 TEST_F(RecordsTest, ReadingFillsInDefaultsAndSkipsWhatItDoesNotKnow) {
-    const UserInfo user = Parse(R"({"next_level": 8, "num_boosters": {"Bomb": 2}, "level_stars": {"7_": 3}, "later": [1]})");
+    const UserInfo user =
+        Parse(R"({"next_level": 8, "num_boosters": {"Bomb": 2}, "level_stars": {"7_": 3}, "later": [1]})");
     EXPECT_EQ(user.next_level, 8);
     EXPECT_EQ(user.GetLevelStar(7), 3);
     EXPECT_EQ(user.GetLevelStar(8), 0);
@@ -49,7 +51,8 @@ TEST_F(RecordsTest, TheSaveComesBackAfterARestart) {
     User().SetLevelStar(100003, 2);
     User().received_free_rewards = {true, false};
     Server().minimumVer = 2602071954;
-    Server().events = {{.weekly = true, .day_of_week = {"01", "456"}, .name = "x", .start = "", .until = "", .level = 3}};
+    Server().events = {
+        {.weekly = true, .day_of_week = {"01", "456"}, .name = "x", .start = "", .until = "", .level = 3}};
     Server().SeasonInfo = {"2026-03-02", "2026-03-16"};
     UserInfoMgr::saveLocal();
     const std::string record = User().ToJsonString();
@@ -70,13 +73,15 @@ TEST_F(RecordsTest, OnlyAChangedRecordMakesTheSaveDirty) {
     Server().GameInterstitialInterval = 9;
     UserInfoMgr::saveLocal();
     EXPECT_FALSE(UserInfoMgr::IsDirty());
-    EXPECT_THAT(Preferences::GetString(SaveKey::kConfiguration), HasSubstr(R"("GameInterstitialInterval": 9)"));
+    EXPECT_THAT(Preferences::GetString(SaveKey::kConfiguration),
+                HasSubstr(R"("GameInterstitialInterval": 9)"));
 }
 
 TEST_F(RecordsTest, AnUnreadableRecordIsKeptAside) {
-    const std::pair<const char*, const char*> cases[] = {{R"({"next_level": 40, "num_c)", "str_game_state_damaged"},
-                                                         {R"({"next_level": "40"})", "str_game_state_damaged_2"},
-                                                         {"null", "str_game_state_damaged_3"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"next_level": 40, "num_c)", "str_game_state_damaged"},
+        {R"({"next_level": "40"})", "str_game_state_damaged_2"},
+        {"null", "str_game_state_damaged_3"}};
     for (const auto& [text, aside] : cases) {
         Preferences::SetString(SaveKey::kRecord, text);
         Restart();
@@ -88,7 +93,8 @@ TEST_F(RecordsTest, AnUnreadableRecordIsKeptAside) {
 
 TEST_F(RecordsTest, ItemsAreGrantedInFull) {
     Server().gameConfig.InitialCoins = 50;
-    for (const char* type : {"Gold", "RainbowJolt", "Undo", "Bomb", "Bomb", "box1"}) UserInfoMgr::AddItemUserInfo(type, 2, false);
+    for (const char* type : {"Gold", "RainbowJolt", "Undo", "Bomb", "Bomb", "box1"})
+        UserInfoMgr::AddItemUserInfo(type, 2, false);
     EXPECT_EQ(User().num_coins, 52);
     EXPECT_THAT(User().num_starting_boosters, UnorderedElementsAre(Pair("Spark", 2), Pair("FlashJolt", -1)));
     EXPECT_THAT(User().num_boosters, AllOf(SizeIs(5), IsSupersetOf({Pair("Undo", 2), Pair("Bomb", 4)})));
@@ -103,7 +109,8 @@ TEST_F(RecordsTest, ItemsAreGrantedInFull) {
 }
 
 TEST_F(RecordsTest, CompanionCountersLastOneWholeDate) {
-    for (const auto& [lastView, count] : {std::pair{"2026-03-02 01:00:00", 4}, {"2026-03-01 23:59:59", 0}, {"2026-02-02 21:00:00", 0}}) {
+    for (const auto& [lastView, count] :
+         {std::pair{"2026-03-02 01:00:00", 4}, {"2026-03-01 23:59:59", 0}, {"2026-02-02 21:00:00", 0}}) {
         User().tolvaneAD_Count = User().tolvaneTodayPoint = 4;
         User().lastVaskAD_ViewTime = User().lastVaskRewardTime = lastView;
         EXPECT_EQ(User().TolvaneAD_Count(), count) << lastView;
@@ -135,7 +142,8 @@ TEST_F(RecordsTest, WeeklyWindowsSpanTheirDays) {
         event.weekly = true;
         event.day_of_week = days;
         const auto date = [](DateTime time) { return DateToText(time).substr(5, 5); };
-        EXPECT_EQ(event.isActivated() ? date(event.Start()) + " to " + date(event.Until()) : "", window) << now;
+        EXPECT_EQ(event.isActivated() ? date(event.Start()) + " to " + date(event.Until()) : "", window)
+            << now;
     }
 }
 

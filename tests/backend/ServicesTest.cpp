@@ -1,5 +1,3 @@
-#include "platform/services/Services.h"
-
 #include "backend/accounts/AppleSignInMgr.h"
 #include "backend/companion/TolvaneEncMgr.h"
 #include "backend/notifications/FirebasePushMgr.h"
@@ -11,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/services/Services.h"
 #include "support/NetworkTest.h"
 
 using namespace testing;
@@ -36,10 +35,12 @@ TEST_F(ServicesTest, AsShippedNothingIsSent) {
     AnalyticsMgr::LogLevelClear(25);
     AnalyticsMgr::LogLevelClear(30);
     EXPECT_FALSE(HttpTransfer::IsAnyUnderWay());
-    EXPECT_EQ(DataFile("analytics.log"), "2026-03-02 12:00:00 LevelFailure level=12\n2026-03-02 12:00:00 Level30\n");
+    EXPECT_EQ(DataFile("analytics.log"),
+              "2026-03-02 12:00:00 LevelFailure level=12\n2026-03-02 12:00:00 Level30\n");
     EXPECT_FALSE(Await([](Completion done) { AppleSignInMgr::Get()->OnAppleSignInClick(done); }));
     EXPECT_FALSE(Await([](Completion done) {
-        GoogleSheetConnector::Get()->GetRowsKeyValue("Sheet", 1, 1, [done](bool isRead, const std::string&) { done(isRead); });
+        GoogleSheetConnector::Get()->GetRowsKeyValue(
+            "Sheet", 1, 1, [done](bool isRead, const std::string&) { done(isRead); });
     }));
 }
 
@@ -48,16 +49,20 @@ TEST_F(ServicesTest, SheetRequestsAreEncodedAndThePasswordIsNeverLogged) {
     Settings::Set("sheet_url", server.Url("/exec"));
     Settings::Set("sheet_id", "id");
     Settings::Set("sheet_password", "hush&hush");
-    server.On("/exec", [](const WebServer::Request& request) { return WebServer::Reply{"bad request " + request.target}; });
+    server.On("/exec", [](const WebServer::Request& request) {
+        return WebServer::Reply{"bad request " + request.target};
+    });
     const std::string start = "/exec?ssid=id&sheet=GatherInfo2026_3&pass=hush%26hush&action=";
 
     Statistics::CountEntry(Statistics::Screen::Lobby);
-    EXPECT_THAT(TakeTargets(), UnorderedElementsAre(start + "AddCount&row=21&col=3", start + "AddCount&row=7&col=3"));
+    EXPECT_THAT(TakeTargets(),
+                UnorderedElementsAre(start + "AddCount&row=21&col=3", start + "AddCount&row=7&col=3"));
     Statistics::CountEntry(Statistics::Screen::Lobby);
     Statistics::CountRewardedAdvert(ADD_COUNT_TYPE::FreeCoinAD);
     GoogleSheetConnector::Get()->SetRow(Statistics::SheetName(), R"(["a&b"])", 2);
-    EXPECT_THAT(TakeTargets(), UnorderedElementsAre(start + "AddCount&row=7&col=3", start + "AddCount&row=14&col=11",
-                                                    start + "SetRow&val1=%5B%22a%26b%22%5D&row=2"));
+    EXPECT_THAT(TakeTargets(),
+                UnorderedElementsAre(start + "AddCount&row=7&col=3", start + "AddCount&row=14&col=11",
+                                     start + "SetRow&val1=%5B%22a%26b%22%5D&row=2"));
 
     Settings::Set("sheet_url", WebServer::RefusingUrl());
     GoogleSheetConnector::Get()->ReqDataOnTheCloud("Get", "Sheet", "tag", "1");
@@ -85,9 +90,9 @@ TEST_F(ServicesTest, RemindersAreScheduledOnLeavingAndCancelledOnReturn) {
     engine->Resume(0);
     EXPECT_THAT(times(), IsEmpty());
 
-    // The bonus is due at 07:10 on the game's clock, which is too early in the morning.
+    // On the game's clock they are due at 07:10 and 06:00, which is too early in the morning.
     engine.reset();
-    EXPECT_THAT(times(), ElementsAre("02 13:10"));
+    EXPECT_THAT(times(), ElementsAre("02 13:10", "02 13:00"));
 }
 
 TEST_F(ServicesTest, PushMessagesAreLoggedButTheTokenIsNot) {
@@ -105,7 +110,9 @@ TEST_F(ServicesTest, AnAppleSignInIsStoredAndCanBeRevoked) {
     struct SignsInWhenAsked final : AppleSignIn {
         void QuickLogin(Handler onOutcome) override { onOutcome({std::nullopt, "Canceled", "no account"}); }
         void Login(Handler onOutcome) override { waiting = onOutcome; }
-        void Update() override { CallIfSet(std::exchange(waiting, {}), Outcome{Credential{"01.ab.23", "to+ken"}}); }
+        void Update() override {
+            CallIfSet(std::exchange(waiting, {}), Outcome{Credential{"01.ab.23", "to+ken"}});
+        }
         Handler waiting;
     };
     Qel::SetLog(true);
@@ -142,8 +149,10 @@ TEST_F(ServicesTest, TheCompanionServiceIsToldTheFirstStoredAccount) {
                                     "&GameAccountTypeID=a%261&GameMarketType=1"));
 
     server.On("/DailyLogin", {"ok"});
-    EXPECT_TRUE(Await([&](Completion done) { companion.StartRoutine(companion.GetDailyLoginWebRequest(done)); }));
-    EXPECT_EQ(server.TakeRequests().at(0).body, R"({"cSN":5000000000,"gSN":0,"GameAccountTypeID":"a&1","GameAccountType":1})");
+    EXPECT_TRUE(
+        Await([&](Completion done) { companion.StartRoutine(companion.GetDailyLoginWebRequest(done)); }));
+    EXPECT_EQ(server.TakeRequests().at(0).body,
+              R"({"cSN":5000000000,"gSN":0,"GameAccountTypeID":"a&1","GameAccountType":1})");
     EXPECT_THAT(UserInfoMgr::UserInfo().lastVaskRewardLoginDay, StartsWith("2026-03-02 21:00"));
 }
 

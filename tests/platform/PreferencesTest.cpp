@@ -139,11 +139,21 @@ TEST_F(PreferencesTest, AFullDiskIsReportedAndCaughtUpWith) {
     EXPECT_EQ(Preferences::GetInt("level"), 9);
 }
 
-TEST_F(PreferencesTest, AReadOnlyFolderIsStillRead) {
-    Preferences::SetInt("level", 4);
+/// The parameter: whether the last game ended abruptly, and left its changes in the log beside the file.
+class ReadOnlyFolderTest : public PreferencesTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(, ReadOnlyFolderTest, testing::Bool());
+
+TEST_P(ReadOnlyFolderTest, ItIsStillRead) {
+    Await(Fork([&] {
+        Restart();
+        Preferences::SetInt("level", 4);
+        StepFrames();
+        if (!GetParam()) engine.reset();
+    }));
     const pid_t child = Fork([&] {
         constexpr uid_t kNobody = 65534;
-        fs::permissions(file, fs::perms(0444));
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::permissions(entry, fs::perms(0444));
         fs::permissions(folder.Path(), fs::perms(0555));
         StartEngine();
         if (geteuid() == 0) ASSERT_EQ(seteuid(kNobody), 0);

@@ -27,14 +27,17 @@ protected:
         constexpr int kPatience = 60 * 30;
         for (int frame = 0; !condition(); ++frame) {
             if (frame > kPatience) throw std::runtime_error("What the test waits for does not happen");
-            if (HttpTransfer::IsAnyUnderWay()) std::this_thread::sleep_for(std::chrono::duration<float>(Clock::kStep));
+            if (HttpTransfer::IsAnyUnderWay())
+                std::this_thread::sleep_for(std::chrono::duration<float>(Clock::kStep));
             StepFrames();
         }
     }
 
     /// Steps until no request has been under way for some frames.
     void FinishRequests() {
-        StepUntil([quietFrames = 0]() mutable { return (quietFrames = HttpTransfer::IsAnyUnderWay() ? 0 : quietFrames + 1) > 5; });
+        StepUntil([quietFrames = 0]() mutable {
+            return (quietFrames = HttpTransfer::IsAnyUnderWay() ? 0 : quietFrames + 1) > 5;
+        });
     }
 
     /// Begins something that takes a Completion, and gives its result.

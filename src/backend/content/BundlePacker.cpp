@@ -21,7 +21,8 @@ std::vector<ZipEntry> FilesBelow(const fs::path& folder) {
     return entries;
 }
 
-BundleContent WriteBundle(const fs::path& file, const std::vector<ZipEntry>& entries, const BundleControls& previous) {
+BundleContent WriteBundle(const fs::path& file, const std::vector<ZipEntry>& entries,
+                          const BundleControls& previous) {
     WriteZip(file, entries);
     const std::string bytes = Files::Read(file);
     BundleContent bundle;
@@ -52,7 +53,8 @@ BundleControls PackBundles(const PackOptions& options) {
     fs::create_directories(area);
     BundleControls controls{previous.build + 1, options.clearsCaches, options.clearsCaches, {}};
     for (const auto& [name, entries] : bundles) {
-        BundleContent& bundle = controls.bundleContents.emplace_back(WriteBundle(area / name, entries, previous));
+        BundleContent& bundle =
+            controls.bundleContents.emplace_back(WriteBundle(area / name, entries, previous));
         if (std::ranges::count(options.onRequest, name) > 0) bundle.loadType = LoadType::kUser;
     }
     Files::WriteAtomically(controlFile, RecordToText(controls, JsonLayout::Indented) + "\n");

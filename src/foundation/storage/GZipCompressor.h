@@ -12,5 +12,7 @@ public:
     static std::string Compress(std::string_view rawString) { return Gzip::Deflate(rawString); }
     static void Compress(std::ostream& stream, std::string_view rawData) { stream << Compress(rawData); }
     static std::string Decompress(std::string_view compressedData) { return Gzip::Inflate(compressedData); }
-    static void Decompress(std::ostream& stream, std::string_view compressedData) { stream << Decompress(compressedData); }
+    static void Decompress(std::ostream& stream, std::string_view compressedData) {
+        stream << Decompress(compressedData);
+    }
 };

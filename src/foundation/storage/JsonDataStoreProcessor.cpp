@@ -28,7 +28,8 @@ std::string JsonDataStoreProcessor::DecryptData(std::string_view dataToDecrypt) 
     }
 }
 
-bool JsonDataStoreProcessor::Save(std::string_view jsonData, const std::filesystem::path& path, bool isEncrypt) const {
+bool JsonDataStoreProcessor::Save(std::string_view jsonData, const std::filesystem::path& path,
+                                  bool isEncrypt) const {
     try {
         Files::WriteAtomically(path, isEncrypt ? EncryptData(jsonData) : jsonData);
         return true;

@@ -6,8 +6,8 @@
 
 #include "platform/codecs/Cipher.h"
 
-/// Keeps a JSON text in a file, enciphered with the setting "data_encrypt_key". A failure to save gives false,
-/// and one to load gives "".
+/// Keeps a JSON text in a file, enciphered with the setting "data_encrypt_key". A failure to save gives
+/// false, and one to load gives "".
 class JsonDataStoreProcessor {
 public:
     static const JsonDataStoreProcessor& SharedInstance();

@@ -6,13 +6,14 @@
 
 namespace fs = std::filesystem;
 
-bool ZipManager::ZipFiles(const fs::path& targetFolderPath, const fs::path& zipFilePath, const std::string& password,
-                          bool isDeleteFolder) {
+bool ZipManager::ZipFiles(const fs::path& targetFolderPath, const fs::path& zipFilePath,
+                          const std::string& password, bool isDeleteFolder) {
     try {
         const fs::path folder = fs::canonical(targetFolderPath);
         std::vector<ZipEntry> entries;
         for (const std::string& path : GenerateFileList(folder)) {
-            entries.push_back({fs::path(path).lexically_relative(folder.parent_path()), path.ends_with('/') ? "" : Files::Read(path)});
+            entries.push_back({fs::path(path).lexically_relative(folder.parent_path()),
+                               path.ends_with('/') ? "" : Files::Read(path)});
         }
         WriteZip(zipFilePath, entries, password);
         if (isDeleteFolder) fs::remove_all(targetFolderPath);
@@ -23,8 +24,8 @@ bool ZipManager::ZipFiles(const fs::path& targetFolderPath, const fs::path& zipF
     }
 }
 
-bool ZipManager::UnZipFiles(const fs::path& zipFilePath, const fs::path& unZipTargetFolderPath, const std::string& password,
-                            bool isDeleteZipFile) {
+bool ZipManager::UnZipFiles(const fs::path& zipFilePath, const fs::path& unZipTargetFolderPath,
+                            const std::string& password, bool isDeleteZipFile) {
     if (!fs::is_regular_file(zipFilePath)) return false;
     const ZipReader archive(Files::Read(zipFilePath), password);
     for (const std::string& name : archive.Names()) {
@@ -48,6 +49,7 @@ std::vector<std::string> ZipManager::GenerateFileList(const fs::path& Dir) {
         }
     }
     if (files.empty() && folders.empty()) return {Dir / ""};
-    for (const fs::path& folder : folders) std::ranges::move(GenerateFileList(folder), std::back_inserter(files));
+    for (const fs::path& folder : folders)
+        std::ranges::move(GenerateFileList(folder), std::back_inserter(files));
     return files;
 }

@@ -14,11 +14,13 @@ namespace {
 class WebTest : public NetworkTest {
 protected:
     /// "failed", "no packet", or the packet's code and data.
-    std::string Call(const std::string& url, const std::string& json = "{}", Qel_Utill::HeaderSetter headers = {},
-                     bool isPost = true, bool isCompress = false) {
+    std::string Call(const std::string& url, const std::string& json = "{}",
+                     Qel_Utill::HeaderSetter headers = {}, bool isPost = true, bool isCompress = false) {
         std::string outcome;
         const auto hear = [&](bool isSuccess, const RawPacket* packet) {
-            outcome = packet ? fmt::format("{} {}", packet->returnCode, packet->data) : isSuccess ? "no packet" : "failed";
+            outcome = packet      ? fmt::format("{} {}", packet->returnCode, packet->data)
+                      : isSuccess ? "no packet"
+                                  : "failed";
         };
         Qel_Utill::Get()->CallUrl(url, json, hear, headers, isPost, isCompress);
         EXPECT_EQ(outcome, "");
@@ -34,7 +36,8 @@ protected:
     Download Stream(const std::string& url) {
         Download download;
         Qel_Utill::GetWebContentAsync(
-            url, [&](const std::string& bytes, const std::string& id) { download.results.push_back(id + bytes); },
+            url,
+            [&](const std::string& bytes, const std::string& id) { download.results.push_back(id + bytes); },
             [&](float progress) { download.progress.push_back(progress); },
             [&](const std::string& error) { download.errors.push_back(error); }, "id:");
         FinishRequests();
@@ -66,15 +69,20 @@ TEST_F(WebTest, MethodBodyAndHeadersFollowTheArguments) {
     Qel::SetLog(true);
     Call(server.Url("/op"), "posted");
     Call(server.Url("/op"), "dropped", {}, false);
-    Call(server.Url("/op"), "secret", [](HttpRequest& request) { request.headers["X-Own"] = "1"; }, true, true);
+    Call(
+        server.Url("/op"), "secret", [](HttpRequest& request) { request.headers["X-Own"] = "1"; }, true,
+        true);
 
     auto requests = server.TakeRequests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0].method + requests[0].body + requests[0].headers["Content-Type"], "POSTpostedapplication/json");
-    EXPECT_EQ(requests[1].method + requests[1].body + requests[1].headers["Content-Type"], "GETapplication/json");
+    EXPECT_EQ(requests[0].method + requests[0].body + requests[0].headers["Content-Type"],
+              "POSTpostedapplication/json");
+    EXPECT_EQ(requests[1].method + requests[1].body + requests[1].headers["Content-Type"],
+              "GETapplication/json");
     EXPECT_THAT(requests[0].headers, Not(Contains(Key("Accept-Encoding"))));
-    EXPECT_THAT(requests[2].headers, AllOf(Contains(Pair("X-Own", "1")), Contains(Pair("Accept-Encoding", "gzip")),
-                                           Not(Contains(Key("Content-Type")))));
+    EXPECT_THAT(requests[2].headers,
+                AllOf(Contains(Pair("X-Own", "1")), Contains(Pair("Accept-Encoding", "gzip")),
+                      Not(Contains(Key("Content-Type")))));
     EXPECT_THAT(logged, AllOf(Contains("Send body : posted"), Not(Contains(HasSubstr("secret")))));
 }
 
@@ -106,7 +114,8 @@ TEST_F(WebTest, AStreamedDownloadEndsInOneResultOrOneError) {
     EXPECT_THAT(whole.results, ElementsAre("id:" + body));
     EXPECT_THAT(Stream(server.Url("/empty")).results, ElementsAre("id:"));
     EXPECT_THAT(Stream(server.Url("/chunked")).errors, ElementsAre("contentLength == -1"));
-    for (const std::string& url : {server.Url("/cut"), server.Url("/missing"), std::string("ftp://127.0.0.1/a")}) {
+    for (const std::string& url :
+         {server.Url("/cut"), server.Url("/missing"), std::string("ftp://127.0.0.1/a")}) {
         const Download failed = Stream(url);
         EXPECT_THAT(failed.results, IsEmpty()) << url;
         EXPECT_THAT(failed.errors, SizeIs(1)) << url;
@@ -114,12 +123,17 @@ TEST_F(WebTest, AStreamedDownloadEndsInOneResultOrOneError) {
 }
 
 TEST_F(WebTest, TextsFormsAndImagesAreDownloaded) {
-    server.On("/echo", [](const WebServer::Request& request) { return WebServer::Reply{" \n" + request.body + "\r\n"}; });
+    server.On("/echo", [](const WebServer::Request& request) {
+        return WebServer::Reply{" \n" + request.body + "\r\n"};
+    });
     server.On("/image", {Texture(3, 2).EncodePng()});
     std::string text;
     std::map<int, int> widths;
-    const auto hearImage = [&](bool isLoaded, int index, std::shared_ptr<Texture> image) { widths[index] = isLoaded ? image->Width() : -1; };
-    Qel_Utill::Get()->DownLoadText(server.Url("/echo"), {{"b", "x y&é"}, {"a", "1"}}, [&](bool, const std::string& reply) { text = reply; });
+    const auto hearImage = [&](bool isLoaded, int index, std::shared_ptr<Texture> image) {
+        widths[index] = isLoaded ? image->Width() : -1;
+    };
+    Qel_Utill::Get()->DownLoadText(server.Url("/echo"), {{"b", "x y&é"}, {"a", "1"}},
+                                   [&](bool, const std::string& reply) { text = reply; });
     Qel_Utill::Get()->DownLoadImage(1, server.Url("/image"), hearImage);
     Qel_Utill::Get()->DownLoadImage(2, server.Url("/echo"), hearImage);
     FinishRequests();
@@ -172,10 +186,11 @@ TEST_F(LogMailTest, ItIsSentOverTls) {
     SendThrough(mail);
     const auto& [inTheClear, overTls] = mail.Finish();
     EXPECT_THAT(inTheClear, MatchesRegex("EHLO [^\n]*\nSTARTTLS\r\n"));
-    EXPECT_THAT(overTls, AllOf(HasSubstr(Base64::Encode(std::string("\0log@example.org\0hush", 21))),
-                               HasSubstr("MAIL FROM:<log@example.org>"), HasSubstr("RCPT TO:<log@example.org>"),
-                               HasSubstr(Base64::Encode("Crash\r\nBcc: x@example.org")),
-                               HasSubstr(Base64::Encode("It broke.\r\n.\r\n")), Not(HasSubstr("Bcc:"))));
+    EXPECT_THAT(overTls,
+                AllOf(HasSubstr(Base64::Encode(std::string("\0log@example.org\0hush", 21))),
+                      HasSubstr("MAIL FROM:<log@example.org>"), HasSubstr("RCPT TO:<log@example.org>"),
+                      HasSubstr(Base64::Encode("Crash\r\nBcc: x@example.org")),
+                      HasSubstr(Base64::Encode("It broke.\r\n.\r\n")), Not(HasSubstr("Bcc:"))));
 }
 
 TEST_F(LogMailTest, ThePasswordGoesToNoServerWithoutTlsOrTrust) {

@@ -104,7 +104,8 @@ TEST_F(StorageTest, AFolderComesBackFromItsArchive) {
 }
 
 TEST_F(StorageTest, AnArchiveCannotWriteOutsideItsTarget) {
-    WriteZip(root / "a.zip", {{"../up", "x"}, {"in/../../up", "x"}, {root / "absolute", "x"}, {"in/kept", "x"}});
+    WriteZip(root / "a.zip",
+             {{"../up", "x"}, {"in/../../up", "x"}, {root / "absolute", "x"}, {"in/kept", "x"}});
     ASSERT_TRUE(ZipManager::UnZipFiles(root / "a.zip", root / "out", "", true));
     EXPECT_THAT(ZipManager::GenerateFileList(root), ElementsAre(root / "out/in/kept"));
 }

@@ -13,7 +13,8 @@ MailServer::MailServer(const Certificate* certificate) : listener_(socket(AF_INE
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener_, generic, size) != 0 || listen(listener_, 1) != 0 || getsockname(listener_, generic, &size) != 0) {
+    if (bind(listener_, generic, size) != 0 || listen(listener_, 1) != 0 ||
+        getsockname(listener_, generic, &size) != 0) {
         throw std::runtime_error("The mail server cannot listen");
     }
     port_ = ntohs(address.sin_port);
@@ -37,11 +38,13 @@ const MailServer::Transcript& MailServer::Finish() {
 }
 
 void MailServer::Converse(int connection, const Certificate* certificate) {
-    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_server_method()),
+                                                               SSL_CTX_free);
     std::unique_ptr<SSL, void (*)(SSL*)> tls(nullptr, SSL_free);
     const auto say = [&](std::string line) {
         line += "\r\n";
-        return tls ? SSL_write(tls.get(), line.data(), static_cast<int>(line.size())) : write(connection, line.data(), line.size());
+        return tls ? SSL_write(tls.get(), line.data(), static_cast<int>(line.size()))
+                   : write(connection, line.data(), line.size());
     };
     const auto hear = [&] {
         std::string line;
@@ -55,7 +58,8 @@ void MailServer::Converse(int connection, const Certificate* certificate) {
     say("220 ready");
     for (std::string line = hear(); !line.empty(); line = hear()) {
         if (line.starts_with("EHLO")) {
-            say(certificate && !tls ? "250-hello\r\n250-STARTTLS\r\n250 AUTH PLAIN" : "250-hello\r\n250 AUTH PLAIN");
+            say(certificate && !tls ? "250-hello\r\n250-STARTTLS\r\n250 AUTH PLAIN"
+                                    : "250-hello\r\n250 AUTH PLAIN");
         } else if (line.starts_with("STARTTLS")) {
             say("220 go ahead");
             tls.reset(SSL_new(context.get()));

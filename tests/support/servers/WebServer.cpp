@@ -26,7 +26,8 @@ struct WebServer::State {
         requests.push_back(request);
         if (const auto found = handlers.find(request.path); found != handlers.end()) {
             const Reply reply = found->second(request);
-            stopping.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return isStopping; });
+            stopping.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds),
+                              [this] { return isStopping; });
             return reply;
         }
         const auto file = folder.empty() ? std::nullopt : ReadFile(folder / request.path.substr(1));
@@ -35,15 +36,17 @@ struct WebServer::State {
 
     void Handle(const httplib::Request& in, httplib::Response& out) {
         constexpr const char* kType = "application/json";
-        const Reply reply = Answer({in.method, in.path, in.target, {in.headers.begin(), in.headers.end()}, in.body});
+        const Reply reply =
+            Answer({in.method, in.path, in.target, {in.headers.begin(), in.headers.end()}, in.body});
         out.status = reply.status;
         if (reply.flaw == Reply::Flaw::None) return out.set_content(reply.body, kType);
         if (reply.flaw == Reply::Flaw::CutShort) {
             // It announces a length that no memory could hold, sends the body, and hangs up.
-            return out.set_content_provider(size_t{1} << 50, "application/octet-stream", [reply](size_t, size_t, httplib::DataSink& sink) {
-                sink.write(reply.body.data(), reply.body.size());
-                return false;
-            });
+            return out.set_content_provider(size_t{1} << 50, "application/octet-stream",
+                                            [reply](size_t, size_t, httplib::DataSink& sink) {
+                                                sink.write(reply.body.data(), reply.body.size());
+                                                return false;
+                                            });
         }
         out.set_chunked_content_provider(kType, [reply](size_t, httplib::DataSink& sink) {
             sink.write(reply.body.data(), reply.body.size());
@@ -56,8 +59,9 @@ struct WebServer::State {
 WebServer::WebServer(const Certificate* certificate) : state_(std::make_unique<State>()) {
     std::signal(SIGPIPE, SIG_IGN);
     auto& server = state_->server;
-    server = certificate ? std::make_unique<httplib::SSLServer>(certificate->x509.get(), certificate->key.get())
-                         : std::make_unique<httplib::Server>();
+    server = certificate
+                 ? std::make_unique<httplib::SSLServer>(certificate->x509.get(), certificate->key.get())
+                 : std::make_unique<httplib::Server>();
     const httplib::Server::Handler handle = [this](const auto& in, auto& out) { state_->Handle(in, out); };
     server->Get(".*", handle).Post(".*", handle).set_tcp_nodelay(true);
     const int port = server->bind_to_any_port("127.0.0.1");
