@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Kind { None, Move, Press, Release, Cancel, Back };
+enum class Kind { None, Move, Press, Release, Cancel, Back, Shortcut };
 
 struct Report {
     Kind kind;
@@ -61,6 +61,10 @@ bool Input::BackPressed() {
     return input->thisFrame == Kind::Back;
 }
 
+bool Input::ShortcutPressed() {
+    return input->thisFrame == Kind::Shortcut;
+}
+
 void Input::ReportPress(Vec2 position) {
     if (input->endsHeld) return ReportMove(position);
     // Where the pointer hovered on its way is not worth a frame's delay.
@@ -88,6 +92,10 @@ void Input::ReportBack() {
     input->waiting.push_back({Kind::Back});
 }
 
+void Input::ReportShortcut() {
+    input->waiting.push_back({Kind::Shortcut});
+}
+
 void Input::Cancel() {
     input->waiting.clear();
     input->waitingWheel = 0;
@@ -108,6 +116,6 @@ void Input::BeginFrame() {
     const Report report = state.waiting.front();
     state.waiting.pop_front();
     state.thisFrame = report.kind;
-    if (report.kind != Kind::Back) state.position = report.position;
+    if (!BackPressed() && !ShortcutPressed()) state.position = report.position;
     state.isHeld = (state.isHeld || PointerWentDown()) && !PointerWentUp();
 }

@@ -16,6 +16,8 @@ bool PointerWasCancelled();
 /// Notches turned in this frame; away from the player is positive.
 float Wheel();
 bool BackPressed();
+/// F1 on a keyboard.
+bool ShortcutPressed();
 
 // The window and the playtest tool report here, at any time. Reports wait in a queue, so that however fast
 // they come every press has a frame of its own going down, at least one being held, and one going up.
@@ -25,6 +27,7 @@ void ReportMove(Vec2 position);
 void ReportRelease(Vec2 position);
 void ReportWheel(float notches);
 void ReportBack();
+void ReportShortcut();
 /// Drops whatever has not been seen yet, and takes away a held press.
 void Cancel();
 bool HasWaitingReports();

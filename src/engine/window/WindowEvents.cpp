@@ -59,6 +59,7 @@ void Window::HandleInput(const SDL_Event& event) {
         Input::ReportWheel(event.wheel.preciseY);
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::ReportBack();
+        if (event.key.keysym.sym == SDLK_F1) Input::ReportShortcut();
     }
 }
 

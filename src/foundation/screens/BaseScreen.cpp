@@ -166,6 +166,11 @@ void BaseScreen::LockInput() {
 
 void BaseScreen::UnlockInput(bool force) {
     if (!evtSystem) return;
+    CountUnlock(force);
+    if (LockCount == 0) evtSystem->SetEnabled(true);
+}
+
+void BaseScreen::CountUnlock(bool force) {
     if (force) {
         LockCount = 0;
         Qel::Log("LockCount init !!");
@@ -173,5 +178,4 @@ void BaseScreen::UnlockInput(bool force) {
         Qel::LogFormat("Dec LockCount : {}", --LockCount);
         if (LockCount < 0) Qel::LogErrorFormat("Something wrong!! LockCount {}", std::exchange(LockCount, 0));
     }
-    if (LockCount == 0) evtSystem->SetEnabled(true);
 }

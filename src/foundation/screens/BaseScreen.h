@@ -103,6 +103,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    /// Takes one lock, or all of them, off the count, which never goes below 0.
+    void CountUnlock(bool force);
 
 private:
     struct OpenRequest {

@@ -1,0 +1,30 @@
+#include "ingame/boosters/BoosterKinds.h"
+
+#include <array>
+
+#include "backend/records/UserInfoMgr.h"
+#include "foundation/sound/SoundNames.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+const BoosterKind& BoosterKind::Of(PurchasableBoosterBubbleType type) {
+    using enum SpineImagePopType;
+    static constexpr std::array<BoosterKind, 5> kKinds{{
+        {"items/bomb", "Com_Bomb_Desc", &GameLogic::circleBombCount, Sound::kGameIdleBomb, BombActivate},
+        {"items/nuke_bomb", "Com_Rainbow_Desc", &GameLogic::nukeBombCount, Sound::kGameIdleRainbow,
+         NukeBombActivate},
+        {"items/horizontal_bomb", "Com_Lightning_Desc", &GameLogic::HorizeBombCount, Sound::kGameIdleLightning,
+         LineBombActivate},
+        {"items/fire_ball", "Com_Rocket_Desc", &GameLogic::FireBallCount, Sound::kGameIdleRocket,
+         FireBallActivate},
+        {"items/undo", "Booster_Undo_Desc", &GameLogic::UndoCount},
+    }};
+    return kKinds.at(static_cast<size_t>(type));
+}
+
+int& OwnedBoosters(PurchasableBoosterBubbleType type) {
+    return UserInfoMgr::UserInfo().num_boosters[std::string(EnumName(type))];
+}
+
+}  // namespace Corvalis

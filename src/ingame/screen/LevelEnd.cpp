@@ -1,0 +1,106 @@
+// The popups that follow a win, and those that follow the last shot.
+
+#include "backend/economy/CheckForFreeLives.h"
+#include "backend/kit/KitSettings.h"
+#include "backend/records/UserInfoMgr.h"
+#include "backend/telemetry/AnalyticsMgr.h"
+#include "board/levels/LevelInfo.h"
+#include "foundation/events/QelEventManager.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "ingame/screen/GameScreen.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr float kPauseBeforeResult = 0.5f;
+
+int StarsFor(int score, const LevelInfo& info) {
+    if (score >= info.Star3Score) return 3;
+    if (score >= info.Star2Score) return 2;
+    return score >= info.Star1Score ? 1 : 0;
+}
+
+}  // namespace
+
+void GameScreen::OpenLevelCompletedAnimation() {
+    SoundPlayer::PlaySoundFx(Sound::kLevelComplete);
+    levelCompletedAnimation->SetActive(true);
+}
+
+void GameScreen::CloseLevelCompletedAnimation() {
+    levelCompletedAnimation->SetActive(false);
+}
+
+void GameScreen::StartWinSequence() {
+    StartRoutine(OpenWinPopupAsync());
+}
+
+Routine GameScreen::OpenWinPopupAsync() {
+    co_await Seconds(kPauseBeforeResult);
+    OpenWinPopup();
+}
+
+void GameScreen::OpenWinPopup() {
+    const int score = GameLogic->GameState.Score;
+    const WinResult result{levelInfo->Number, score, StarsFor(score, *levelInfo)};
+    StoreResult(result);
+
+    const bool isNewestLevel = UserInfoMgr::UserInfo().next_level == result.level + 1;
+    if (result.stars > 0 && isNewestLevel && result.level >= KitSettings().PiggyBankLvLimit) {
+        StartRoutine(FeedPiggyBank(result));
+    } else {
+        ShowResult(result);
+    }
+}
+
+// Before any popup, so that quitting in one of them loses nothing.
+void GameScreen::StoreResult(WinResult result) {
+    UserInfo& record = UserInfoMgr::UserInfo();
+    const int earlierStars = record.GetLevelStar(result.level);
+    record.SetLevelStar(result.level, std::max(earlierStars, result.stars));
+    if (UserInfoMgr::isSpecialStage()) FreeLivesChecker->AddLife();
+    UserInfoMgr::saveLocal();
+}
+
+Routine GameScreen::FeedPiggyBank(WinResult result) {
+    LockInput();
+    co_await Seconds(kPauseBeforeResult);
+    UnlockInput();
+    ShowTreasureHunt(result);
+}
+
+void GameScreen::ShowTreasureHunt(WinResult result) {
+    ShowResult(result);
+}
+
+void GameScreen::ShowResult(WinResult) {
+    UserInfoMgr::SaveAndUploadIfDirty();
+}
+
+void GameScreen::StartOutOfBubblesSequence() {
+    StartRoutine(OpenOutOfBubblesPopupAsync());
+}
+
+Routine GameScreen::OpenOutOfBubblesPopupAsync() {
+    co_await Seconds(kPauseBeforeResult);
+    if (GameLogic->GameWon) {
+        Qel::LogError("OpenOutOfBubblesPopupAsync Game won ?????!!!!");
+    } else if (GameLogic->GameLost) {
+        OpenOutOfBubblesPopup();
+    }
+}
+
+void GameScreen::OpenOutOfBubblesPopup() {}
+
+void GameScreen::OnGameContinued() {
+    CloseTopCanvas();
+    UnlockInput(true);
+}
+
+void GameScreen::OpenLosePopup() {
+    AnalyticsMgr::LogEvent(AnalyticsEvent::kLevelFailure, "level", levelInfo->Number);
+}
+
+}  // namespace Corvalis

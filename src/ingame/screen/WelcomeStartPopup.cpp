@@ -1,0 +1,56 @@
+#include "ingame/screen/WelcomeStartPopup.h"
+
+#include "backend/records/UserInfoMgr.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/text/Label.h"
+#include "foundation/screens/BaseScreen.h"
+#include "foundation/timing/DelayedCall.h"
+#include "ingame/flights/PropertyCollectAnimMgr.h"
+#include "play/launcher/PlayerBubbles.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(WelcomeStartPopup);
+
+namespace {
+
+constexpr std::string_view kClip = "idle";
+constexpr float kPauseBeforeGift = 0.3f;
+
+void GrantGift() {
+    PlayerBubbles::Inst->AddBubble(std::exchange(UserInfoMgr::UserInfo().welcomeback_bubble, 0));
+    UserInfoMgr::save();
+}
+
+void SendGift() {
+    PropertyCollectAnimMgr& flights = *PropertyCollectAnimMgr::Inst;
+    const int shots = UserInfoMgr::UserInfo().welcomeback_bubble;
+    flights.Collect(flights.Object().Position(), FlightKind::kBall, shots, GrantGift);
+}
+
+}  // namespace
+
+void WelcomeStartPopup::Describe(Description& d) {
+    Popup::Describe(d);
+    d.Field("WelcomeCount", WelcomeCount);
+    d.Field("welcomeSpine", welcomeSpine);
+}
+
+void WelcomeStartPopup::Pop(std::function<void(WelcomeStartPopup*)> onLoad) {
+    BaseScreen::Pop<WelcomeStartPopup>(std::move(onLoad));
+}
+
+void WelcomeStartPopup::OnCreate() {
+    Popup::OnCreate();
+    OnOpen.Add(this, [this] { Greet(); });
+}
+
+void WelcomeStartPopup::Greet() {
+    WelcomeCount->SetText(fmt::format("+{}", UserInfoMgr::UserInfo().welcomeback_bubble));
+    welcomeSpine->Play(kClip);
+    // Bound to the launcher, so that the gift arrives even when the back key has closed the popup.
+    DelayedCall::Get()->call(PlayerBubbles::Inst, kPauseBeforeGift, SendGift);
+    DelayedCall::Get()->call(this, welcomeSpine->ClipLength(kClip), [this] { Close(); });
+}
+
+}  // namespace Corvalis
