@@ -90,7 +90,8 @@ void InGameBoosterButton::OnGaugeFilled(std::string_view sound, std::string_view
     ShowStock();
     if (!std::exchange(isSpineAnim, true) && !gameScreen->GameLogic->IsDecided()) {
         FxPool::Inst->ShowFirework(Object().Position());
-        SpineImagePopup::ShowSprite(*BoosterKind::Of(boosterBubbleType).fullGaugeBanner, kAnnouncementSeconds);
+        SpineImagePopup::ShowSprite(*BoosterKind::Of(boosterBubbleType).fullGaugeBanner,
+                                    kAnnouncementSeconds);
     }
     SoundPlayer::PlaySoundFx(sound);
     QelEventManager::dispatchEvent(event);
@@ -111,7 +112,8 @@ void InGameBoosterButton::OnCombo() {
     if (!isAvailable) return;
     GameLogic& rules = *gameScreen->GameLogic;
     const bool isCombo = rules.popBubbleCount >= kFewestComboPops;
-    if (isCombo && !IsGaugeFull() && !gameScreen->PlayerBubbles->IsSpecialBubbleActive) rules.FireballComboAnim();
+    if (isCombo && !IsGaugeFull() && !gameScreen->PlayerBubbles->IsSpecialBubbleActive)
+        rules.FireballComboAnim();
     const int needed = UserInfoMgr::SrvInfo().gameConfig.FreeFireBallCount;
     const float share = IsGaugeFull() ? 1 : Share(isCombo ? rules.FireballCombo() : 0, needed);
     MoveGauge(share);

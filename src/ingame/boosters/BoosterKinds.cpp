@@ -11,14 +11,11 @@ namespace Corvalis {
 const BoosterKind& BoosterKind::Of(PurchasableBoosterBubbleType type) {
     using enum SpineImagePopType;
     static constexpr std::array<BoosterKind, 5> kKinds{{
-        {"items/bomb", "Com_Bomb_Desc", &GameLogic::circleBombCount, Sound::kGameIdleBomb, BombActivate},
-        {"items/nuke_bomb", "Com_Rainbow_Desc", &GameLogic::nukeBombCount, Sound::kGameIdleRainbow,
-         NukeBombActivate},
-        {"items/horizontal_bomb", "Com_Lightning_Desc", &GameLogic::HorizeBombCount, Sound::kGameIdleLightning,
-         LineBombActivate},
-        {"items/fire_ball", "Com_Rocket_Desc", &GameLogic::FireBallCount, Sound::kGameIdleRocket,
-         FireBallActivate},
-        {"items/undo", "Booster_Undo_Desc", &GameLogic::UndoCount},
+        {"Com_Bomb_Desc", &GameLogic::circleBombCount, Sound::kGameIdleBomb, BombActivate},
+        {"Com_Rainbow_Desc", &GameLogic::nukeBombCount, Sound::kGameIdleRainbow, NukeBombActivate},
+        {"Com_Lightning_Desc", &GameLogic::HorizeBombCount, Sound::kGameIdleLightning, LineBombActivate},
+        {"Com_Rocket_Desc", &GameLogic::FireBallCount, Sound::kGameIdleRocket, FireBallActivate},
+        {"Booster_Undo_Desc", &GameLogic::UndoCount},
     }};
     return kKinds.at(static_cast<size_t>(type));
 }

@@ -12,7 +12,6 @@ class GameLogic;
 
 /// What sets one of the player's boosters apart from the others.
 struct BoosterKind {
-    std::string_view picture;
     std::string_view descriptionTerm;
     /// The level's tally of its uses.
     int GameLogic::*uses;

@@ -13,6 +13,8 @@
 #include "ingame/boosters/BoosterKinds.h"
 #include "ingame/boosters/InGameBoosterButton.h"
 #include "ingame/screen/GameScreen.h"
+#include "liveops/rewards/Reward.h"
+#include "liveops/shop/CoinShortage.h"
 
 namespace Corvalis {
 
@@ -76,10 +78,9 @@ void BuyBoostersPopup::OnCreate() {
 void BuyBoostersPopup::Initialize(PurchasableBoosterBubbleType bubbleType, InGameBoosterButton& button) {
     boosterBubbleType = bubbleType;
     boosterButton = &button;
-    const BoosterKind& kind = BoosterKind::Of(bubbleType);
-    boosterImage->sprite = Sprite(kind.picture);
+    boosterImage->sprite = Sprite(RewardSprite(EnumName(bubbleType)));
     boosterNameText->SetTerm(fmt::format("Booster_{}", EnumName(bubbleType)));
-    boosterDescriptionText->SetTerm(std::string(kind.descriptionTerm));
+    boosterDescriptionText->SetTerm(std::string(BoosterKind::Of(bubbleType).descriptionTerm));
     boosterAmountText->SetText(fmt::format("x{0}", GetBoosterAmount(bubbleType)));
     for (Label* price : {boosterPriceText, boosterPriceTextOn2Button})
         price->SetText(std::to_string(GetBoosterCost(bubbleType)));
@@ -93,7 +94,8 @@ void BuyBoostersPopup::OnBuyButtonPressed() {
     if (!boosterButton) return;
     const int cost = GetBoosterCost(boosterBubbleType);
     if (CoinsSystem::Coins() < cost) {
-        return;
+        const auto reopen = [button = boosterButton] { Pop(*button); };
+        return CoinShortage::Offer(boosterButton, cost, reopen, CoinShortage::Return::Always);
     }
     AnalyticsMgr::LogEvent(AnalyticsEvent::kCoinUse, "BoosterBuy", EnumName(boosterBubbleType));
     CoinsSystem::SpendCoins(cost, true);

@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/log/Qel.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/ui/AnimatedButton.h"
 #include "ingame/boosters/BoosterKinds.h"
@@ -117,7 +118,8 @@ void InGameBoosterButton::OnButtonPressed() {
 }
 
 void InGameBoosterButton::Use() {
-    if (gameScreen->PlayerBubbles->IsSpecialBubbleActive || !gameScreen->ApplyBooster(boosterBubbleType)) return;
+    if (gameScreen->PlayerBubbles->IsSpecialBubbleActive || !gameScreen->ApplyBooster(boosterBubbleType))
+        return;
     if (!Is(Undo)) SoundPlayer::PlaySoundFx(BoosterKind::Of(boosterBubbleType).armingSound);
     QelEventManager::dispatchEvent(EventId::kOnReadyBoost);
     if (!Is(Undo)) return;
@@ -168,7 +170,8 @@ void InGameBoosterButton::ShowStock() {
                                : IsGaugeFull()                ? freeImage.Get()
                                : amount_ > 0                  ? amountImage.Get()
                                                               : moreImage.Get();
-    for (SceneObject* mark : {InfinityImage, freeImage, amountImage, moreImage}) mark->SetActive(mark == shown);
+    for (SceneObject* mark : {InfinityImage, freeImage, amountImage, moreImage})
+        mark->SetActive(mark == shown);
     amountText->SetText(std::to_string(std::max(amount_, 0)));
 }
 

@@ -13,8 +13,8 @@ namespace Corvalis {
 
 class GameScreen;
 
-/// One button of the booster bar. A press loads its booster, unloads it again, or opens its shop. A booster is
-/// paid for when it is shot: by a full gauge if there is one, and else from the player's count.
+/// One button of the booster bar. A press loads its booster, unloads it again, or opens its shop. A booster
+/// is paid for when it is shot: by a full gauge if there is one, and else from the player's count.
 class InGameBoosterButton final : public Component, public ContactListener {
 public:
     PurchasableBoosterBubbleType boosterBubbleType = PurchasableBoosterBubbleType::HorizontalBomb;

@@ -60,7 +60,8 @@ void InGameBoostersWidget::RefreshAmounts() {
 }
 
 void InGameBoostersWidget::WarnOfLastShots(ZEvent& event) {
-    if (gameScreen->PlayerBubbles->NumBubblesLeft() != kFewShots || gameScreen->GameLogic->IsDecided()) return;
+    if (gameScreen->PlayerBubbles->NumBubblesLeft() != kFewShots || gameScreen->GameLogic->IsDecided())
+        return;
     QelEventManager::removeEventListener(event);
     SpineImagePopup::ShowSprite(SpineImagePopType::ShotLeft5, kWarningSeconds);
     SoundPlayer::PlaySoundFx(Sound::kGame5Moves);

@@ -74,8 +74,8 @@ void MoreBubblesPopup::AddBubble(int add) {
         launcher->SetBubbleNumText(++shown);
     };
     PropertyCollectAnimMgr::Inst->Collect(
-        numBubblesText->Object().Position(), FlightKind::kBall, add, [launcher, add] { launcher->AddBubble(add); },
-        countOne);
+        numBubblesText->Object().Position(), FlightKind::kBall, add,
+        [launcher, add] { launcher->AddBubble(add); }, countOne);
     QelEventManager::dispatchEvent(EventId::kMoreBubbleComplete);
 }
 

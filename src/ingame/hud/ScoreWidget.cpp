@@ -4,6 +4,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/hud/ScoreStarWidget.h"
 
 namespace Corvalis {
@@ -13,14 +14,6 @@ REGISTER_COMPONENT(ScoreWidget);
 namespace {
 
 constexpr std::array kStarSounds{"Game_Star1", "Game_Star2", "Game_Star3"};
-
-/// In threes, as the language writes them; nothing for 0.
-std::string GroupDigits(int number) {
-    std::string digits = number > 0 ? std::to_string(number) : "";
-    const std::string separator = Localization::Translate("Game_DigitGroupSeparator");
-    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, separator);
-    return digits;
-}
 
 }  // namespace
 
@@ -46,7 +39,7 @@ void ScoreWidget::UpdateProgressBar(int score) {
 }
 
 void ScoreWidget::ShowScore(int score) {
-    scoreText->SetText(GroupDigits(score));
+    scoreText->SetText(score > 0 ? WithThousands(score) : "");
     progressBarImage->fillAmount = Clamp01(BarFraction(score, fullScore_));
 }
 

@@ -9,6 +9,7 @@
 #include "ingame/hud/GameUi.h"
 #include "ingame/hud/ScoreText.h"
 #include "ingame/screen/GameScreen.h"
+#include "liveops/hunts/CollectItemInfoMgr.h"
 
 namespace Corvalis {
 
@@ -62,12 +63,14 @@ void GameScreen::BubbleCloneToFalling(Bubble& bubble) {
 }
 
 std::optional<int> GameScreen::DiamondsForReward() const {
-    return std::nullopt;
+    const CollectRewardInfo* grade = CollectItemInfoMgr::CurrentGrade();
+    return grade ? std::optional(grade->count) : std::nullopt;
 }
 
 void GameScreen::Ask(const Question& question, Action onAccept) {
     MessageBoxPopup::PopImage([question, onAccept](MessageBoxPopup* box) {
-        box->SetInfo(question.title, question.message, onAccept)->SetBtnText(question.accept, question.decline);
+        box->SetInfo(question.title, question.message, onAccept)
+            ->SetBtnText(question.accept, question.decline);
         if (question.decline.empty()) box->SetSingleBtn();
     });
 }

@@ -12,6 +12,8 @@
 #include "ingame/boosters/InGameBoostersWidget.h"
 #include "ingame/hud/GameUi.h"
 #include "ingame/hud/LevelGoalsWidget.h"
+#include "liveops/hunts/CollectItemEventPopup.h"
+#include "liveops/shop/BuyCoinsPopup.h"
 #include "play/field/Playfield.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
@@ -86,12 +88,13 @@ void GameScreen::PressBoosterButton(PurchasableBoosterBubbleType type) {
 }
 
 void GameScreen::OnPauseButtonPressed() {
-    if (!GameLogic->GameStarted || GameLogic->IsDecided() || PlayerBubbles->IsPlayingEndGameSequence()) return;
+    if (!GameLogic->GameStarted || GameLogic->IsDecided() || PlayerBubbles->IsPlayingEndGameSequence())
+        return;
     if (IsLockInput() || HasOpenPopup()) return;
 }
 
 void GameScreen::OnClickCollectInfomation() {
-    if (!GameLogic->GameStarted || HasOpenPopup()) return;
+    if (GameLogic->GameStarted && !IsLockInput() && !HasOpenPopup()) Pop<CollectItemEventPopup>();
 }
 
 void GameScreen::OnClickTest() {
@@ -103,7 +106,9 @@ void GameScreen::OnSkipBtn() {
     Qel_Utill::DisableObj(*skipBtn, true);
 }
 
-void GameScreen::OpenCoinsPopup() {}
+void GameScreen::OpenCoinsPopup() {
+    Pop<BuyCoinsPopup>();
+}
 
 void GameScreen::ShowTopCanvasWith(Popup& popup) {
     GameScreen* screen = Current();

@@ -100,7 +100,8 @@ public:
     void OpenLevelCompletedAnimation() override;
     void CloseLevelCompletedAnimation() override;
     void StartWinSequence() override;
-    /// Stores the result; then come the piggy bank and the treasure hunt, when they are due, and the win popup.
+    /// Stores the result; then come the piggy bank and the treasure hunt, when they are due, and the win
+    /// popup.
     void OpenWinPopup() override;
     void StartOutOfBubblesSequence() override;
     void OpenOutOfBubblesPopup();
@@ -130,6 +131,7 @@ private:
     Routine FeedPiggyBank(WinResult result);
     void ShowTreasureHunt(WinResult result);
     void ShowResult(WinResult result);
+    void After(std::string_view event, Action next);
 
     Ref<Playfield> playfield;
     Ref<Corvalis::GameUi> GameUi;

@@ -6,8 +6,12 @@
 #include "backend/telemetry/AnalyticsMgr.h"
 #include "board/levels/LevelInfo.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/log/Qel.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "ingame/screen/GameScreen.h"
+#include "liveops/hunts/TreasureHuntPopup.h"
+#include "liveops/missions/MissionMgr.h"
+#include "liveops/pass/PremiumPassMgr.h"
 #include "play/rules/GameLogic.h"
 
 namespace Corvalis {
@@ -60,6 +64,8 @@ void GameScreen::StoreResult(WinResult result) {
     UserInfo& record = UserInfoMgr::UserInfo();
     const int earlierStars = record.GetLevelStar(result.level);
     record.SetLevelStar(result.level, std::max(earlierStars, result.stars));
+    if (earlierStars == 0) PremiumPassMgr::Get()->SetBubbleCount();
+    MissionMgr::Get()->OnLevelWon(std::max(result.stars - earlierStars, 0));
     if (UserInfoMgr::isSpecialStage()) FreeLivesChecker->AddLife();
     UserInfoMgr::saveLocal();
 }
@@ -72,7 +78,16 @@ Routine GameScreen::FeedPiggyBank(WinResult result) {
 }
 
 void GameScreen::ShowTreasureHunt(WinResult result) {
-    ShowResult(result);
+    if (!TreasureHuntPopup::isShowTreasurePop(result.level)) return ShowResult(result);
+    TreasureHuntPopup::Pop([result](TreasureHuntPopup* hunt) { hunt->SetData(result.level, true); });
+    After(EventId::kTreasureHuntPopupDestroy, [this, result] { ShowResult(result); });
+}
+
+void GameScreen::After(std::string_view event, Action next) {
+    // A popup that goes down with the scene has nothing to follow it.
+    QelEventManager::addOneShotListener(event, this, [this, next] {
+        if (IsActiveAndEnabled()) next();
+    });
 }
 
 void GameScreen::ShowResult(WinResult) {
@@ -86,7 +101,7 @@ void GameScreen::StartOutOfBubblesSequence() {
 Routine GameScreen::OpenOutOfBubblesPopupAsync() {
     co_await Seconds(kPauseBeforeResult);
     if (GameLogic->GameWon) {
-        Qel::LogError("OpenOutOfBubblesPopupAsync Game won ?????!!!!");
+        Qel::LogError("OpenOutOfBubblesPopupAsync Game won ????\?!!!!");
     } else if (GameLogic->GameLost) {
         OpenOutOfBubblesPopup();
     }

@@ -7,7 +7,8 @@ namespace Corvalis {
 
 struct LevelInfo;
 
-/// Announces a level's goals, and closes with its first banner. On entering from the map, it then starts play.
+/// Announces a level's goals, and closes with its first banner. On entering from the map, it then starts
+/// play.
 class LevelGoalsPopup final : public Popup {
 public:
     void SetGoals(const LevelInfo& info, START_TYPE type);

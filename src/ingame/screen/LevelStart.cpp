@@ -6,6 +6,7 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/levels/FileUtils.h"
+#include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/EditedBuildOption.h"
 #include "foundation/pools/ObjectPool.h"
