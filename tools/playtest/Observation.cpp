@@ -24,7 +24,13 @@ bool IsAnyViewScrolling() {
 std::vector<std::string> OpenPopups() {
     std::vector<std::string> names;
     if (!BaseScreen::currBaseScreen) return names;
-    for (const Popup* popup : BaseScreen::currBaseScreen->CurrentPopups) {
+    const auto& stack = BaseScreen::currBaseScreen->CurrentPopups;
+    // One that is outside the stack, as the treasure hunt's is, lies beneath it.
+    for (Popup* popup : World::Get().FindComponents<Popup>()) {
+        if (popup->ParentScreen && !popup->IsClosing() && std::ranges::count(stack, popup, &Ref<Popup>::Get) == 0)
+            names.push_back(TypeName(typeid(*popup)));
+    }
+    for (const Popup* popup : stack) {
         if (popup) names.push_back(TypeName(typeid(*popup)));
     }
     return names;

@@ -1,10 +1,10 @@
 #include "backend/notifications/FirebasePushMgr.h"
 
-#include "backend/records/UserInfoMgr.h"
+#include "backend/records/Cooldown.h"
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
+#include "foundation/EditedBuildOption.h"
 #include "foundation/sound/SoundPlayer.h"
-#include "foundation/util/DateText.h"
 #include "platform/Preferences.h"
 #include "platform/services/Reminders.h"
 #include "platform/services/Services.h"
@@ -13,26 +13,20 @@ using namespace std::chrono;
 
 /// Something that the player can collect again some hours after the last time.
 struct FirebasePushMgr::Gift {
-    std::string UserInfo::*lastCollected;
-    hours interval;
+    Cooldown wait;
     const char* titleTerm;
     const char* textTerm;
 
-    static constexpr std::array<Gift, 2> All() {
-        return {{{&UserInfo::lastDailyRecvTime, 24h, "DailyBonusPushTitle", "DailyBonusPushDesc"},
-                 {&UserInfo::lastWheelSpinTime, 12h, "LuckySpinBonusPushTitle", "LuckySpinBonusPushDesc"}}};
-    }
-
-    std::optional<DateTime> Due() const {
-        const auto last = TryParseDate(UserInfoMgr::UserInfo().*lastCollected);
-        return last ? std::optional(*last + interval) : std::nullopt;
-    }
+    static constexpr Gift DailyBonus() { return {kDailyBonusWait, "DailyBonusPushTitle", "DailyBonusPushDesc"}; }
+    static constexpr Gift FreeSpin() { return {kFreeSpinWait, "LuckySpinBonusPushTitle", "LuckySpinBonusPushDesc"}; }
+    static constexpr std::array<Gift, 2> All() { return {DailyBonus(), FreeSpin()}; }
 };
 
 namespace {
 
 constexpr const char* kChannelId = "game_channel0";
 constexpr int kHighImportance = 4;
+constexpr int kTestReminderMinutes = 1;
 constexpr hours kMorning{8};
 
 DateTime NotBeforeMorning(DateTime time) {
@@ -88,6 +82,25 @@ void FirebasePushMgr::AddLocalPush(int Mins, const std::string& title, const std
         {kChannelId, title, text, "local_large_icon", WallClock::LocalNow() + minutes(Mins)});
 }
 
+void FirebasePushMgr::RemindOfDailyBonus() {
+    RemindWhenDueAgain(Gift::DailyBonus());
+}
+
+void FirebasePushMgr::RemindOfFreeSpin() {
+    RemindWhenDueAgain(Gift::FreeSpin());
+}
+
+void FirebasePushMgr::RemindWhenDueAgain(const Gift& gift) {
+    Remind(gift, gift.wait.length);
+    if (!EditedBuildOption::IsDeveloper()) return;
+    std::string title = "Test Push", text = title;
+    for (const Gift& each : Gift::All()) {
+        title += "\n" + Localization::Translate(each.titleTerm);
+        text += "\n" + Localization::Translate(each.textTerm);
+    }
+    AddLocalPush(kTestReminderMinutes, title, text);
+}
+
 void FirebasePushMgr::CancelLocalPush() {
     Services::Get().reminders->CancelAll();
 }
@@ -100,7 +113,7 @@ void FirebasePushMgr::OnStart() {
 void FirebasePushMgr::OnApplicationPause(bool paused) {
     if (!paused) return CancelLocalPush();
     for (const Gift& gift : Gift::All()) {
-        const auto due = gift.Due();
+        const auto due = gift.wait.End();
         const auto left = due ? TimeUntil(*due) : std::nullopt;
         if (!left) continue;
         for (const hours later : {0h, 12h, 24h}) Remind(gift, *left + later);
@@ -109,7 +122,7 @@ void FirebasePushMgr::OnApplicationPause(bool paused) {
 
 void FirebasePushMgr::OnApplicationQuit() {
     for (const Gift& gift : Gift::All()) {
-        const auto due = gift.Due();
+        const auto due = gift.wait.End();
         if (const auto left = due ? TimeUntil(NotBeforeMorning(*due)) : std::nullopt) Remind(gift, *left);
     }
 }

@@ -17,6 +17,9 @@ public:
 
     /// Does nothing while the player has reminders switched off.
     void AddLocalPush(int Mins, const std::string& title, const std::string& text);
+    /// For a gift that has just been collected. A developer also gets a sample within a minute.
+    void RemindOfDailyBonus();
+    void RemindOfFreeSpin();
     void CancelLocalPush();
 
 private:
@@ -26,6 +29,7 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    void RemindWhenDueAgain(const Gift& gift);
     void Remind(const Gift& gift, std::chrono::minutes after);
 
     std::string topic = "TestTopic";

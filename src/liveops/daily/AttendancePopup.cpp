@@ -5,8 +5,8 @@
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
 #include "frontend/widgets/Countdown.h"
-#include "liveops/Cooldown.h"
-#include "liveops/Reminders.h"
+#include "backend/records/Cooldown.h"
+#include "backend/notifications/FirebasePushMgr.h"
 #include "liveops/daily/DailyBonusBtn.h"
 #include "liveops/rewards/RewardPopup.h"
 
@@ -15,7 +15,6 @@ REGISTER_COMPONENT(AttendancePopup);
 namespace {
 
 constexpr int kDaysInCycle = 7;
-constexpr Cooldown kClaimWait{&UserInfo::lastDailyRecvTime, std::chrono::hours(24)};
 
 }  // namespace
 
@@ -30,8 +29,8 @@ void AttendancePopup::Describe(Description& d) {
 
 int AttendancePopup::GetDailyRewardIndex() {
     const int claimed = UserInfoMgr::UserInfo().attendant;
-    if (!kClaimWait.End() || claimed < 0) return 1;
-    if (!kClaimWait.IsOver()) return -1;
+    if (!kDailyBonusWait.End() || claimed < 0) return 1;
+    if (!kDailyBonusWait.IsOver()) return -1;
     return claimed < kDaysInCycle ? claimed + 1 : 1;
 }
 
@@ -42,7 +41,7 @@ bool AttendancePopup::isDailyReward() {
 }
 
 std::optional<DateTime> AttendancePopup::NextClaimTime() {
-    return kClaimWait.End();
+    return kDailyBonusWait.End();
 }
 
 void AttendancePopup::OnStart() {
@@ -64,7 +63,7 @@ void AttendancePopup::Init() {
 }
 
 void AttendancePopup::setTimer() {
-    const auto end = kClaimWait.End();
+    const auto end = kDailyBonusWait.End();
     if (!end) return;
     CollectBtn->SetActive(false);
     TimerRoot->SetActive(true);
@@ -77,11 +76,11 @@ void AttendancePopup::OnClickCollect() {
 
 void AttendancePopup::Claim(const DailyBonus& bonus) {
     if (IsClosing()) return;
-    kClaimWait.Restart();
+    kDailyBonusWait.Restart();
     UserInfoMgr::UserInfo().attendant = bonus.day % kDaysInCycle;
     RewardPopup::Pop(
         [bonus](RewardPopup* popup) { popup->SetInfo(bonus, UserInfoMgr::UserInfo().subscribed_vip); });
     Close();
     QelEventManager::dispatchEvent(EventId::kUpdateEvtTimer, ZEvent(EVENT_TYPE::ET_ATTENDANCE));
-    Reminders::OfDailyBonus(kClaimWait.length);
+    FirebasePushMgr::Get()->RemindOfDailyBonus();
 }

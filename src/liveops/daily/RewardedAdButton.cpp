@@ -1,6 +1,6 @@
 #include "liveops/daily/RewardedAdButton.h"
 
-#include "frontend/widgets/EventButton.h"
+#include "frontend/lobby/LevelScreen.h"
 #include "liveops/daily/FreeCoinPopup.h"
 
 REGISTER_COMPONENT(RewardedAdButton);
@@ -10,6 +10,6 @@ void RewardedAdButton::Describe(Description& d) {
 }
 
 void RewardedAdButton::ShowRewardedAd() {
-    const auto* tile = GetComponent<EventButton>();
-    if (!tile || !tile->IsLock()) FreeCoinPopup::Pop();
+    const LevelScreen* lobby = LevelScreen::Current();
+    if (!lobby || !lobby->IsRewardedAdbtn()) FreeCoinPopup::Pop();
 }

@@ -9,6 +9,13 @@
 
 REGISTER_COMPONENT(PassTrack);
 
+namespace {
+
+/// Of the rewards, when they do not fill every slot.
+constexpr float kRoomyScale = 1.22f;
+
+}  // namespace
+
 void PassTrack::Slot::Describe(Description& d) {
     d.Field("root", root);
     d.Field("icon", icon);
@@ -37,6 +44,8 @@ void PassTrack::Fill(int level, std::vector<Reward> rewards) {
         slot.icon->SetData(reward.type, reward.amount);
         if (reward.type == RewardType::kGold) slot.amount->SetText(fmt::format("{}G", reward.amount));
     }
+    const auto shown = std::ranges::count_if(slots_, [](const Slot& slot) { return slot.root->IsActive(); });
+    slots_.front().root->Parent()->SetLocalScale(shown < std::ssize(slots_) ? kRoomyScale : 1);
     nullItemImage->SetActive(PremiumPassMgr::IsBlank(rewards_));
     Refresh();
 }

@@ -13,8 +13,8 @@
 #include "foundation/util/Qel_Utill.h"
 #include "frontend/popups/AlertPopup.h"
 #include "frontend/widgets/Countdown.h"
-#include "liveops/Cooldown.h"
-#include "liveops/Reminders.h"
+#include "backend/records/Cooldown.h"
+#include "backend/notifications/FirebasePushMgr.h"
 #include "liveops/rewards/RewardPopup.h"
 #include "liveops/wheels/WheelPie.h"
 
@@ -22,10 +22,7 @@ REGISTER_COMPONENT(RoulettePopup);
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr Cooldown kFreeSpinWait{&UserInfo::lastWheelSpinTime, 12h};
-constexpr Cooldown kAdvertSpinWait{&UserInfo::lastAD_WheelSpinTime, 6h};
+constexpr Cooldown kAdvertSpinWait{&UserInfo::lastAD_WheelSpinTime, std::chrono::hours(6)};
 /// The levels from which the spins are offered when the schedule does not say.
 constexpr int kFreeSpinLevel = 20;
 constexpr int kAdvertSpinLevel = 10;
@@ -93,7 +90,7 @@ void RoulettePopup::OnSpinButtonPressed() {
     closeBtn->SetActive(false);
     Spin(kFreeSpinWait);
     RefreshLobbyTimer();
-    Reminders::OfFreeSpin(kFreeSpinWait.length);
+    FirebasePushMgr::Get()->RemindOfFreeSpin();
     Statistics::CountFreeSpin();
 }
 

@@ -1,11 +1,11 @@
-#include "liveops/Cooldown.h"
+#include "backend/records/Cooldown.h"
 
 #include "backend/records/UserInfoMgr.h"
 #include "foundation/util/DateText.h"
-#include "frontend/widgets/Countdown.h"
 
 std::optional<DateTime> Cooldown::End() const {
-    return DateAfter(UserInfoMgr::UserInfo().*startedAt, length);
+    const auto start = TryParseDate(UserInfoMgr::UserInfo().*startedAt);
+    return start ? std::optional(*start + length) : std::nullopt;
 }
 
 bool Cooldown::IsOver() const {

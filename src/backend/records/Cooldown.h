@@ -18,3 +18,6 @@ struct Cooldown {
     /// Begins now. Nothing is saved.
     void Restart() const;
 };
+
+inline constexpr Cooldown kDailyBonusWait{&UserInfo::lastDailyRecvTime, std::chrono::hours(24)};
+inline constexpr Cooldown kFreeSpinWait{&UserInfo::lastWheelSpinTime, std::chrono::hours(12)};
