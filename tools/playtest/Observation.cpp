@@ -27,7 +27,8 @@ std::vector<std::string> OpenPopups() {
     const auto& stack = BaseScreen::currBaseScreen->CurrentPopups;
     // One that is outside the stack, as the treasure hunt's is, lies beneath it.
     for (Popup* popup : World::Get().FindComponents<Popup>()) {
-        if (popup->ParentScreen && !popup->IsClosing() && std::ranges::count(stack, popup, &Ref<Popup>::Get) == 0)
+        if (popup->ParentScreen && !popup->IsClosing() &&
+            std::ranges::count(stack, popup, &Ref<Popup>::Get) == 0)
             names.push_back(TypeName(typeid(*popup)));
     }
     for (const Popup* popup : stack) {

@@ -17,8 +17,12 @@ struct FirebasePushMgr::Gift {
     const char* titleTerm;
     const char* textTerm;
 
-    static constexpr Gift DailyBonus() { return {kDailyBonusWait, "DailyBonusPushTitle", "DailyBonusPushDesc"}; }
-    static constexpr Gift FreeSpin() { return {kFreeSpinWait, "LuckySpinBonusPushTitle", "LuckySpinBonusPushDesc"}; }
+    static constexpr Gift DailyBonus() {
+        return {kDailyBonusWait, "DailyBonusPushTitle", "DailyBonusPushDesc"};
+    }
+    static constexpr Gift FreeSpin() {
+        return {kFreeSpinWait, "LuckySpinBonusPushTitle", "LuckySpinBonusPushDesc"};
+    }
     static constexpr std::array<Gift, 2> All() { return {DailyBonus(), FreeSpin()}; }
 };
 

@@ -1,12 +1,12 @@
 #include "liveops/daily/AttendancePopup.h"
 
+#include "backend/notifications/FirebasePushMgr.h"
+#include "backend/records/Cooldown.h"
 #include "backend/records/UserInfoMgr.h"
 #include "engine/text/Label.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
 #include "frontend/widgets/Countdown.h"
-#include "backend/records/Cooldown.h"
-#include "backend/notifications/FirebasePushMgr.h"
 #include "liveops/daily/DailyBonusBtn.h"
 #include "liveops/rewards/RewardPopup.h"
 

@@ -1,7 +1,7 @@
 #include "liveops/hunts/TreasureHunt.h"
 
-#include "backend/records/UserInfoMgr.h"
 #include "backend/records/Cooldown.h"
+#include "backend/records/UserInfoMgr.h"
 
 namespace {
 

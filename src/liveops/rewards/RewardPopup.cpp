@@ -8,6 +8,7 @@
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/timing/CheckExcute.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
+#include "liveops/missions/MissionMgr.h"
 #include "liveops/rewards/GiftBoxInfoMgr.h"
 #include "liveops/rewards/GiftBoxPopup.h"
 #include "liveops/rewards/RewardObj.h"
@@ -82,6 +83,7 @@ void RewardPopup::SetInfoList(const std::vector<std::string>& boxTypes, bool VIP
     if (rewardBoxList.empty()) return Qel::LogError("rewardBoxList.Count == 0");
     SetInfo(rewardBoxList.front(), VIPBonus);
     rewardBoxList.erase(rewardBoxList.begin());
+    MissionMgr::Get()->ClearRewardList();
 }
 
 void RewardPopup::Grant(const std::vector<Reward>& rewards, bool VIPBonus) {

@@ -2,6 +2,8 @@
 
 #include "backend/adverts/AdvertisementMgr.h"
 #include "backend/companion/TolvaneEncMgr.h"
+#include "backend/notifications/FirebasePushMgr.h"
+#include "backend/records/Cooldown.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/server/WebConnector.h"
 #include "backend/telemetry/Statistics.h"
@@ -13,8 +15,6 @@
 #include "foundation/util/Qel_Utill.h"
 #include "frontend/popups/AlertPopup.h"
 #include "frontend/widgets/Countdown.h"
-#include "backend/records/Cooldown.h"
-#include "backend/notifications/FirebasePushMgr.h"
 #include "liveops/rewards/RewardPopup.h"
 #include "liveops/wheels/WheelPie.h"
 
