@@ -29,7 +29,7 @@ public:
         changedKeys_.clear();
         if (file_->WasDamaged()) {
             trouble = Trouble::Damaged;
-            for (const auto& [key, value] : values_) changedKeys_.insert(key);
+            MarkAllChanged();
         }
         Application::WorkDone().Remove(this);
         Application::WorkDone().Add(this, [this] {
@@ -58,7 +58,7 @@ public:
     }
 
     void DeleteAll() {
-        for (const auto& [key, value] : values_) changedKeys_.insert(key);
+        MarkAllChanged();
         values_.clear();
     }
 
@@ -66,6 +66,10 @@ public:
     std::optional<Trouble> trouble;
 
 private:
+    void MarkAllChanged() {
+        for (const auto& [key, value] : values_) changedKeys_.insert(key);
+    }
+
     /// Changes that could not be written stay pending, and go with a later transaction.
     void Commit() {
         if (!file_ || changedKeys_.empty()) return;
@@ -74,6 +78,7 @@ private:
             changedKeys_.clear();
             mustReachDisk = isFailing_ = false;
         } catch (const PreferenceFile::Error& error) {
+            if (error.isDamage) MarkAllChanged();
             nextTry_ = Clock::RealNow() + kSecondsBetweenRetries;
             if (std::exchange(isFailing_, true)) return;
             trouble = Trouble::CannotSave;
@@ -139,4 +144,13 @@ void Preferences::Open(const std::filesystem::path& folder) {
 
 std::optional<Trouble> Preferences::TakeTrouble() {
     return std::exchange(store->trouble, std::nullopt);
+}
+
+void Preferences::SetAside(std::string_view key) {
+    std::string aside = fmt::format("{}_damaged", key);
+    for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}_damaged_{}", key, number);
+    SetString(aside, GetString(key));
+    DeleteKey(key);
+    store->trouble = Trouble::Damaged;
+    Log::Error(fmt::format("The unreadable text is kept in the preference {}", aside));
 }

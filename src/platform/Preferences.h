@@ -31,5 +31,7 @@ void Open(const std::filesystem::path& folder);
 enum class Trouble { Damaged, CannotSave };
 /// What the player has not been told yet.
 std::optional<Trouble> TakeTrouble();
+/// Moves a text that its reader cannot use to a key of its own, so that nothing is saved over it.
+void SetAside(std::string_view key);
 
 }  // namespace Preferences

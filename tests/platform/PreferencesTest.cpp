@@ -119,6 +119,20 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     }
 }
 
+TEST_F(PreferencesTest, WhatCanStillBeReadOfADamagedFileIsCarriedOver) {
+    Preferences::SetInt("level", 3);
+    engine.reset();
+    constexpr int kIndexPage = 2 * 4096;
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(kIndexPage)
+        << std::string(100, '#');
+
+    for (const bool isFirstStart : {true, false}) {
+        Restart();
+        EXPECT_EQ(Preferences::TakeTrouble().has_value(), isFirstStart);
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+    }
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedAndCaughtUpWith) {
     const pid_t child = Fork([&] {
         Restart();

@@ -1,7 +1,5 @@
 #include "backend/records/UserInfoMgr.h"
 
-#include <fmt/format.h>
-
 #include "backend/economy/CoinsSystem.h"
 #include "backend/records/RecordJson.h"
 #include "engine/core/Global.h"
@@ -25,15 +23,6 @@ Records& LoadedRecords() {
     return *records;
 }
 
-void KeepAside(std::string_view key) {
-    std::string aside = fmt::format("{}_damaged", key);
-    for (int number = 2; Preferences::HasKey(aside); ++number)
-        aside = fmt::format("{}_damaged_{}", key, number);
-    Preferences::SetString(aside, Preferences::GetString(key));
-    Preferences::DeleteKey(key);
-    Log::Error(fmt::format("The unreadable text is kept in the preference {}", aside));
-}
-
 template <class Record>
 bool ReadStored(std::string_view key, Record& record) {
     if (!Preferences::HasKey(key)) return false;
@@ -42,7 +31,7 @@ bool ReadStored(std::string_view key, Record& record) {
         return true;
     } catch (const DataError& error) {
         Log::Error(error.what());
-        KeepAside(key);
+        Preferences::SetAside(key);
         return false;
     }
 }

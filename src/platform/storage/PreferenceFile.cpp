@@ -128,6 +128,7 @@ void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::s
         Execute(database, "COMMIT");
     } catch (const Error& error) {
         database_.reset();  // Closing rolls the transaction back.
+        if (error.isDamage) SetAside();
         throw Error(fmt::format("{}: {}", path_.string(), error.what()), error.isDamage);
     }
 }

@@ -29,6 +29,7 @@ public:
     bool WasDamaged() const { return wasDamaged_; }
 
     /// Stores the values of `keys`, and deletes those that have none: all of it, or nothing and an Error.
+    /// A file that turns out to be damaged is set aside, and the next write begins an empty one.
     void Write(const PreferenceValues& values, const std::set<std::string>& keys, bool mustReachDisk);
 
 private:
