@@ -70,7 +70,7 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
         return;
     }
     ++fallBubbleCount;
-    if (bubble.coverType == CoverType::Bat && !GameWon) {
+    if (bubble.coverType == CoverType::Bat) {
         StartRoutine(ActivateBatCover(&bubble));
         return;
     }
