@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/Window.h"
+#include "foundation/log/Qel.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/ui/AnimatedButton.h"
 #include "platform/net/Http.h"
@@ -68,6 +69,7 @@ void Driver::Restart() {
 void Driver::Hear(LogLevel level, std::string_view message) {
     if (level == LogLevel::Fault && !fault_) fault_ = message;
     if (options_.log) return options_.log(level, message);
+    if (level == LogLevel::Info && !Qel::isLog()) return;
     fmt::print(stderr, "[{}] {}\n", EnumName(level), message);
 }
 

@@ -35,6 +35,8 @@ constexpr int kGuestLevel = 99999;
 constexpr std::array kFingerDistances{3.0f, 2.0f, 1.2f};
 /// How long a tutorial is left alone before it is answered.
 constexpr double kReadingSeconds = 0.5;
+/// Long enough for the arrows to turn.
+constexpr double kThinkingSeconds = 0.3;
 constexpr int kMostTutorialSteps = 40;
 
 GameLogic& RunningRules() {
@@ -148,8 +150,12 @@ void SwapBubbles(Driver& driver) {
 }
 
 void PlayOneShot(Driver& driver) {
+    // A shot at a board that still moves would make the score depend on the frame rate.
+    driver.WaitUntil([] { return !IsScorePending(); }, "the bubbles to land");
+    driver.Wait(kThinkingSeconds);
     // A touch on the launcher puts back a booster that a tutorial has had loaded.
     if (PlayerBubbles::Inst->LoadedBooster()) SwapBubbles(driver);
+    if (!PlayerBubbles::Inst->PrimaryBubble()) return;
     const PlannedShot shot = PlanShot();
     if (shot.swapsFirst) SwapBubbles(driver);
     AwaitTurn(driver);
