@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "foundation/screens/SceneNames.h"
 #include "foundation/screens/ScreenHooks.h"
+#include "frontend/popups/DoNotMissPopup.h"
 #include "frontend/settings/LanguageChoice.h"
 #include "frontend/widgets/NoAD_Button.h"
 #include "platform/Platform.h"
@@ -32,6 +33,7 @@ Game::Game(const GameOptions& options) {
     Display::SetWindowSize(options.width, options.height);
     Platform::Start(options.dataFolder, options.settings);
     ConnectNoAdButton();
+    ScreenHooks::Get().offerExit = &DoNotMissPopup::OfferExit;
     Localization::SetDeviceLocale(options.locale);
     Localization::SetLanguage(LanguageChoice::StoredOrDevice());
     WireBackend();

@@ -52,6 +52,7 @@ TEST_F(TitleTest, TheSplashLogsInAndAnEmptyOfficeAddressMakesNoDeveloper) {
 TEST_F(TitleTest, TheTermsAreAcceptedOnlyByOkWithBothBoxesTicked) {
     Tap("Login");
     Back();
+    Tap("Stay");
     Tap("OnToggle2");
     EXPECT_THAT(OpenPopups(), ElementsAre("TermsSimplePopup"));
     EXPECT_THAT(ControlNames(), Not(Contains("OnOK")));
@@ -194,6 +195,17 @@ TEST_F(TitleTest, AnnouncementsQueueWhenAskedToAndDoNotFollowIntoTheNextScene) {
     SpineImagePopup::Show(GameEnd, {}, true);
     driver->LoadScene("HomeScreen");
     EXPECT_FALSE(SpineImagePopup::isSet(GameEnd));
+}
+
+TEST_F(TitleTest, TheBackKeyRemindsOfAWaitingGiftUntilToldNotTo) {
+    Back();
+    Tap("OnDoNotMissValueChanged");
+    Tap("Exit");
+    Tap("OnLeftButtonPressed");
+    EXPECT_EQ(driver->QuitCount(), 1);
+
+    Back();
+    EXPECT_THAT(OpenPopups(), ElementsAre("MessageBoxPopup"));
 }
 
 TEST_F(TitleTest, LoadingCoversNest) {
