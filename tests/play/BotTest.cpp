@@ -8,14 +8,15 @@ namespace {
 class BotTest : public PlayTest {
 protected:
     /// The state after every shot of a game.
-    std::vector<std::string> Record(uint64_t seed, int level) {
-        Restart({.seed = seed});
+    std::vector<std::string> Record(uint64_t seed, int level, int framesPerSecond = 60) {
+        Restart({.seed = seed}, framesPerSecond);
         EnterLevel(*driver, level);
         std::vector<std::string> states;
         while (!Logic().IsDecided()) {
             PlayOneShot(*driver);
-            AwaitTurn(*driver);
-            states.push_back(LevelState().dump());
+            FinishTurn();
+            // After a win the fireworks are still going up.
+            if (!Logic().GameWon) states.push_back(LevelState().dump());
         }
         return states;
     }
@@ -30,9 +31,9 @@ TEST_F(BotTest, ItWinsTheFirstTenLevels) {
     }
 }
 
-TEST_F(BotTest, TheSameSeedGivesTheSameGame) {
+TEST_F(BotTest, TheSameSeedGivesTheSameGameAtAnyFrameRate) {
     const std::vector<std::string> first = Record(7, 8);
-    EXPECT_EQ(Record(7, 8), first);
+    for (const int framesPerSecond : {60, 30, 144}) EXPECT_EQ(Record(7, 8, framesPerSecond), first);
     EXPECT_NE(Record(8, 8), first);
 }
 

@@ -17,8 +17,8 @@ char LetterOf(const Bubble* bubble) {
 
 }  // namespace
 
-void PlayTest::Restart(GameOptions options) {
-    StartGame(std::move(options));
+void PlayTest::Restart(GameOptions options, int framesPerSecond) {
+    StartGame(std::move(options), framesPerSecond);
     Resources::AddRoot(Resources::ProgramFolder() / "fixtures/bare");
 }
 

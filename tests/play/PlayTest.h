@@ -17,7 +17,7 @@ protected:
     using Cell = Corvalis::Cell;
 
     PlayTest() { Restart({}); }
-    void Restart(GameOptions options);
+    void Restart(GameOptions options, int framesPerSecond = 60);
 
     void Enter(std::string_view map) { EnterLevelMap(*driver, map); }
     /// The aim that lands a shot in that cell; the test ends when there is none.

@@ -19,13 +19,13 @@ protected:
     ~GameTest() override { driver.reset(); }
 
     /// Ends the running game and starts another; `driver->Restart()` keeps the data instead.
-    void StartGame(GameOptions options) {
+    void StartGame(GameOptions options, int framesPerSecond = 60) {
         const auto hear = [this](LogLevel level, std::string_view message) {
             logged.emplace_back(message);
             if (level == LogLevel::Fault && !expectsFaults) ADD_FAILURE() << "Fault: " << message;
         };
         driver.reset();
-        driver = std::make_unique<Driver>(DriverOptions{.game = std::move(options), .log = hear});
+        driver = std::make_unique<Driver>(DriverOptions{.game = std::move(options), .framesPerSecond = framesPerSecond, .log = hear});
         Resources::AddRoot(Resources::ProgramFolder() / "fixtures");
     }
 

@@ -59,7 +59,7 @@ std::string WhyLevelIsBusy() {
 
 bool IsScorePending() {
     const auto bubbles = BubblePool::Inst->Object().GetComponentsInChildren<Bubble>();
-    return !std::ranges::all_of(bubbles, &Bubble::IsLive);
+    return !std::ranges::all_of(bubbles, &Bubble::IsLive) || GameLogic::Inst->Screen().IsCollectInProgress();
 }
 
 Json LevelState() {

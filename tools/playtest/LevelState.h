@@ -9,7 +9,7 @@ bool IsInLevel();
 bool IsLevelInterrupted();
 /// What the running level is doing by itself; empty when it is doing nothing.
 std::string WhyLevelIsBusy();
-/// Whether any bubble is still popping or falling, and so has yet to be scored.
+/// Whether any bubble is still popping, falling or flying to a counter.
 bool IsScorePending();
 /// What the `state` command adds in a level.
 Json LevelState();
