@@ -25,7 +25,8 @@ protected:
             if (level == LogLevel::Fault && !expectsFaults) ADD_FAILURE() << "Fault: " << message;
         };
         driver.reset();
-        driver = std::make_unique<Driver>(DriverOptions{.game = std::move(options), .framesPerSecond = framesPerSecond, .log = hear});
+        driver = std::make_unique<Driver>(
+            DriverOptions{.game = std::move(options), .framesPerSecond = framesPerSecond, .log = hear});
         Resources::AddRoot(Resources::ProgramFolder() / "fixtures");
     }
 
