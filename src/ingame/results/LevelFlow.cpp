@@ -1,0 +1,82 @@
+#include "ingame/results/LevelFlow.h"
+
+#include "backend/adverts/AdvertisementMgr.h"
+#include "backend/companion/TolvaneEncMgr.h"
+#include "backend/records/UserInfoMgr.h"
+#include "backend/telemetry/Statistics.h"
+#include "board/KindIcons.h"
+#include "board/goals/LevelGoal.h"
+#include "board/levels/LevelInfo.h"
+#include "engine/graphics/Image.h"
+#include "engine/text/Label.h"
+#include "foundation/screens/ScreenTransition.h"
+#include "frontend/lives/BuyLivesPopup.h"
+#include "ingame/screen/GameScreen.h"
+#include "platform/Preferences.h"
+#include "play/PlayKeys.h"
+
+namespace Corvalis::LevelFlow {
+
+namespace {
+
+const char* GoalTerm(const LevelGoal* goal) {
+    if (dynamic_cast<const ClearAllBubbleGoal*>(goal)) return "Goal_PopAllBubbles";
+    if (dynamic_cast<const CollectCollectablesGoal*>(goal)) return "Goal_CollectGem";
+    return "ObjectTargetBubbles_Quorble";
+}
+
+GameScreen* CurrentGameScreen() {
+    return dynamic_cast<GameScreen*>(BaseScreen::currBaseScreen.Get());
+}
+
+}  // namespace
+
+int ShownNumber(int level) {
+    return level >= UserInfo::kFirstSpecialStage ? level - UserInfo::kFirstSpecialStage + 1 : level;
+}
+
+void ShowTitle(Label& title, int level) {
+    title.SetText(fmt::format("{} {}", Localization::Translate("Level"), ShownNumber(level)));
+}
+
+void ShowGoal(Label& text, Image& picture, const LevelInfo& info) {
+    if (info.Goals.empty()) return;
+    const LevelGoal* goal = info.Goals.back().get();
+    text.SetTerm(GoalTerm(goal));
+    if (goal) picture.sprite = GoalIcon(*goal);
+}
+
+void LeaveForMap(Component& popup) {
+    auto& transition = popup.Object().GetOrAddComponent<ScreenTransition>();
+    transition.Scene = UserInfoMgr::isSpecialStage() ? SceneName::kSpecialStages : SceneName::kLobby;
+    transition.PerformTransition();
+}
+
+bool AskForLives() {
+    if (!UserInfoMgr::isSpecialStage() || UserInfoMgr::UserInfo().num_lives > 0) return false;
+    BaseScreen::Pop<BuyLivesPopup>();
+    return true;
+}
+
+void OpenTopCanvas() {
+    if (GameScreen* screen = CurrentGameScreen()) screen->OpenTopCanvas();
+}
+
+void CloseTopCanvas() {
+    if (GameScreen* screen = CurrentGameScreen()) screen->CloseTopCanvas();
+}
+
+void WatchAdvert(Lifetime owner, ADD_COUNT_TYPE placement, Action onReward) {
+    AdvertisementMgr::Get()->ShowRewardAd(Bind(owner, [placement, onReward](bool isRewarded) {
+        if (!isRewarded) return;
+        Statistics::CountRewardedAdvert(placement);
+        onReward();
+        TolvaneEncMgr::Get()->GetTolvanePoint(1);
+    }));
+}
+
+void GrantAdvertJolts() {
+    Preferences::SetInt(PlayKey::kStartingBoostersAd, 1);
+}
+
+}  // namespace Corvalis::LevelFlow

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/server/Packets.h"
+#include "engine/core/Signal.h"
+
+class Component;
+class Image;
+class Label;
+
+namespace Corvalis {
+
+struct LevelInfo;
+
+/// What the popups before, during and after a level do alike.
+namespace LevelFlow {
+
+/// The number that the player knows a level by: special stages count from 1 too.
+int ShownNumber(int level);
+void ShowTitle(Label& title, int level);
+/// The sentence and the picture of the level's last goal.
+void ShowGoal(Label& text, Image& picture, const LevelInfo& info);
+
+/// Goes to the map that the level was entered from, by the popup's screen transition.
+void LeaveForMap(Component& popup);
+/// When a special stage cannot be played for want of a life, opens the lives shop and gives true.
+bool AskForLives();
+/// These do nothing on any screen but the game's.
+void OpenTopCanvas();
+void CloseTopCanvas();
+
+/// Shows a rewarded advert. When it has earned its reward, counts it and runs `onReward`.
+void WatchAdvert(Lifetime owner, ADD_COUNT_TYPE placement, Action onReward);
+/// The next start of a level gets extra jolts.
+void GrantAdvertJolts();
+
+}  // namespace LevelFlow
+
+}  // namespace Corvalis

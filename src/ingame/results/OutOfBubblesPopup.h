@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/screens/Popup.h"
+
+class Label;
+
+namespace Corvalis {
+
+class GameScreen;
+
+/// Offers more shots, for coins or an advert, before the level is given up. Whatever the player does here
+/// ends in a continue, in the lose popup or in this offer again.
+class OutOfBubblesPopup final : public Popup {
+public:
+    /// Opens it under the screen's coin counter.
+    static void Open(GameScreen& screen);
+
+    void SetInfo(GameScreen& screen);
+
+    /// Also the back key.
+    void OnQuitButtonPressed();
+    void OnBuyButtonPressed();
+    void OnAdButtonPressed();
+    /// An advert for a spin of the extra-bubbles wheel.
+    void OnBubbleWheelPressed();
+    void GetReward();
+
+    void Describe(Description& d) override;
+
+private:
+    void OnCreate() override;
+    void WatchAdvert(Action onReward);
+    void Continue();
+
+    Ref<Label> numBubblesText;
+    Ref<Label> priceText;
+    Ref<GameScreen> gameScreen;
+};
+
+}  // namespace Corvalis

@@ -1,0 +1,128 @@
+#include "ingame/start/StartGamePopup.h"
+
+#include "backend/adverts/AdvertisementMgr.h"
+#include "backend/companion/TolvaneEncMgr.h"
+#include "backend/records/UserInfoMgr.h"
+#include "backend/telemetry/Statistics.h"
+#include "board/levels/FileUtils.h"
+#include "engine/graphics/Image.h"
+#include "engine/text/Label.h"
+#include "foundation/events/QelEventManager.h"
+#include "foundation/screens/BaseScreen.h"
+#include "foundation/screens/ScreenTransition.h"
+#include "foundation/screens/Transition.h"
+#include "foundation/timing/DelayedCall.h"
+#include "ingame/results/LevelFlow.h"
+#include "ingame/tutorial/TutorialUnmaskMgr.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(StartGamePopup);
+
+namespace {
+
+constexpr float kGuardSeconds = 0.4f;
+constexpr float kHighlightDelay = 0.2f;
+constexpr float kCompanionToastSeconds = 1;
+
+bool IsNewPlayer() {
+    return UserInfoMgr::NextLevel() <= 1 && UserInfoMgr::NextPlayLevel() <= 1;
+}
+
+}  // namespace
+
+void StartGamePopup::Describe(Description& d) {
+    Popup::Describe(d);
+    d.Field("levelText", levelText);
+    d.Field("stars", stars_);
+    d.Field("playButton", playButton);
+    d.Field("goalText", goalText);
+    d.Field("goalImage", goalImage_);
+    d.Field("WelcomeBackCount", WelcomeBackCount);
+    d.Handler("OnPlayButtonPressed", this, &StartGamePopup::OnPlayButtonPressed);
+    d.Handler("OnPlayWithJoltButtonPressed", this, &StartGamePopup::OnPlayWithJoltButtonPressed);
+    d.Handler("OnClickClose", this, &StartGamePopup::OnClickClose);
+}
+
+void StartGamePopup::Pop(int level) {
+    BaseScreen::Pop<StartGamePopup>([level](StartGamePopup* popup) { popup->LoadLevelData(level); });
+}
+
+void StartGamePopup::OnCreate() {
+    UseBackKey = false;
+    SubscribeBackKeyHandler({this, &StartGamePopup::OnClickClose});
+    Popup::OnCreate();
+}
+
+void StartGamePopup::LoadLevelData(int levelNum) {
+    const UserInfo& user = UserInfoMgr::UserInfo();
+    numLevel = levelNum;
+    LevelFlow::ShowTitle(*levelText, levelNum);
+    for (int i = 0; i < std::ssize(stars_); ++i) stars_[i]->SetActive(i < user.GetLevelStar(levelNum));
+    WelcomeBackCount->SetText(fmt::format("+{}", user.welcomeback_bubble));
+    WelcomeBackCount->Object().Parent()->SetActive(user.welcomeback_bubble > 0);
+    GuardAgainstEarlyTaps();
+    if (const auto info = FileUtils::LoadJsonLevel(levelNum)) LevelFlow::ShowGoal(*goalText, *goalImage_, *info);
+}
+
+void StartGamePopup::GuardAgainstEarlyTaps() {
+    BaseScreen* screen = ParentScreen;
+    screen->LockInput();
+    // The screen's call, so that the lock is given back even when the popup has gone by then.
+    DelayedCall::Get()->call(screen, kGuardSeconds, [screen, popup = Ref(this)] {
+        screen->UnlockInput();
+        if (popup && !popup->IsLeaving() && IsNewPlayer()) popup->HighlightPlayButton();
+    });
+}
+
+void StartGamePopup::HighlightPlayButton() {
+    TutorialUnmaskMgr::SetTarget(*playButton, true, Vec2{0}, kHighlightDelay);
+    TutorialUnmaskMgr::SetRect(true);
+    const auto hide = [] { TutorialUnmaskMgr::Show(false); };
+    TutorialUnmaskMgr::AllowDismissal();
+    QelEventManager::addOneShotListener(EventId::kGamePlatButtonPressed, this, hide);
+    OnClose.Add(this, hide);
+}
+
+bool StartGamePopup::IsLeaving() const {
+    return IsClosing() || Transition::IsCovering();
+}
+
+void StartGamePopup::OnPlayButtonPressed() {
+    if (IsLeaving()) return;
+    UserInfoMgr::SaveAndUploadIfDirty();
+    UserInfoMgr::SetLastSelectedLevel(numLevel);
+    if (!GameLogic::Inst) {
+        GetComponent<ScreenTransition>()->PerformTransition();
+        QelEventManager::dispatchEvent(EventId::kGamePlatButtonPressed);
+    } else if (!LevelFlow::AskForLives()) {
+        LevelFlow::CloseTopCanvas();
+        Close();
+        GameLogic::Inst->RestartGame(START_TYPE::ST_NEXT);
+    }
+}
+
+void StartGamePopup::OnPlayWithJoltButtonPressed() {
+    if (IsLeaving()) return;
+    // The advert covers the screen and needs the touches itself, so no lock is taken for it.
+    AdvertisementMgr::Get()->ShowRewardAd(Bind(this, [this](bool isRewarded) {
+        if (isRewarded) GetReward();
+    }));
+}
+
+void StartGamePopup::GetReward() {
+    Statistics::CountRewardedAdvert(ADD_COUNT_TYPE::JoltADStart);
+    LevelFlow::GrantAdvertJolts();
+    if (!TolvaneEncMgr::Get()->isLogin()) return OnPlayButtonPressed();
+    TolvaneEncMgr::Get()->GetTolvanePoint(1);
+    DelayedCall::Get()->call(this, kCompanionToastSeconds, [this] { OnPlayButtonPressed(); });
+}
+
+void StartGamePopup::OnClickClose() {
+    if (IsLeaving()) return;
+    Close();
+    if (GameLogic::Inst) LevelFlow::LeaveForMap(*this);
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/screens/Popup.h"
+
+namespace Corvalis {
+
+/// Shows how to aim: the shooter follows a moving finger until the player taps.
+class AimingDemoPopup : public Popup {
+public:
+    /// Its words have not come up yet, and a tap does not count.
+    bool IsIntroducing() const { return isIntroducing_; }
+    void OnBackgroundPressed();
+
+    void Describe(Description& d) override;
+
+protected:
+    explicit AimingDemoPopup(const char* term) : term_(term) {}
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    Routine Introduce();
+
+    const char* term_;
+    Ref<SceneObject> fingerTip;
+    /// Asks for the tap, once the words are gone.
+    Ref<SceneObject> prompt_;
+    bool isIntroducing_ = true;
+};
+
+class TutorialSwipePopup final : public AimingDemoPopup {
+public:
+    TutorialSwipePopup() : AimingDemoPopup("TutorialDesc1Stage") {}
+};
+
+/// The finger aims at a wall.
+class TutorialReflectPopup final : public AimingDemoPopup {
+public:
+    TutorialReflectPopup() : AimingDemoPopup("TutorialDesc2Stage") {}
+};
+
+}  // namespace Corvalis
