@@ -14,6 +14,8 @@
 #include "foundation/screens/SceneNames.h"
 #include "foundation/screens/ScreenTransition.h"
 #include "foundation/screens/Transition.h"
+#include "ingame/tutorial/TutorialUnmask.h"
+#include "ingame/tutorial/TutorialUnmaskMgr.h"
 #include "levelc/LevelMap.h"
 #include "platform/storage/Files.h"
 #include "play/PlayScreen.h"
@@ -80,10 +82,11 @@ bool IsPlayersTurn() {
 /// Does what a popup or a highlight asks for.
 void AnswerTutorial(Driver& driver) {
     const Popup* popup = BaseScreen::currBaseScreen->GetTop();
+    if (const TutorialUnmask* overlay = TutorialUnmaskMgr::Overlay(); overlay && !popup)
+        return driver.TapAt(Camera::MainView().WorldToScreen(overlay->HolePosition()));
     for (const Control& control : ReachableControls()) {
-        if (!popup || control.object->IsWithin(popup->Object())) return driver.Tap(control.name);
+        if (popup && control.object->IsWithin(popup->Object())) return driver.Tap(control.name);
     }
-    if (!popup) SwapBubbles(driver);
 }
 
 Vec2 FingerFor(float degrees) {

@@ -8,6 +8,9 @@
 #include "board/levels/LevelJson.h"
 #include "engine/core/TypeName.h"
 #include "foundation/screens/BaseScreen.h"
+#include "ingame/tutorial/AimingDemos.h"
+#include "ingame/tutorial/TutorialUnmask.h"
+#include "ingame/tutorial/TutorialUnmaskMgr.h"
 #include "play/PlayScreen.h"
 #include "play/field/GameScroll.h"
 #include "play/launcher/PlayerBubbles.h"
@@ -36,6 +39,12 @@ bool IsPopupWaiting() {
     return top && TypeName(typeid(*top)) != "LevelGoalsPopup";
 }
 
+bool IsTutorialArriving() {
+    const AimingDemoPopup* demo = BaseScreen::GetPopup<AimingDemoPopup>();
+    const TutorialUnmask* overlay = TutorialUnmaskMgr::Overlay();
+    return (demo && demo->IsIntroducing()) || (overlay && !overlay->Object().IsActive());
+}
+
 }  // namespace
 
 bool IsInLevel() {
@@ -51,6 +60,7 @@ std::string WhyLevelIsBusy() {
     if (!rules.IsTurnOver() || rules.IsJudging()) return "a turn is under way";
     if (!GameScroll::Inst->IsAtRest()) return "the board is scrolling";
     if (PlayerBubbles::Inst->isProcessing()) return "the launcher is loading";
+    if (IsTutorialArriving()) return "a tutorial is coming up";
     if (IsLevelInterrupted()) return "";
     if (rules.IsDecided()) return "the level is ending";
     if (!rules.GameStarted) return "the level is starting";

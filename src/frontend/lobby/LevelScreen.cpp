@@ -17,6 +17,7 @@
 #include "frontend/map/LevelScrollCtrl.h"
 #include "frontend/map/MapLevels.h"
 #include "frontend/popups/AlertPopup.h"
+#include "ingame/start/StartGamePopup.h"
 #include "frontend/popups/NoticePopup.h"
 #include "frontend/widgets/EventButton.h"
 #include "frontend/widgets/RedDotMgr.h"
@@ -183,7 +184,7 @@ bool LevelScreen::isHaveLevelReward(int nextLevel) {
 
 void LevelScreen::StartLevelPop(int lv) {
     if (FileUtils::FileExists(fmt::format("JsnLevels/{}", lv)))
-        return currBaseScreen->OpenPopup<Popup>("Popups/StartGamePopup");
+        return Corvalis::StartGamePopup::Pop(lv);
     AlertPopup::Show(Localization::Translate("Level_Stage_End"), [] {
         if (currBaseScreen->Name() == SceneName::kGame) ReturnToLobby();
     });

@@ -11,9 +11,12 @@
 #include "engine/text/Label.h"
 #include "foundation/screens/ScreenTransition.h"
 #include "frontend/lives/BuyLivesPopup.h"
+#include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "ingame/screen/GameScreen.h"
 #include "platform/Preferences.h"
 #include "play/PlayKeys.h"
+#include "play/launcher/PlayerBubbles.h"
+#include "play/rules/GameLogic.h"
 
 namespace Corvalis::LevelFlow {
 
@@ -64,6 +67,15 @@ void OpenTopCanvas() {
 
 void CloseTopCanvas() {
     if (GameScreen* screen = CurrentGameScreen()) screen->CloseTopCanvas();
+}
+
+void ContinueWith(int shots, Vec2 from) {
+    if (!GameLogic::Inst) return;
+    const auto countOne = [shown = std::make_shared<int>(PlayerBubbles::Inst->NumBubblesLeft())] {
+        PlayerBubbles::Inst->SetBubbleNumText(++*shown);
+    };
+    PropertyCollectAnimMgr::Inst->Collect(
+        from, FlightKind::kBall, shots, [shots] { GameLogic::Inst->ContinueGame(shots); }, countOne);
 }
 
 void WatchAdvert(Lifetime owner, ADD_COUNT_TYPE placement, Action onReward) {

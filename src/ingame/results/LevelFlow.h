@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/Packets.h"
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 
 class Component;
@@ -27,6 +28,9 @@ bool AskForLives();
 /// These do nothing on any screen but the game's.
 void OpenTopCanvas();
 void CloseTopCanvas();
+
+/// Flies that many shots from a point of the world to the launcher, and then goes on with the lost level.
+void ContinueWith(int shots, Vec2 from);
 
 /// Shows a rewarded advert. When it has earned its reward, counts it and runs `onReward`.
 void WatchAdvert(Lifetime owner, ADD_COUNT_TYPE placement, Action onReward);

@@ -6,13 +6,10 @@
 #include "engine/text/Label.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/timing/DelayedCall.h"
-#include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "ingame/results/LevelFlow.h"
 #include "ingame/screen/GameScreen.h"
 #include "liveops/shop/CoinShortage.h"
 #include "liveops/wheels/BubbleRoulettePopup.h"
-#include "play/launcher/PlayerBubbles.h"
-#include "play/rules/GameLogic.h"
 
 namespace Corvalis {
 
@@ -32,6 +29,8 @@ void OutOfBubblesPopup::Describe(Description& d) {
     Popup::Describe(d);
     d.Field("numBubblesText", numBubblesText);
     d.Field("priceText", priceText);
+    d.Field("advertText", advertText_);
+    d.Field("wheelButton", wheelButton_);
     d.Handler("OnQuitButtonPressed", this, &OutOfBubblesPopup::OnQuitButtonPressed);
     d.Handler("OnBuyButtonPressed", this, &OutOfBubblesPopup::OnBuyButtonPressed);
     d.Handler("OnAdButtonPressed", this, &OutOfBubblesPopup::OnAdButtonPressed);
@@ -55,6 +54,8 @@ void OutOfBubblesPopup::SetInfo(GameScreen& screen) {
     gameScreen = &screen;
     numBubblesText->SetText(fmt::format("+ {}", Config().NumExtraBubbles));
     priceText->SetText(std::to_string(Config().ExtraBubblesCost));
+    advertText_->SetTerm("Continue_Free", Config().NumExtraBubbles);
+    wheelButton_->SetActive(!screen.hasSpunBubbleWheel);
 }
 
 void OutOfBubblesPopup::OnQuitButtonPressed() {
@@ -70,7 +71,7 @@ void OutOfBubblesPopup::OnBuyButtonPressed() {
     if (CoinsSystem::Coins() < cost) {
         gameScreen->CloseTopCanvas();
         Close();
-        CoinShortage::Run(cost, Bind(gameScreen, [screen = gameScreen] { Open(*screen); }));
+        CoinShortage::Offer(gameScreen, cost, [screen = gameScreen] { Open(*screen); }, CoinShortage::Return::Always);
         return;
     }
     AnalyticsMgr::LogEvent(AnalyticsEvent::kCoinUse, "OutOfBubble", cost);
@@ -85,6 +86,7 @@ void OutOfBubblesPopup::OnAdButtonPressed() {
 void OutOfBubblesPopup::OnBubbleWheelPressed() {
     WatchAdvert([this] {
         if (IsClosing()) return;
+        gameScreen->hasSpunBubbleWheel = true;
         Close();
         BaseScreen::Pop<BubbleRoulettePopup>();
     });
@@ -92,7 +94,7 @@ void OutOfBubblesPopup::OnBubbleWheelPressed() {
 
 void OutOfBubblesPopup::WatchAdvert(Action onReward) {
     if (IsClosing()) return;
-    LevelFlow::CloseTopCanvas();
+    gameScreen->CloseTopCanvas();
     LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::OutOfBubbleAD, std::move(onReward));
 }
 
@@ -101,12 +103,8 @@ void OutOfBubblesPopup::GetReward() {
 }
 
 void OutOfBubblesPopup::Continue() {
-    const int extra = Config().NumExtraBubbles;
-    const Vec2 from = numBubblesText->Object().Position();
+    LevelFlow::ContinueWith(Config().NumExtraBubbles, numBubblesText->Object().Position());
     Close();
-    PropertyCollectAnimMgr::Inst->Collect(
-        from, FlightKind::kBall, extra, [extra] { GameLogic::Inst->ContinueGame(extra); },
-        [shown = PlayerBubbles::Inst->NumBubblesLeft()]() mutable { PlayerBubbles::Inst->SetBubbleNumText(++shown); });
 }
 
 }  // namespace Corvalis

@@ -21,7 +21,7 @@ public:
     void OnQuitButtonPressed();
     void OnBuyButtonPressed();
     void OnAdButtonPressed();
-    /// An advert for a spin of the extra-bubbles wheel.
+    /// An advert for a spin of the extra-bubbles wheel, offered once in an attempt.
     void OnBubbleWheelPressed();
     void GetReward();
 
@@ -34,6 +34,8 @@ private:
 
     Ref<Label> numBubblesText;
     Ref<Label> priceText;
+    Ref<Label> advertText_;
+    Ref<SceneObject> wheelButton_;
     Ref<GameScreen> gameScreen;
 };
 

@@ -27,6 +27,11 @@ bool Flip(std::string_view key) {
     return IsOn(key);
 }
 
+void ShowSwitch(SpriteSwapper& face, bool isOn) {
+    face.SetEnabled(isOn);
+    face.Object().Find("Slash")->SetActive(!isOn);
+}
+
 /// On a special stage it also says what leaving costs.
 std::string Question(std::string_view term) {
     const std::string question = Localization::Translate(term);
@@ -53,8 +58,8 @@ void PausePopup::OnStart() {
 }
 
 void PausePopup::ShowSwitches() {
-    musicButton->SetEnabled(IsOn(SoundPreference::kMusicEnabled));
-    soundButton->SetEnabled(IsOn(SoundPreference::kSoundEnabled));
+    ShowSwitch(*musicButton, IsOn(SoundPreference::kMusicEnabled));
+    ShowSwitch(*soundButton, IsOn(SoundPreference::kSoundEnabled));
 }
 
 void PausePopup::OnContinueButtonPressed() {
@@ -73,7 +78,7 @@ void PausePopup::OnSoundButtonPressed() {
 }
 
 void PausePopup::OnRestartButtonPressed() {
-    if (IsClosing() || LevelFlow::AskForLives()) return;
+    if (IsClosing()) return;
     BaseScreen::Pop<ReStartPopup>(Bind(this, [this](ReStartPopup* popup) {
         const auto watchAdvert = [this] {
             LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::JoltADRestart, [this] { GetReward(); });

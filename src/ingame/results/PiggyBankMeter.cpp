@@ -33,7 +33,7 @@ void PiggyBankMeter::OnStart() {
 
 void PiggyBankMeter::OnPiggyBankButtonPressed() {
     if (PiggyBank::IsFull()) {
-        PiggyBankAccounPopup::RecvPiggyBankCoins(Bind(this, [this](auto&&...) { Refresh(); }));
+        PiggyBankAccounPopup::RecvPiggyBankCoins(Bind(this, [this](bool) { Refresh(); }));
     } else {
         BaseScreen::Pop<PiggyBankAccounPopup>();
     }

@@ -59,6 +59,7 @@ void WinPiggyBankPopup::Pop(std::function<void(WinPiggyBankPopup*)> onComplete) 
 }
 
 void WinPiggyBankPopup::OnStart() {
+    SoundPlayer::PlaySoundFx(Sound::kComPopupOpen);
     if (!GameLogic::Inst) SetData(kPreviewStars, kPreviewCoins);
 }
 

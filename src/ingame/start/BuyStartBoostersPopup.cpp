@@ -77,7 +77,8 @@ void BuyStartBoostersPopup::OnBuyButtonPressed() {
     Close();
     const int cost = GetBoosterCost(boosterBubbleType);
     if (CoinsSystem::Coins() >= cost) return Buy(cost);
-    CoinShortage::Run(cost, Bind(boosterButton, [button = boosterButton, type = boosterBubbleType] { Pop(*button, type); }));
+    const auto reopen = [button = boosterButton, type = boosterBubbleType] { Pop(*button, type); };
+    CoinShortage::Offer(boosterButton, cost, reopen, CoinShortage::Return::UnlessDeclined);
 }
 
 void BuyStartBoostersPopup::Buy(int cost) {

@@ -105,9 +105,11 @@ void StartGamePopup::OnPlayButtonPressed() {
 
 void StartGamePopup::OnPlayWithJoltButtonPressed() {
     if (IsLeaving()) return;
-    // The advert covers the screen and needs the touches itself, so no lock is taken for it.
-    AdvertisementMgr::Get()->ShowRewardAd(Bind(this, [this](bool isRewarded) {
-        if (isRewarded) GetReward();
+    BaseScreen* screen = ParentScreen;
+    screen->LockInput();
+    AdvertisementMgr::Get()->ShowRewardAd(Bind(screen, [screen, popup = Ref(this)](bool isRewarded) {
+        screen->UnlockInput();
+        if (isRewarded && popup) popup->GetReward();
     }));
 }
 

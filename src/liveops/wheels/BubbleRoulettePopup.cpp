@@ -4,10 +4,8 @@
 #include "engine/graphics/Image.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/timing/DelayedCall.h"
-#include "ingame/flights/PropertyCollectAnimMgr.h"
+#include "ingame/results/LevelFlow.h"
 #include "liveops/wheels/WheelPie.h"
-#include "play/launcher/PlayerBubbles.h"
-#include "play/rules/GameLogic.h"
 
 using namespace Corvalis;
 
@@ -43,14 +41,6 @@ void BubbleRoulettePopup::OnSpinButtonPressed() {
 }
 
 void BubbleRoulettePopup::Pay(int count, Vec2 from) {
-    if (const Ref<GameLogic> logic = GameLogic::Inst) {
-        const Ref<PlayerBubbles> launcher = PlayerBubbles::Inst;
-        const auto countOne = [launcher, shown = std::make_shared<int>(launcher->NumBubblesLeft())] {
-            launcher->SetBubbleNumText(++*shown);
-        };
-        PropertyCollectAnimMgr::Inst->Collect(
-            from, FlightKind::kBall, count, Bind(logic.Get(), [logic, count] { logic->ContinueGame(count); }),
-            Bind(launcher.Get(), countOne));
-    }
+    LevelFlow::ContinueWith(count, from);
     Close();
 }
