@@ -7,6 +7,7 @@
 #include "frontend/settings/SettingsPopup.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "liveops/rewards/RewardPopup.h"
+#include "ingame/results/ResultKeys.h"
 #include "platform/Preferences.h"
 #include "play/PlayKeys.h"
 
@@ -48,11 +49,11 @@ Routine MapScreen::ShowClearReward(int level) {
 }
 
 bool MapScreen::IsNextLevelRequested() {
-    return Preferences::HasKey("setNextLevelPop");
+    return Preferences::HasKey(Corvalis::ResultKey::kSetNextLevelPop);
 }
 
 void MapScreen::ForgetWin() {
-    Preferences::DeleteKey("setNextLevelPop");
+    Preferences::DeleteKey(Corvalis::ResultKey::kSetNextLevelPop);
     UserInfoMgr::SetUnlockedNextLevel(false);
 }
 

@@ -28,10 +28,6 @@ const char* GoalTerm(const LevelGoal* goal) {
     return "ObjectTargetBubbles_Quorble";
 }
 
-GameScreen* CurrentGameScreen() {
-    return dynamic_cast<GameScreen*>(BaseScreen::currBaseScreen.Get());
-}
-
 }  // namespace
 
 int ShownNumber(int level) {
@@ -62,11 +58,11 @@ bool AskForLives() {
 }
 
 void OpenTopCanvas() {
-    if (GameScreen* screen = CurrentGameScreen()) screen->OpenTopCanvas();
+    if (GameScreen* screen = GameScreen::Current()) screen->OpenTopCanvas();
 }
 
 void CloseTopCanvas() {
-    if (GameScreen* screen = CurrentGameScreen()) screen->CloseTopCanvas();
+    if (GameScreen* screen = GameScreen::Current()) screen->CloseTopCanvas();
 }
 
 void ContinueWith(int shots, Vec2 from) {

@@ -94,7 +94,7 @@ void PausePopup::GetReward() {
 
 void PausePopup::GiveUpAttempt() {
     UserInfoMgr::UserInfo().joltEventLevel = 0;
-    if (auto* screen = dynamic_cast<GameScreen*>(ParentScreen.Get())) screen->PenalizePlayer();
+    if (GameScreen* screen = GameScreen::Current()) screen->PenalizePlayer();
 }
 
 void PausePopup::Restart() {

@@ -11,7 +11,7 @@
 #include "foundation/log/Qel.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/sound/SoundPlayer.h"
-#include "ingame/results/LevelFlow.h"
+#include "ingame/screen/GameScreen.h"
 #include "ingame/start/StartingBoosterButton.h"
 #include "liveops/shop/CoinShortage.h"
 
@@ -58,8 +58,7 @@ int BuyStartBoostersPopup::GetBoosterAmount(CoverType type) {
 
 void BuyStartBoostersPopup::OnCreate() {
     Popup::OnCreate();
-    OnOpen.Add(this, LevelFlow::OpenTopCanvas);
-    OnClose.Add(this, LevelFlow::CloseTopCanvas);
+    GameScreen::ShowTopCanvasWith(*this);
 }
 
 void BuyStartBoostersPopup::Initialize(CoverType bubbleType, StartingBoosterButton& button) {

@@ -4,7 +4,7 @@
 #include "engine/data/Template.h"
 #include "engine/text/Label.h"
 #include "foundation/log/Qel.h"
-#include "ingame/results/LevelFlow.h"
+#include "ingame/screen/GameScreen.h"
 #include "ingame/tutorial/TutorialPopInfo.h"
 
 namespace Corvalis {
@@ -21,8 +21,7 @@ void TutorialPopup::Describe(Description& d) {
 
 void TutorialPopup::OnCreate() {
     Popup::OnCreate();
-    OnOpen.Add(this, LevelFlow::OpenTopCanvas);
-    OnClose.Add(this, LevelFlow::CloseTopCanvas);
+    GameScreen::ShowTopCanvasWith(*this);
 }
 
 void TutorialPopup::SetTexts(const tutorialInfo& info, Action action) {

@@ -51,10 +51,6 @@ void PiggyBankAccounPopup::Describe(Description& d) {
     d.Handler("OnRewardButtonPressed", this, &PiggyBankAccounPopup::OnRewardButtonPressed);
 }
 
-bool PiggyBankAccounPopup::IsFull() {
-    return UserInfoMgr::UserInfo().PiggyBankCoin >= kCapacity;
-}
-
 void PiggyBankAccounPopup::RecvPiggyBankCoins(Completion onComplete) {
     const bool isWaiting = QelEventManager::isHaveEventListener(EventId::kPurchaseSuccess, Tag(kListenerTag));
     if (isWaiting || UserInfoMgr::UserInfo().PiggyBankCoin <= 0) return CallIfSet(onComplete, false);

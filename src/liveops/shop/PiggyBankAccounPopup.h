@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "foundation/screens/Popup.h"
+#include "ingame/results/PiggyBank.h"
 #include "platform/Completion.h"
 
 class Image;
@@ -12,9 +13,9 @@ class Label;
 /// Shows what the piggy bank holds, and lets the player empty it once it is full.
 class PiggyBankAccounPopup final : public Popup {
 public:
-    static constexpr int kCapacity = 1000;
+    static constexpr int kCapacity = Corvalis::PiggyBank::kCapacity;
 
-    static bool IsFull();
+    static bool IsFull() { return Corvalis::PiggyBank::IsFull(); }
     /// Takes the piggy bank's offer, and pays its coins through a reward popup, which is open by the time
     /// that `onComplete` hears of success. It fails while an earlier call is waiting for the store.
     static void RecvPiggyBankCoins(Completion onComplete = {});
