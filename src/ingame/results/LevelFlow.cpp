@@ -45,8 +45,8 @@ void ShowGoal(Label& text, Image& picture, const LevelInfo& info) {
     if (goal) picture.sprite = GoalIcon(*goal);
 }
 
-void LeaveForMap(Component& popup) {
-    auto& transition = popup.Object().GetOrAddComponent<ScreenTransition>();
+void LeaveForMap(Component& owner) {
+    auto& transition = owner.Object().GetOrAddComponent<ScreenTransition>();
     transition.Scene = UserInfoMgr::isSpecialStage() ? SceneName::kSpecialStages : SceneName::kLobby;
     transition.PerformTransition();
 }

@@ -21,8 +21,8 @@ void ShowTitle(Label& title, int level);
 /// The sentence and the picture of the level's last goal.
 void ShowGoal(Label& text, Image& picture, const LevelInfo& info);
 
-/// Goes to the map that the level was entered from, by the popup's screen transition.
-void LeaveForMap(Component& popup);
+/// Goes to the map that the level was entered from, by a screen transition on `owner`.
+void LeaveForMap(Component& owner);
 /// When a special stage cannot be played for want of a life, opens the lives shop and gives true.
 bool AskForLives();
 /// These do nothing on any screen but the game's.

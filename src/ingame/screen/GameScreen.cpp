@@ -12,6 +12,7 @@
 #include "ingame/boosters/InGameBoostersWidget.h"
 #include "ingame/hud/GameUi.h"
 #include "ingame/hud/LevelGoalsWidget.h"
+#include "ingame/results/PausePopup.h"
 #include "liveops/hunts/CollectItemEventPopup.h"
 #include "liveops/shop/BuyCoinsPopup.h"
 #include "play/field/Playfield.h"
@@ -90,7 +91,7 @@ void GameScreen::PressBoosterButton(PurchasableBoosterBubbleType type) {
 void GameScreen::OnPauseButtonPressed() {
     if (!GameLogic->GameStarted || GameLogic->IsDecided() || PlayerBubbles->IsPlayingEndGameSequence())
         return;
-    if (IsLockInput() || HasOpenPopup()) return;
+    if (!IsLockInput() && !HasOpenPopup()) Pop<PausePopup>();
 }
 
 void GameScreen::OnClickCollectInfomation() {

@@ -33,6 +33,8 @@ public:
     Ref<CheckForFreeLives> FreeLivesChecker;
     /// Null when the selected level could not be loaded.
     std::shared_ptr<LevelInfo> levelInfo;
+    /// In this attempt at the level.
+    bool hasSpunBubbleWheel = false;
 
     // GameScreen.cpp
 

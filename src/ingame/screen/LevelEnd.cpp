@@ -8,6 +8,11 @@
 #include "foundation/events/QelEventManager.h"
 #include "foundation/log/Qel.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "ingame/results/LosePopup.h"
+#include "ingame/results/OutOfBubblesPopup.h"
+#include "ingame/results/PiggyBank.h"
+#include "ingame/results/WinPiggyBankPopup.h"
+#include "ingame/results/WinPopup.h"
 #include "ingame/screen/GameScreen.h"
 #include "liveops/hunts/TreasureHuntPopup.h"
 #include "liveops/missions/MissionMgr.h"
@@ -71,10 +76,13 @@ void GameScreen::StoreResult(WinResult result) {
 }
 
 Routine GameScreen::FeedPiggyBank(WinResult result) {
+    const int coinsBefore = PiggyBank::Coins();
+    PiggyBank::Credit(result.stars);
     LockInput();
     co_await Seconds(kPauseBeforeResult);
     UnlockInput();
-    ShowTreasureHunt(result);
+    WinPiggyBankPopup::Pop([=](WinPiggyBankPopup* popup) { popup->SetData(result.stars, coinsBefore); });
+    After(EventId::kWinPiggyBankPopupDestroy, [this, result] { ShowTreasureHunt(result); });
 }
 
 void GameScreen::ShowTreasureHunt(WinResult result) {
@@ -90,8 +98,12 @@ void GameScreen::After(std::string_view event, Action next) {
     });
 }
 
-void GameScreen::ShowResult(WinResult) {
-    UserInfoMgr::SaveAndUploadIfDirty();
+void GameScreen::ShowResult(WinResult result) {
+    WinPopup::Pop([result](WinPopup* popup) {
+        popup->SetLevel(result.level);
+        popup->SetScore(result.score);
+        popup->SetStars(result.stars);
+    });
 }
 
 void GameScreen::StartOutOfBubblesSequence() {
@@ -107,7 +119,9 @@ Routine GameScreen::OpenOutOfBubblesPopupAsync() {
     }
 }
 
-void GameScreen::OpenOutOfBubblesPopup() {}
+void GameScreen::OpenOutOfBubblesPopup() {
+    OutOfBubblesPopup::Open(*this);
+}
 
 void GameScreen::OnGameContinued() {
     CloseTopCanvas();
@@ -116,6 +130,7 @@ void GameScreen::OnGameContinued() {
 
 void GameScreen::OpenLosePopup() {
     AnalyticsMgr::LogEvent(AnalyticsEvent::kLevelFailure, "level", levelInfo->Number);
+    LosePopup::Pop([score = GameLogic->GameState.Score](LosePopup* popup) { popup->SetScore(score); });
 }
 
 }  // namespace Corvalis

@@ -10,7 +10,6 @@
 #include "engine/text/Label.h"
 #include "foundation/EditedBuildOption.h"
 #include "foundation/pools/ObjectPool.h"
-#include "foundation/screens/ScreenTransition.h"
 #include "frontend/popups/AlertPopup.h"
 #include "ingame/boosters/InGameBoostersWidget.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
@@ -18,6 +17,9 @@
 #include "ingame/hud/LevelGoalWidget.h"
 #include "ingame/hud/LevelGoalsWidget.h"
 #include "ingame/hud/ScoreWidget.h"
+#include "ingame/results/LevelFlow.h"
+#include "ingame/tutorial/TutorialScript.h"
+#include "ingame/tutorial/TutorialUnmaskMgr.h"
 #include "ingame/screen/GameScreen.h"
 #include "ingame/screen/LevelGoalsPopup.h"
 #include "ingame/screen/WelcomeStartPopup.h"
@@ -30,17 +32,6 @@ namespace Corvalis {
 namespace {
 
 constexpr float kGoalsBackAlpha = 100.0f / 255;
-
-/// Special stages are counted from 1 too.
-int ShownNumber(int level) {
-    return level >= LevelInfo::kFirstSpecialStage ? level - LevelInfo::kFirstSpecialStage + 1 : level;
-}
-
-void ReturnToMap(GameScreen& screen) {
-    auto& transition = screen.Object().GetOrAddComponent<ScreenTransition>();
-    transition.Scene = UserInfoMgr::isSpecialStage() ? SceneName::kSpecialStages : SceneName::kLobby;
-    transition.PerformTransition();
-}
 
 }  // namespace
 
@@ -63,7 +54,7 @@ int GameScreen::SelectedLevel() const {
 bool GameScreen::InitializeLevel() {
     const int number = SelectedLevel();
     Log::Info(fmt::format("Load : {}", number));
-    levelText->SetTerm("Game_LevelNumber", ShownNumber(number));
+    levelText->SetTerm("Game_LevelNumber", LevelFlow::ShownNumber(number));
     ShowSkipButton(false);
     if (!LoadLevel(number)) return false;
 
@@ -79,7 +70,7 @@ bool GameScreen::LoadLevel(int levelNum) {
     levelInfo = FileUtils::LoadJsonLevel(levelNum, &problem);
     if (levelInfo) return true;
     AlertPopup::Show(Localization::Translate("Game_LevelUnreadable", problem),
-                     Bind(this, [this] { ReturnToMap(*this); }));
+                     Bind(this, [this] { LevelFlow::LeaveForMap(*this); }));
     return false;
 }
 
@@ -100,21 +91,23 @@ void GameScreen::PresentLevel(START_TYPE type) {
 }
 
 void GameScreen::OnGameRestarted() {
+    hasSpunBubbleWheel = false;
     playfield->Clear();
     ScoreTextPool->Reset();
     LevelGoalsWidget->Reset();
 }
 
 void GameScreen::RunTutorial(Action onComplete) {
-    GameLogic->BeginPlay();
-    onComplete();
+    TutorialScript::Run(*GameLogic, std::move(onComplete));
 }
 
 bool GameScreen::IsTutorialOverlayActive() const {
-    return false;
+    return TutorialUnmaskMgr::IsActive();
 }
 
-void GameScreen::HideTutorialOverlay() {}
+void GameScreen::HideTutorialOverlay() {
+    TutorialUnmaskMgr::Show(false);
+}
 
 void GameScreen::OpenWelcomeBackPopup() {
     WelcomeStartPopup::Pop();
