@@ -1,5 +1,7 @@
 #include "playtest/LevelPlay.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "backend/records/UserInfoMgr.h"
@@ -73,10 +75,16 @@ void EnterGuest(Driver& driver, const std::string& name, const std::string& leve
     Open(driver, kGuestLevel);
 }
 
+/// The sheet behind a popup takes touches until it has faded.
+bool IsPanelFading() {
+    return std::ranges::any_of(BaseScreen::scrRoot()->Children(),
+                               [](const SceneObject* child) { return child->Name().starts_with("Panel_"); });
+}
+
 bool IsPlayersTurn() {
     const Camera* camera = Camera::Main();
     return WhyLevelIsBusy().empty() && !IsLevelInterrupted() && GameLogic::Inst->Screen().CanPlayerShoot() &&
-           !(camera && Tweens::IsTweening(camera->Object()));
+           !IsPanelFading() && !(camera && Tweens::IsTweening(camera->Object()));
 }
 
 /// Does what a popup or a highlight asks for.

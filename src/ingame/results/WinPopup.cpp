@@ -104,7 +104,7 @@ void WinPopup::ShowGiftProgress(int span, int value) {
     prgsToGift->Fill(span, span);
     prgsToGift->UpdateProgressBar(value);
     // Without a box at its end the bar leads nowhere.
-    prgsToGift->Object().SetActive(boxImage->Object().IsActive());
+    prgsToGift->Object().Parent()->SetActive(boxImage->Object().IsActive());
 }
 
 void WinPopup::SetStars(int stars) {

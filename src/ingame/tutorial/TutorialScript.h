@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "board/Kinds.h"
+#include "engine/core/Signal.h"
 #include "foundation/singletons/MonoSingle.h"
 
 namespace Corvalis {
