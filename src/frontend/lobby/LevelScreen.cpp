@@ -17,11 +17,11 @@
 #include "frontend/map/LevelScrollCtrl.h"
 #include "frontend/map/MapLevels.h"
 #include "frontend/popups/AlertPopup.h"
-#include "ingame/start/StartGamePopup.h"
 #include "frontend/popups/NoticePopup.h"
 #include "frontend/widgets/EventButton.h"
 #include "frontend/widgets/RedDotMgr.h"
 #include "frontend/widgets/TimerText.h"
+#include "ingame/start/StartGamePopup.h"
 #include "liveops/companion/TolvaneButton.h"
 #include "liveops/shop/BuyCoinsPopup.h"
 #include "liveops/shop/BuyStartPackagePopup.h"
@@ -183,8 +183,7 @@ bool LevelScreen::isHaveLevelReward(int nextLevel) {
 }
 
 void LevelScreen::StartLevelPop(int lv) {
-    if (FileUtils::FileExists(fmt::format("JsnLevels/{}", lv)))
-        return Corvalis::StartGamePopup::Pop(lv);
+    if (FileUtils::FileExists(fmt::format("JsnLevels/{}", lv))) return Corvalis::StartGamePopup::Pop(lv);
     AlertPopup::Show(Localization::Translate("Level_Stage_End"), [] {
         if (currBaseScreen->Name() == SceneName::kGame) ReturnToLobby();
     });

@@ -6,8 +6,8 @@
 #include "foundation/screens/ScreenTransition.h"
 #include "frontend/settings/SettingsPopup.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
-#include "liveops/rewards/RewardPopup.h"
 #include "ingame/results/ResultKeys.h"
+#include "liveops/rewards/RewardPopup.h"
 #include "platform/Preferences.h"
 #include "play/PlayKeys.h"
 

@@ -62,7 +62,8 @@ void OutOfBubblesPopup::OnQuitButtonPressed() {
     if (IsClosing()) return;
     Close();
     QelEventManager::dispatchEvent(EventId::kFailGame);
-    DelayedCall::Get()->call(gameScreen, kSecondsBeforeLosePopup, [screen = gameScreen] { screen->OpenLosePopup(); });
+    DelayedCall::Get()->call(gameScreen, kSecondsBeforeLosePopup,
+                             [screen = gameScreen] { screen->OpenLosePopup(); });
 }
 
 void OutOfBubblesPopup::OnBuyButtonPressed() {
@@ -71,7 +72,8 @@ void OutOfBubblesPopup::OnBuyButtonPressed() {
     if (CoinsSystem::Coins() < cost) {
         gameScreen->CloseTopCanvas();
         Close();
-        CoinShortage::Offer(gameScreen, cost, [screen = gameScreen] { Open(*screen); }, CoinShortage::Return::Always);
+        CoinShortage::Offer(
+            gameScreen, cost, [screen = gameScreen] { Open(*screen); }, CoinShortage::Return::Always);
         return;
     }
     AnalyticsMgr::LogEvent(AnalyticsEvent::kCoinUse, "OutOfBubble", cost);

@@ -83,7 +83,8 @@ void PausePopup::OnRestartButtonPressed() {
         const auto watchAdvert = [this] {
             LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::JoltADRestart, [this] { GetReward(); });
         };
-        popup->SetInfo(Question("restart game ?"), Bind(this, [this] { Restart(); }), Bind(this, watchAdvert));
+        popup->SetInfo(Question("restart game ?"), Bind(this, [this] { Restart(); }),
+                       Bind(this, watchAdvert));
     }));
 }
 

@@ -43,7 +43,9 @@ void PiggyBankMeter::Refresh() {
     const bool isFull = PiggyBank::IsFull();
     piggyBankCoins->SetText(std::to_string(PiggyBank::Coins()));
     piggyAD_Label->SetActive(isFull);
-    pig_->sprite = Sprite(isFull ? "items/piggy_full" : PiggyBank::Coins() > 0 ? "items/piggy_filling" : "items/piggy_empty");
+    pig_->sprite = Sprite(isFull                   ? "items/piggy_full"
+                          : PiggyBank::Coins() > 0 ? "items/piggy_filling"
+                                                   : "items/piggy_empty");
     if (isFull) {
         piggyBankParticle->Play();
         bounce_->PlayForward();

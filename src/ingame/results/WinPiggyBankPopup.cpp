@@ -65,7 +65,8 @@ void WinPiggyBankPopup::OnStart() {
 
 void WinPiggyBankPopup::OnDestroy() {
     // Swept away with its scene, it must not set the rest of the win going.
-    if (isClosing && !Application::IsQuitting()) QelEventManager::dispatchEvent(EventId::kWinPiggyBankPopupDestroy);
+    if (isClosing && !Application::IsQuitting())
+        QelEventManager::dispatchEvent(EventId::kWinPiggyBankPopupDestroy);
 }
 
 void WinPiggyBankPopup::SetData(int stars, int bankCoins) {

@@ -93,8 +93,9 @@ void WinPopup::SetGiftProgress() {
     const LevelBasic* row = LevelBasicInfoMgr::GetInfo(next);
     if (!row) return ShowGiftProgress(kSpanWithoutBox, 0);
 
-    const auto box = std::ranges::find_if(
-        boxSprites, [row](const Sprite& sprite) { return sprite.Name().find(row->rewardBox) != std::string::npos; });
+    const auto box = std::ranges::find_if(boxSprites, [row](const Sprite& sprite) {
+        return sprite.Name().find(row->rewardBox) != std::string::npos;
+    });
     if (box != boxSprites.end()) boxImage->sprite = *box;
     boxImage->Object().SetActive(true);
     ShowGiftProgress(next - previous, previous == 1 ? lv : lv - previous);
@@ -108,7 +109,8 @@ void WinPopup::ShowGiftProgress(int span, int value) {
 }
 
 void WinPopup::SetStars(int stars) {
-    for (int i = 0; i < std::min<int>(stars, starSpine.size()); ++i) StartRoutine(PopupSpine(starSpine[i], i));
+    for (int i = 0; i < std::min<int>(stars, starSpine.size()); ++i)
+        StartRoutine(PopupSpine(starSpine[i], i));
     for (SceneObject* effect : starParticles) effect->SetActive(true);
 }
 

@@ -23,7 +23,8 @@ namespace {
 
 /// Anything but a jolt is an error, and counts as the rainbow jolt.
 bool IsFlashJolt(CoverType type, std::string_view asker) {
-    if (type != CoverType::FlashJolt && type != CoverType::Spark) Qel::LogErrorFormat("{} {}", asker, EnumName(type));
+    if (type != CoverType::FlashJolt && type != CoverType::Spark)
+        Qel::LogErrorFormat("{} {}", asker, EnumName(type));
     return type == CoverType::FlashJolt;
 }
 

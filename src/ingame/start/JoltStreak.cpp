@@ -43,7 +43,8 @@ void StartGameJoltPopup::LoadLevelData(int levelNum) {
 
 void StartGameJoltPopup::OnClickInfomation() {
     BaseScreen::Pop<JoltTutorialPopup>([](JoltTutorialPopup* page) {
-        if (const tutorialInfo* info = TutorialPopInfo::GetInfoByName("Jolt Streak")) page->Initialize(*info, {});
+        if (const tutorialInfo* info = TutorialPopInfo::GetInfoByName("Jolt Streak"))
+            page->Initialize(*info, {});
     });
 }
 

@@ -63,7 +63,8 @@ void StartGamePopup::LoadLevelData(int levelNum) {
     WelcomeBackCount->SetText(fmt::format("+{}", user.welcomeback_bubble));
     WelcomeBackCount->Object().Parent()->SetActive(user.welcomeback_bubble > 0);
     GuardAgainstEarlyTaps();
-    if (const auto info = FileUtils::LoadJsonLevel(levelNum)) LevelFlow::ShowGoal(*goalText, *goalImage_, *info);
+    if (const auto info = FileUtils::LoadJsonLevel(levelNum))
+        LevelFlow::ShowGoal(*goalText, *goalImage_, *info);
 }
 
 void StartGamePopup::GuardAgainstEarlyTaps() {

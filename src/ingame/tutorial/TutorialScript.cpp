@@ -177,7 +177,8 @@ void TutorialScript::TeachBooster(const BoosterLesson& lesson) {
 }
 
 void TutorialScript::PointAtButton(Booster type, bool showFinger) {
-    TutorialUnmaskMgr::SetTarget(ButtonOf(type).Object(), showFinger, kButtonHoleScale, kButtonHighlightDelay);
+    TutorialUnmaskMgr::SetTarget(ButtonOf(type).Object(), showFinger, kButtonHoleScale,
+                                 kButtonHighlightDelay);
     TutorialUnmaskMgr::SetFingerRot(kButtonFingerDegrees);
 }
 
