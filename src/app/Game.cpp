@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/BackendWiring.h"
+#include "app/DeveloperWiring.h"
 #include "app/ShopWiring.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Display.h"
@@ -38,6 +39,7 @@ Game::Game(const GameOptions& options) {
     Localization::SetLanguage(LanguageChoice::StoredOrDevice());
     WireBackend();
     WireShop();
+    WireDeveloperPanel();
 
     Scenes::Load(std::string(SceneName::kSplash));
 }

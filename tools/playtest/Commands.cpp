@@ -78,6 +78,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"auto", Auto},
     {"away", [](Call& call) { call.driver.Away(call.LastNumber(0, kLongestAway)); }},
     {"back", Back},
+    {"console", [](Call& call) { call.driver.Console(call.words.Rest()); }},
     {"level", Level},
     {"monkey", Monkey},
     {"scene", [](Call& call) { call.driver.LoadScene(call.words.Rest()); }},

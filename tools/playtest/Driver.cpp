@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "devtools/console/DebugConsole.h"
+#include "devtools/console/DeveloperCommands.h"
 #include "engine/Application.h"
 #include "engine/core/EnumNames.h"
 #include "engine/input/Input.h"
@@ -160,6 +162,13 @@ void Driver::Touch(TouchPhase phase, Vec2 screenPoint) {
         case TouchPhase::Up: Input::ReportRelease(screenPoint); break;
     }
     DeliverInput();
+}
+
+void Driver::Console(std::string_view line) {
+    DebugConsole console;
+    AddDeveloperCommands(console);
+    if (const auto problem = console.Run(line)) throw PlaytestError(*problem);
+    Step();
 }
 
 void Driver::Back() {

@@ -67,6 +67,8 @@ public:
     void Drag(Vec2 fromScreenPoint, Vec2 toScreenPoint, double seconds = 0.25);
     void Touch(TouchPhase phase, Vec2 screenPoint);
     void Back();
+    /// Runs a developer command, in developer mode or out of it.
+    void Console(std::string_view line);
 
     // Looking
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/screens/Transition.h"
+#include "liveops/rewards/RewardPopup.h"
 #include "playtest/Controls.h"
 #include "playtest/LevelState.h"
 
@@ -56,6 +57,8 @@ std::string WhyBusy() {
         return "its input is locked";
     if (IsInLevel() && !WhyLevelIsBusy().empty()) return WhyLevelIsBusy();
     if (IsInLevel() && IsScorePending()) return "bubbles are still falling";
+    if (const auto* reward = BaseScreen::GetPopup<RewardPopup>(); reward && reward->IsOpeningBox())
+        return "a gift box is opening";
     if (IsAnyViewScrolling()) return "a list is scrolling";
     if (!IsInLevel() && ReachableControls().empty()) return "no control is within reach";
     return "";

@@ -6,14 +6,17 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Global.h"
+#include "engine/core/LogTap.h"
 
 namespace {
 
 // The sink outlives a reset, so that whoever set it also sees what the game says while it shuts down.
 Log::Sink sink;
+Log::Sink tap;
 bool verbose = false;
 int faults = 0;
 const ResetHook reset{[] {
+    tap = nullptr;
     verbose = false;
     faults = 0;
 }};
@@ -22,6 +25,7 @@ const ResetHook reset{[] {
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (level == LogLevel::Fault) ++faults;
+    if (tap) tap(level, message);
     if (sink) {
         sink(level, message);
     } else if (verbose || level != LogLevel::Info) {
@@ -47,6 +51,10 @@ void Log::Fault(std::string_view message) {
 
 void Log::SetSink(Sink newSink) {
     sink = std::move(newSink);
+}
+
+void Log::SetTap(Sink newTap) {
+    tap = std::move(newTap);
 }
 
 void Log::SetVerbose(bool isVerbose) {

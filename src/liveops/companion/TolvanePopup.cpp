@@ -11,6 +11,8 @@
 #include "foundation/timing/DelayedCall.h"
 #include "foundation/ui/AnimatedButton.h"
 #include "foundation/util/DateText.h"
+#include "frontend/lobby/LevelScreen.h"
+#include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "liveops/companion/TolvaneToastPopup.h"
 #include "platform/services/GamesPlatform.h"
 #include "platform/services/Services.h"
@@ -118,5 +120,15 @@ void TolvanePopup::GetReward() {
 }
 
 void TolvanePopup::SetEffect(Action onComplete) {
-    (void)onComplete;
+    LevelScreen* lobby = LevelScreen::Current();
+    if (!lobby) return;
+    lobby->LockInput();
+    // The flight holds a lock of its own, so this one covers only the pause before it.
+    DelayedCall::Get()->call(lobby, kEffectPause, [lobby, popup = Ref(this), onComplete] {
+        lobby->UnlockInput();
+        if (!popup) return;
+        Corvalis::PropertyCollectAnimMgr::Inst->Collect(popup->adRewardBtn->Position(),
+                                                        popup->EffectposDummy->Position(),
+                                                        Corvalis::FlightKind::kGold, 1, onComplete);
+    });
 }

@@ -31,6 +31,8 @@ public:
     void SetInfoList(const std::vector<std::string>& boxTypes, bool VIPBonus);
 
     void GiftBoxAnimationPlay(const std::string& boxType);
+    /// The prizes are not in sight yet.
+    bool IsOpeningBox() const { return !root->IsActive(); }
     void OnCloseButtonPressed();
 
     /// What has been granted, in order.

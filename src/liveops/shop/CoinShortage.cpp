@@ -1,9 +1,9 @@
 #include "liveops/shop/CoinShortage.h"
 
 #include "backend/economy/CoinsSystem.h"
-#include "backend/records/UserInfoMgr.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/timing/CheckExcute.h"
+#include "liveops/daily/FreeCoinPopup.h"
 #include "liveops/rewards/RewardPopup.h"
 #include "liveops/shop/BuyCoinsPopup.h"
 #include "liveops/shop/PiggyBankAccounPopup.h"
@@ -37,9 +37,11 @@ void AfterLastResort(const Errand& errand) {
 
 void AfterShop(const Errand& errand) {
     if (errand.CanPay()) return errand.reopen();
-    if (PiggyBankAccounPopup::IsFull()) {
-        BaseScreen::Pop<PiggyBankAccounPopup>(
-            [errand](Popup* piggy) { After(*piggy, errand, AfterLastResort); });
+    const auto await = [errand](Popup* lastResort) { After(*lastResort, errand, AfterLastResort); };
+    if (FreeCoinPopup::HasAdvertsLeft()) {
+        FreeCoinPopup::Pop(await);
+    } else if (PiggyBankAccounPopup::IsFull()) {
+        BaseScreen::Pop<PiggyBankAccounPopup>(await);
     } else {
         errand.reopen();
     }

@@ -9,10 +9,12 @@
 #include "engine/text/Localization.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/screens/BaseScreen.h"
+#include "foundation/sound/SoundPlayer.h"
 #include "foundation/timing/CheckExcute.h"
 #include "foundation/util/DateText.h"
 #include "frontend/lobby/LevelScreen.h"
 #include "frontend/popups/AlertPopup.h"
+#include "ingame/boosters/InGameBoostersWidget.h"
 #include "liveops/shop/AdsFreePopup.h"
 #include "liveops/shop/BuyCoinsPopup.h"
 #include "liveops/shop/BuyStartPackagePopup.h"
@@ -94,6 +96,10 @@ void GrantCatalogueRow(const IapItem* item) {
     if (!item || item->NumCoins <= 0) return;
     GrantContent(*item);
     if (!item->Package) return UserInfoMgr::saveLocal();
+    if (Corvalis::InGameBoostersWidget* boosters = Corvalis::InGameBoostersWidget::Inst) {
+        SoundPlayer::PlaySoundFx(Sound::kComCoinGet);
+        boosters->RefreshAmounts();
+    }
     UserInfoMgr::save();
 }
 

@@ -1,22 +1,12 @@
 #include "liveops/shop/VIPPopup.h"
 
 #include "backend/records/UserInfoMgr.h"
-#include "backend/server/WebConnector.h"
 #include "engine/text/Label.h"
+#include "frontend/terms/LegalDocument.h"
 #include "liveops/shop/PackageContents.h"
 #include "liveops/shop/PurchaseManager.h"
-#include "platform/Device.h"
 
 REGISTER_COMPONENT(VIPPopup);
-
-namespace {
-
-void OpenPage(const std::string& name) {
-    const bool isKorean = Localization::DeviceLanguage() == "Korean";
-    Device::OpenAddress(WebConnector::HostedUrl(name + (isKorean ? ".html" : "_eng.html")));
-}
-
-}  // namespace
 
 void VIPPopup::Describe(Description& d) {
     OfferPopup::Describe(d);
@@ -47,9 +37,9 @@ void VIPPopup::OnBuyButtonPressed() {
 }
 
 void VIPPopup::OnTermsButtonPressed() {
-    OpenPage("Terms");
+    LegalDocument::kTerms.Open();
 }
 
 void VIPPopup::OnPrivacyButtonPressed() {
-    OpenPage("Privacy");
+    LegalDocument::kPrivacy.Open();
 }

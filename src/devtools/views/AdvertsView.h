@@ -1,0 +1,4 @@
+#pragma once
+
+/// What the advert network has ready, and what is on the screen.
+void DrawAdvertState();
