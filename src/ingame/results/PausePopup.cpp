@@ -27,9 +27,9 @@ bool Flip(std::string_view key) {
     return IsOn(key);
 }
 
-void ShowSwitch(SpriteSwapper& face, bool isOn) {
+void ShowSwitch(SpriteSwapper& face, SceneObject& slash, bool isOn) {
     face.SetEnabled(isOn);
-    face.Object().Find("Slash")->SetActive(!isOn);
+    slash.SetActive(!isOn);
 }
 
 /// On a special stage it also says what leaving costs.
@@ -45,6 +45,8 @@ void PausePopup::Describe(Description& d) {
     Popup::Describe(d);
     d.Field("musicButton", musicButton);
     d.Field("soundButton", soundButton);
+    d.Field("musicSlash", musicSlash_);
+    d.Field("soundSlash", soundSlash_);
     d.Handler("OnContinueButtonPressed", this, &PausePopup::OnContinueButtonPressed);
     d.Handler("OnMusicButtonPressed", this, &PausePopup::OnMusicButtonPressed);
     d.Handler("OnSoundButtonPressed", this, &PausePopup::OnSoundButtonPressed);
@@ -58,8 +60,8 @@ void PausePopup::OnStart() {
 }
 
 void PausePopup::ShowSwitches() {
-    ShowSwitch(*musicButton, IsOn(SoundPreference::kMusicEnabled));
-    ShowSwitch(*soundButton, IsOn(SoundPreference::kSoundEnabled));
+    ShowSwitch(*musicButton, *musicSlash_, IsOn(SoundPreference::kMusicEnabled));
+    ShowSwitch(*soundButton, *soundSlash_, IsOn(SoundPreference::kSoundEnabled));
 }
 
 void PausePopup::OnContinueButtonPressed() {

@@ -26,6 +26,7 @@ private:
     void Restart();
 
     Ref<SpriteSwapper> musicButton, soundButton;
+    Ref<SceneObject> musicSlash_, soundSlash_;
 };
 
 }  // namespace Corvalis
