@@ -1,5 +1,6 @@
 #include "platform/Device.h"
 
+#include <filesystem>
 #include <random>
 
 #include <SDL.h>

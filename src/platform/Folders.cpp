@@ -1,6 +1,7 @@
 #include "platform/Folders.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Global.h"

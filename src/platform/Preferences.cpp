@@ -1,5 +1,9 @@
 #include "platform/Preferences.h"
 
+#include <set>
+#include <utility>
+#include <variant>
+
 #include <fmt/format.h>
 
 #include "engine/Application.h"

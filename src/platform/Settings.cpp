@@ -1,5 +1,9 @@
 #include "platform/Settings.h"
 
+#include <filesystem>
+#include <map>
+#include <variant>
+
 #include <fmt/format.h>
 
 #include "engine/core/Global.h"

@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include "backend/BackendHooks.h"
 #include "backend/adverts/AdvertisementMgr.h"
 #include "backend/adverts/MaxAdvertisementMgr.h"

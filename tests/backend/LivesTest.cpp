@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include <fmt/format.h>
+
 #include "backend/economy/CheckForFreeLives.h"
 #include "backend/kit/KitSettings.h"
 #include "backend/records/UserInfoMgr.h"

@@ -1,3 +1,8 @@
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/records/RecordJson.h"

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 #include "backend/content/BundlePacker.h"
 #include "backend/content/ResourceDB.h"
 #include "backend/records/RecordJson.h"

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <vector>
+
 #include "backend/economy/CoinsSystem.h"
 #include "backend/records/RecordJson.h"
 #include "backend/records/UserInfoMgr.h"

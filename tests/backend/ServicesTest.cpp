@@ -1,3 +1,10 @@
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <utility>
+#include <vector>
+
 #include "backend/accounts/AppleSignInMgr.h"
 #include "backend/companion/TolvaneEncMgr.h"
 #include "backend/notifications/FirebasePushMgr.h"

@@ -1,5 +1,7 @@
 #include "backend/accounts/AppleSignInMgr.h"
 
+#include <algorithm>
+
 #include "foundation/util/Qel_Utill.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"

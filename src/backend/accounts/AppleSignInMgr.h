@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "backend/records/SaveKeys.h"
 #include "foundation/singletons/MonoSingleton.h"
 #include "platform/Completion.h"

@@ -1,5 +1,8 @@
 #include "backend/adverts/AdvertisementMgr.h"
 
+#include <functional>
+#include <utility>
+
 #include "backend/BackendHooks.h"
 #include "backend/adverts/MaxAdvertisementMgr.h"
 #include "backend/records/UserInfoMgr.h"

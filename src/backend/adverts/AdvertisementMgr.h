@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "engine/core/Clock.h"
 #include "foundation/singletons/MonoSingleton.h"
 #include "platform/Completion.h"

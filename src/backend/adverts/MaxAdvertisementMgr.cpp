@@ -1,6 +1,10 @@
 #include "backend/adverts/MaxAdvertisementMgr.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "backend/adverts/AdvertisementMgr.h"
 #include "engine/core/EnumNames.h"

@@ -1,5 +1,8 @@
 #include "backend/adverts/PlaceholderAdvert.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/data/Description.h"
 #include "engine/data/Template.h"

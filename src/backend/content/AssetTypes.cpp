@@ -1,5 +1,7 @@
 #include "backend/content/AssetTypes.h"
 
+#include <filesystem>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "backend/content/BundleControls.h"
 
+#include <algorithm>
+
 #include "engine/data/Description.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundleCache.h"

@@ -1,5 +1,10 @@
 #include "backend/content/BundlePacker.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
 #include "backend/records/RecordJson.h"
 #include "engine/core/Resources.h"
 #include "platform/bundles/BundleCache.h"

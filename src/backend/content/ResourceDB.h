@@ -1,8 +1,12 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/content/AssetBundleManager.h"
 #include "engine/data/Template.h"

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "backend/content/ResourceDB.h"
 #include "engine/core/Log.h"
 #include "engine/data/Data.h"

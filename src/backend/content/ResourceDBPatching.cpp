@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "backend/content/ResourceDB.h"
 #include "backend/records/RecordJson.h"
 #include "backend/server/WebConnector.h"

@@ -1,6 +1,8 @@
 #include "backend/economy/CheckForFreeLives.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "backend/economy/CoinsSystem.h"
 #include "backend/economy/LivesSystem.h"

@@ -1,5 +1,7 @@
 #include "backend/economy/CoinsSystem.h"
 
+#include <algorithm>
+
 #include "backend/economy/CallbackList.h"
 #include "backend/records/UserInfoMgr.h"
 #include "engine/core/Global.h"

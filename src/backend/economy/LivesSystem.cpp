@@ -1,5 +1,7 @@
 #include "backend/economy/LivesSystem.h"
 
+#include <algorithm>
+
 #include "backend/records/UserInfoMgr.h"
 
 void LivesSystem::AddLife(const Corvalis::GameConfiguration& config) {

@@ -1,5 +1,10 @@
 #include "backend/notifications/FirebasePushMgr.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "backend/records/Cooldown.h"
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"

@@ -1,5 +1,10 @@
 #include "backend/records/RecordJson.h"
 
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/content/BundleControls.h"

@@ -1,5 +1,8 @@
 #include "backend/records/SrvEvent.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "backend/records/UserInfoMgr.h"
 #include "engine/data/Description.h"
 #include "foundation/log/Qel.h"

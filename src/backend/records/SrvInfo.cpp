@@ -1,5 +1,8 @@
 #include "backend/records/SrvInfo.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "backend/records/RecordJson.h"
 #include "backend/records/UserInfoMgr.h"
 #include "foundation/util/DateText.h"

@@ -1,5 +1,7 @@
 #include "backend/records/UserInfo.h"
 
+#include <chrono>
+
 #include "backend/records/UserInfoMgr.h"
 #include "foundation/util/DateText.h"
 

@@ -1,5 +1,7 @@
 #include "backend/records/UserInfoMgr.h"
 
+#include <algorithm>
+
 #include "backend/economy/CoinsSystem.h"
 #include "backend/records/RecordJson.h"
 #include "engine/core/Global.h"

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "backend/records/UserInfoMgr.h"
 #include "backend/server/WebConnector.h"
 #include "engine/core/Global.h"

@@ -1,5 +1,9 @@
 #include "backend/server/LocalBackend.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+
 #include "backend/records/RecordJson.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/server/Packets.h"

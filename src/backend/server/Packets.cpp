@@ -1,5 +1,7 @@
 #include "backend/server/Packets.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "engine/data/Description.h"

@@ -1,6 +1,7 @@
 #include "backend/server/WebConnector.h"
 
 #include <atomic>
+#include <memory>
 
 #include "backend/records/RecordJson.h"
 #include "backend/records/SaveKeys.h"

@@ -1,9 +1,12 @@
 #include "engine/text/Localization.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"

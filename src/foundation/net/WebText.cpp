@@ -1,5 +1,7 @@
 #include "foundation/net/WebText.h"
 
+#include <algorithm>
+
 #include "platform/Completion.h"
 #include "platform/net/Http.h"
 

@@ -1,5 +1,7 @@
 #include "foundation/storage/AES.h"
 
+#include <algorithm>
+
 #include "platform/codecs/Base64.h"
 #include "platform/codecs/Cipher.h"
 

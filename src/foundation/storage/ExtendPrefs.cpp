@@ -1,5 +1,8 @@
 #include "foundation/storage/ExtendPrefs.h"
 
+#include <stdexcept>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "foundation/net/WebText.h"

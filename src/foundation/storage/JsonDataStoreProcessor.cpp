@@ -1,5 +1,7 @@
 #include "foundation/storage/JsonDataStoreProcessor.h"
 
+#include <stdexcept>
+
 #include "engine/core/Resources.h"
 #include "foundation/log/Qel.h"
 #include "platform/Settings.h"

@@ -1,5 +1,9 @@
 #include "foundation/storage/ZipManager.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 #include "foundation/log/Qel.h"
 #include "platform/codecs/Zip.h"
 #include "platform/storage/Files.h"

@@ -1,5 +1,7 @@
 #include "frontend/lives/BuyLivesPopup.h"
 
+#include <algorithm>
+
 #include "backend/adverts/AdvertisementMgr.h"
 #include "backend/companion/TolvaneEncMgr.h"
 #include "backend/economy/CheckForFreeLives.h"

@@ -1,5 +1,8 @@
 #include "platform/bundles/AssetBundle.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"

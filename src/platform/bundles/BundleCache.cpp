@@ -1,5 +1,10 @@
 #include "platform/bundles/BundleCache.h"
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 #include <fmt/format.h>
 #include <openssl/sha.h>
 

@@ -1,5 +1,7 @@
 #include "platform/bundles/BundleRequest.h"
 
+#include <stdexcept>
+
 #include "engine/core/Resources.h"
 #include "platform/Device.h"
 #include "platform/bundles/BundleCache.h"

@@ -1,5 +1,6 @@
 #include "platform/codecs/Base64.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <openssl/evp.h>

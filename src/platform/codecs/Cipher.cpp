@@ -1,5 +1,6 @@
 #include "platform/codecs/Cipher.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <openssl/evp.h>

@@ -1,5 +1,6 @@
 #include "platform/codecs/Gzip.h"
 
+#include <memory>
 #include <stdexcept>
 
 #define ZLIB_CONST

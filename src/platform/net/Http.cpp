@@ -1,7 +1,10 @@
 #include "platform/net/Http.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 

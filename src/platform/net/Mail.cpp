@@ -1,5 +1,7 @@
 #include "platform/net/Mail.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include <fmt/chrono.h>

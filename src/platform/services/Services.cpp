@@ -1,6 +1,13 @@
 #include "platform/services/Services.h"
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>

@@ -1,6 +1,8 @@
 #include "support/servers/MailServer.h"
 
 #include <csignal>
+#include <memory>
+#include <stdexcept>
 
 #include <netinet/in.h>
 #include <openssl/ssl.h>

@@ -1,7 +1,9 @@
 #include "support/servers/WebServer.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <optional>
 #include <utility>
 
 #include <httplib.h>

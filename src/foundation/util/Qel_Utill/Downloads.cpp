@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <list>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"

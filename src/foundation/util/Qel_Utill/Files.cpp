@@ -1,5 +1,8 @@
 #include "platform/storage/Files.h"
 
+#include <memory>
+#include <optional>
+
 #include <iconv.h>
 
 #include "engine/core/Resources.h"

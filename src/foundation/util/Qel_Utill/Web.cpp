@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/data/Description.h"
