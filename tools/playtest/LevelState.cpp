@@ -15,6 +15,7 @@
 #include "play/field/GameScroll.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
+#include "playtest/Observation.h"
 
 using namespace Corvalis;
 
@@ -62,7 +63,8 @@ std::string WhyLevelIsBusy() {
     if (PlayerBubbles::Inst->isProcessing()) return "the launcher is loading";
     if (IsTutorialArriving()) return "a tutorial is coming up";
     if (IsLevelInterrupted()) return "";
-    if (rules.IsDecided()) return "the level is ending";
+    // The treasure hunt waits outside the stack of popups.
+    if (rules.IsDecided()) return OpenPopups().empty() ? "the level is ending" : "";
     if (!rules.GameStarted) return "the level is starting";
     return PlayerBubbles::Inst->CanShoot() ? "" : "the launcher is not ready";
 }
