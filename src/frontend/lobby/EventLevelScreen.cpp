@@ -7,14 +7,16 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/screens/BackKeyManager.h"
-#include "frontend/lives/BuyLivesPopup.h"
-#include "frontend/lobby/LevelScreen.h"
 #include "frontend/map/LevelAvatar.h"
 #include "frontend/map/LevelButton.h"
 #include "frontend/map/LevelMap.h"
 #include "frontend/map/MapLevels.h"
+#include "ingame/results/LevelFlow.h"
+#include "ingame/start/StartGamePopup.h"
 
 REGISTER_COMPONENT(EventLevelScreen);
+
+using namespace Corvalis;
 
 namespace {
 
@@ -66,7 +68,7 @@ void EventLevelScreen::OnStart() {
 
 void EventLevelScreen::Init() {
     LevelMap->SetButtons();
-    nextLevelText_->SetTerm("SpecialStage_Play", MapLevels::ShownNumber(StageToPlay()));
+    nextLevelText_->SetTerm("SpecialStage_Play", LevelFlow::ShownNumber(StageToPlay()));
     RunStartSequence(eStartSequence());
 }
 
@@ -112,8 +114,7 @@ LevelButton* EventLevelScreen::FindButton(int level) const {
 }
 
 void EventLevelScreen::StartLevelPop(int lv) {
-    if (UserInfoMgr::UserInfo().num_lives <= 0) return Pop<BuyLivesPopup>();
-    LevelScreen::StartLevelPop(lv);
+    if (!LevelFlow::AskForLives()) StartGamePopup::Pop(lv);
 }
 
 void EventLevelScreen::OnNextLevelPressed() {

@@ -21,13 +21,20 @@
 #include "frontend/widgets/EventButton.h"
 #include "frontend/widgets/RedDotMgr.h"
 #include "frontend/widgets/TimerText.h"
+#include "ingame/results/PiggyBank.h"
 #include "ingame/start/StartGamePopup.h"
 #include "liveops/companion/TolvaneButton.h"
+#include "liveops/daily/AttendancePopup.h"
+#include "liveops/hunts/CollectItemEventPopup.h"
+#include "liveops/hunts/CollectItemInfoMgr.h"
+#include "liveops/hunts/TreasureHuntPopup.h"
+#include "liveops/pass/PremiumPassMgr.h"
 #include "liveops/shop/BuyCoinsPopup.h"
 #include "liveops/shop/BuyStartPackagePopup.h"
 #include "liveops/shop/PiggyBankAccounPopup.h"
 #include "liveops/shop/PurchaseManager.h"
 #include "liveops/shop/VIPPopup.h"
+#include "liveops/wheels/RoulettePopup.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -118,6 +125,7 @@ void LevelScreen::OnStart() {
 void LevelScreen::Init() {
     NextLevelText->SetTerm("StageStartBtn", MapLevels::Current());
     ShowPiggyBank();
+    PremiumPassMgr::Get()->CheckSeasonEnd();
     RunStartSequence(eStartSequence());
     // The game was ended in the middle of a level, which breaks a run of wins.
     if (FirstEnter && Preferences::GetInt(PlayKey::kInGameStart) == 1)
@@ -145,6 +153,7 @@ void LevelScreen::SetEventBtn() {
     const auto collecting = server.GetEventInfo(EVENT_TYPE::ET_COLLECT_ITEM);
     collectItemButton_->Object().SetActive(collecting.has_value());
     if (collecting) LockBelow(*collectItemButton_, collecting->level);
+    CollectItemInfoMgr::CheckEventRun();
 }
 
 void LevelScreen::SetTolvaneBtn() {
@@ -154,8 +163,7 @@ void LevelScreen::SetTolvaneBtn() {
 
 void LevelScreen::ShowPiggyBank() {
     piggyBankCoins->SetText(std::to_string(UserInfoMgr::UserInfo().PiggyBankCoin));
-    if (UserInfoMgr::UserInfo().PiggyBankCoin >= PiggyBankAccounPopup::kCapacity)
-        return piggyBankBtnTween->PlayForward();
+    if (PiggyBank::IsFull()) return piggyBankBtnTween->PlayForward();
     piggyBankBtnTween->SetEnabled(false);
     piggyBankBtn->SetLocalScale(1);
 }
@@ -183,14 +191,14 @@ bool LevelScreen::isHaveLevelReward(int nextLevel) {
 }
 
 void LevelScreen::StartLevelPop(int lv) {
-    if (FileUtils::FileExists(fmt::format("JsnLevels/{}", lv))) return Corvalis::StartGamePopup::Pop(lv);
+    if (FileUtils::FileExists(fmt::format("JsnLevels/{}", lv))) return StartGamePopup::Pop(lv);
     AlertPopup::Show(Localization::Translate("Level_Stage_End"), [] {
         if (currBaseScreen->Name() == SceneName::kGame) ReturnToLobby();
     });
 }
 
 void LevelScreen::OnAttendantButtonPressed() {
-    OpenPopup<Popup>("Popups/AttendancePopup");
+    Pop<AttendancePopup>(&AttendancePopup::Init);
 }
 
 void LevelScreen::OnStartPackageButtonPressed() {
@@ -198,7 +206,7 @@ void LevelScreen::OnStartPackageButtonPressed() {
 }
 
 void LevelScreen::OnRouletteButtonPressed() {
-    if (!DailyRouletteBtn->IsLock()) OpenPopup<Popup>("Popups/RoulettePopup");
+    if (!DailyRouletteBtn->IsLock()) Pop<RoulettePopup>();
 }
 
 void LevelScreen::OnPiggyBankButtonPressed() {
@@ -210,7 +218,7 @@ void LevelScreen::OnVIPButtonPressed() {
 }
 
 void LevelScreen::OnCollectItemButtonPressed() {
-    OpenPopup<Popup>("Popups/CollectItemEventPopup");
+    Pop<CollectItemEventPopup>();
 }
 
 void LevelScreen::OnShopButtonPressed() {
@@ -226,11 +234,11 @@ void LevelScreen::OnNextLevelPressed() {
 }
 
 void LevelScreen::OnTreasureHuntPressed() {
-    OpenPopup<Popup>("Popups/TreasureHuntPopup");
+    TreasureHuntPopup::Pop([](TreasureHuntPopup* popup) { popup->SetData(MapLevels::Current(), false); });
 }
 
 void LevelScreen::OnTestButtonPressed() {
-    StartLevelPop(kTestLevel);
+    StartGamePopup::Pop(kTestLevel);
 }
 
 void LevelScreen::OnYoutubeBtnPressed() {

@@ -12,13 +12,21 @@
 #include "frontend/map/LevelScrollCtrl.h"
 #include "frontend/map/MapLevels.h"
 #include "frontend/widgets/Countdown.h"
+#include "ingame/results/PiggyBank.h"
+#include "liveops/daily/AttendancePopup.h"
+#include "liveops/daily/FreeCoinPopup.h"
+#include "liveops/hunts/CollectItemEventPopup.h"
+#include "liveops/hunts/CollectItemInfoMgr.h"
+#include "liveops/hunts/TreasureHunt.h"
 #include "liveops/shop/PiggyBankAccounPopup.h"
+#include "liveops/wheels/RoulettePopup.h"
 #include "platform/Preferences.h"
 
 namespace {
 
 constexpr float kMapSettleSeconds = 0.1f;
 constexpr int kFirstLevelWithBox = 2;
+constexpr int kFirstFreeCoinsLevel = 19;
 
 constexpr int kFirstWelcomeBackLevel = 30;
 constexpr std::chrono::hours kLongAbsence{72};
@@ -35,10 +43,18 @@ void OpenPlain() {
     BaseScreen::Pop<T>();
 }
 
+bool AreFreeCoinsOffered() {
+    return UserInfoMgr::NextLevel() >= kFirstFreeCoinsLevel && FreeCoinPopup::isShowAdsPop();
+}
+
 /// In the order in which they open.
 const AutomaticPopup kAutomaticPopups[] = {
-    {[] { return UserInfoMgr::UserInfo().PiggyBankCoin >= PiggyBankAccounPopup::kCapacity; },
-     &OpenPlain<PiggyBankAccounPopup>},
+    {[] { return AttendancePopup::GetDailyRewardIndex() >= 1; },
+     [] { BaseScreen::Pop<AttendancePopup>(&AttendancePopup::Init); }},
+    {&RoulettePopup::isCanSpin, &OpenPlain<RoulettePopup>},
+    {&Corvalis::PiggyBank::IsFull, &OpenPlain<PiggyBankAccounPopup>},
+    {&CollectItemInfoMgr::IsGoalReached, &OpenPlain<CollectItemEventPopup>},
+    {&AreFreeCoinsOffered, &OpenPlain<FreeCoinPopup>},
 };
 
 /// The level after the one played last, but never a locked one.
@@ -135,6 +151,7 @@ void LevelScreen::CheckWelcomeBack() {
 }
 
 void LevelScreen::CheckTreasureHunt() {
+    TreasureHunt::EndIfOver();
     MarkTreasure();
     const UserInfo& user = UserInfoMgr::UserInfo();
     if (IsChestWaiting(user) && !LevelScrollCtrl::Inst->GetLevelButton(user.treasurehunt_box_level))

@@ -3,10 +3,12 @@
 #include "backend/records/UserInfoMgr.h"
 #include "backend/tables/LevelBasicInfoMgr.h"
 #include "engine/data/Description.h"
+#include "engine/scene/World.h"
 #include "foundation/screens/ScreenTransition.h"
 #include "frontend/settings/SettingsPopup.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "ingame/results/ResultKeys.h"
+#include "liveops/missions/MissionWidget.h"
 #include "liveops/rewards/RewardPopup.h"
 #include "platform/Preferences.h"
 #include "play/PlayKeys.h"
@@ -29,7 +31,10 @@ void MapScreen::ReturnToLobby() {
 }
 
 Wait MapScreen::UntilIdle() {
-    return Until([] { return !isHasOpenedPopup() && !PropertyCollectAnimMgr::IsCollectInProgress(); });
+    return Until([missions = Ref(World::Get().FindComponent<MissionWidget>())] {
+        if (missions && missions->IsSettling()) return false;
+        return !isHasOpenedPopup() && !PropertyCollectAnimMgr::IsCollectInProgress();
+    });
 }
 
 bool MapScreen::IsClearRewardDue(int level) {
@@ -49,11 +54,11 @@ Routine MapScreen::ShowClearReward(int level) {
 }
 
 bool MapScreen::IsNextLevelRequested() {
-    return Preferences::HasKey(Corvalis::ResultKey::kSetNextLevelPop);
+    return Preferences::HasKey(ResultKey::kSetNextLevelPop);
 }
 
 void MapScreen::ForgetWin() {
-    Preferences::DeleteKey(Corvalis::ResultKey::kSetNextLevelPop);
+    Preferences::DeleteKey(ResultKey::kSetNextLevelPop);
     UserInfoMgr::SetUnlockedNextLevel(false);
 }
 

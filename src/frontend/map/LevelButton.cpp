@@ -13,6 +13,7 @@
 #include "frontend/lobby/LevelScreen.h"
 #include "frontend/map/LevelScrollCtrl.h"
 #include "frontend/map/MapLevels.h"
+#include "ingame/results/LevelFlow.h"
 
 REGISTER_COMPONENT(LevelButton);
 
@@ -54,7 +55,7 @@ void LevelButton::Describe(Description& d) {
 
 void LevelButton::SetLevel(int level) {
     NumLevel = level;
-    const std::string number = std::to_string(MapLevels::ShownNumber(level));
+    const std::string number = std::to_string(Corvalis::LevelFlow::ShownNumber(level));
     Object().SetName("Level" + number);
     numLevelTextBlue->SetText(number);
     numLevelTextPink->SetText(number);

@@ -9,18 +9,10 @@ namespace MapLevels {
 
 inline constexpr int kLastSpecialStage = UserInfo::kFirstSpecialStage + UserInfo::kSpecialStageCount - 1;
 
-inline int First() {
-    return UserInfoMgr::isSpecialStage() ? UserInfo::kFirstSpecialStage : 1;
-}
-
 /// The first level that has not been won.
 inline int Current() {
-    return std::max(UserInfoMgr::NextLevel(), First());
-}
-
-/// Both maps count from 1.
-inline int ShownNumber(int level) {
-    return level - First() + 1;
+    return std::max(UserInfoMgr::NextLevel(),
+                    UserInfoMgr::isSpecialStage() ? UserInfo::kFirstSpecialStage : 1);
 }
 
 }  // namespace MapLevels

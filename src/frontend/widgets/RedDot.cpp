@@ -3,6 +3,10 @@
 #include "engine/data/Description.h"
 #include "engine/tween/Tweeners.h"
 #include "frontend/widgets/RedDotMgr.h"
+#include "liveops/daily/AttendancePopup.h"
+#include "liveops/daily/FreeCoinPopup.h"
+#include "liveops/hunts/TreasureHuntPopup.h"
+#include "liveops/wheels/RoulettePopup.h"
 
 REGISTER_COMPONENT(RedDot);
 
@@ -13,6 +17,10 @@ constexpr float kLargest = 1.2f;
 constexpr float kPulseSeconds = 0.5f;
 
 bool IsLit(std::string_view key) {
+    if (key == "LevelUI_RouletteBtn") return RoulettePopup::isCanSpin();
+    if (key == "LevelUI_RewardedAdBtn") return FreeCoinPopup::isShowAdsPop();
+    if (key == "LevelUI_AttendantBtn") return AttendancePopup::isDailyReward();
+    if (key == "LevelUI_TreasureHuntBtn") return TreasureHuntPopup::isTreasureHunt();
     return key == "always_on";
 }
 

@@ -5,13 +5,10 @@
 #include "foundation/events/QelEventManager.h"
 #include "foundation/log/Qel.h"
 #include "frontend/widgets/Countdown.h"
+#include "liveops/daily/AttendancePopup.h"
+#include "liveops/wheels/RoulettePopup.h"
 
 REGISTER_COMPONENT(TimerText);
-
-namespace {
-constexpr std::chrono::hours kFreeSpinInterval{12};
-constexpr std::chrono::hours kAttendanceInterval{24};
-}  // namespace
 
 void TimerText::Describe(Description& d) {
     d.Field("etType", etType);
@@ -46,9 +43,8 @@ void TimerText::SetTargetTime(DateTime targetTime) {
 }
 
 std::optional<DateTime> TimerText::FindTarget() const {
-    const UserInfo& user = UserInfoMgr::UserInfo();
-    if (etType == EVENT_TYPE::ET_LOBBY_ROULETTE) return DateAfter(user.lastWheelSpinTime, kFreeSpinInterval);
-    if (etType == EVENT_TYPE::ET_ATTENDANCE) return DateAfter(user.lastDailyRecvTime, kAttendanceInterval);
+    if (etType == EVENT_TYPE::ET_LOBBY_ROULETTE) return RoulettePopup::NextFreeSpinTime();
+    if (etType == EVENT_TYPE::ET_ATTENDANCE) return AttendancePopup::NextClaimTime();
     if (const auto event = UserInfoMgr::SrvInfo().GetEventInfo(etType)) return event->Until();
     Qel::LogErrorFormat("evt == null {}", EnumName(etType));
     return std::nullopt;
