@@ -66,7 +66,7 @@ Sprite GoalIcon(const LevelGoal& goal) {
         return KindIcon(blockers->Type);
     if (dynamic_cast<const CollectLeavesGoal*>(&goal)) return KindIcon(CoverType::Leaf);
     if (dynamic_cast<const CollectCollectablesGoal*>(&goal)) return Sprite("board/friend");
-    return KindIcon(ColorBubbleType::PinkSky);
+    return Sprite("items/bubbles_1");
 }
 
 }  // namespace Corvalis

@@ -8,6 +8,7 @@
 #include "foundation/pools/ObjectPool.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "liveops/rewards/Reward.h"
 
 namespace Corvalis {
 
@@ -35,7 +36,7 @@ Sprite PictureOf(std::string_view type) {
     for (const auto& [kind, picture] : kPictures) {
         if (kind == type) return Sprite(picture);
     }
-    return {};
+    return Sprite(RewardSprite(type));
 }
 
 /// Swings out to a side drawn by chance, and then a little to the other.

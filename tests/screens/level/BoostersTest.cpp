@@ -1,0 +1,183 @@
+#include "backend/economy/CoinsSystem.h"
+#include "backend/kit/KitSettings.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
+#include "engine/graphics/Image.h"
+#include "engine/input/Input.h"
+#include "frontend/popups/SpineImagePopup.h"
+#include "ingame/boosters/BoosterKinds.h"
+#include "ingame/boosters/InGameBoosterButton.h"
+#include "ingame/boosters/InGameBoostersWidget.h"
+#include "screens/level/LevelScreenTest.h"
+
+using namespace Corvalis;
+using enum PurchasableBoosterBubbleType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class BoostersTest : public LevelScreenTest {
+protected:
+    static InGameBoosterButton& Button(PurchasableBoosterBubbleType type) {
+        return *InGameBoostersWidget::Inst->GetBtn(type);
+    }
+    static std::optional<PurchasableBoosterBubbleType> Armed() {
+        const PurchasableBoosterBubble* loaded = Launcher().LoadedBooster();
+        return loaded ? std::optional(loaded->Type) : std::nullopt;
+    }
+    static void Stock(int each, int coins = 0) {
+        for (const auto type : {Bomb, NukeBomb, HorizontalBomb, FireBall, Undo}) OwnedBoosters(type) = each;
+        InGameBoostersWidget::Inst->RefreshAmounts();
+        Record().num_coins = coins;
+    }
+    /// Waits out the button's guard against double taps too.
+    void Tap(std::string_view control) {
+        driver->Tap(control);
+        driver->Wait(0.6);
+    }
+    void Press(PurchasableBoosterBubbleType type) { Tap(EnumName(type)); }
+};
+
+TEST_F(BoostersTest, ABoosterIsPaidForOnceAndOnlyWhenItIsShot) {
+    Enter(kDeepBoard);
+    Stock(2);
+    for (const auto type : {Bomb, NukeBomb, NukeBomb}) Press(type);
+    EXPECT_EQ(Armed(), std::nullopt);
+    Press(Bomb);
+    SwapBubbles(*driver);
+    EXPECT_EQ(Armed(), std::nullopt);
+    PlayShot();
+    EXPECT_EQ(OwnedBoosters(Bomb) + OwnedBoosters(NukeBomb), 4);
+
+    for (const auto type : {Bomb, NukeBomb, HorizontalBomb, FireBall}) {
+        Press(type);
+        EXPECT_EQ(Armed(), type);
+        PlayShot();
+        EXPECT_EQ(OwnedBoosters(type), 1);
+        EXPECT_EQ(Rules().*BoosterKind::Of(type).uses, 1);
+        EXPECT_EQ(LockCount(), 0);
+    }
+    EXPECT_EQ(TextOf("Boosters/Bomb/Amount/Count"), "1");
+    driver->Restart();
+    EXPECT_EQ(OwnedBoosters(FireBall), 1);
+}
+
+TEST_F(BoostersTest, ABoosterThatTheLevelDoesNotOfferStaysLocked) {
+    Enter(kDeepBoard, "boosters rocket");
+    Stock(2);
+    Press(Bomb);
+    EXPECT_EQ(Armed(), std::nullopt);
+    EXPECT_TRUE(IsShown("Boosters/Bomb/Locked"));
+
+    Input::ReportShortcut();
+    driver->Wait(0.1);
+    EXPECT_EQ(Armed(), FireBall);
+}
+
+TEST_F(BoostersTest, FullGaugesPayInPlaceOfTheCountAndEmptyAtARestart) {
+    Enter(kStalk);
+    Stock(0);
+    auto& config = UserInfoMgr::SrvInfo().gameConfig;
+    config.FreeCircleBombCount = 5;
+    config.FreeFireBallCount = 4;
+    PlayShot();
+    EXPECT_FLOAT_EQ(Find<Image>("Boosters/Bomb/Gauge").fillAmount, 0.8f);
+    EXPECT_FLOAT_EQ(Find<Image>("Boosters/FireBall/Gauge").fillAmount, 0.25f);
+    PlayShot();
+    EXPECT_EQ(Find<Image>("Boosters/FireBall/Gauge").fillAmount, 0);
+
+    config.FreeCircleBombCount = 4;
+    config.FreeFireBallCount = 1;
+    Restart();
+    EXPECT_EQ(Find<Image>("Boosters/Bomb/Gauge").fillAmount, 0);
+    PlayShot();
+    for (const auto type : {Bomb, FireBall}) {
+        ASSERT_TRUE(Button(type).IsGaugeFull());
+        Press(type);
+        EXPECT_EQ(Armed(), type);
+        PlayShot();
+        EXPECT_EQ(OwnedBoosters(type), 0);
+        EXPECT_FALSE(Button(type).IsGaugeFull());
+    }
+    EXPECT_TRUE(IsShown("Boosters/Bomb/More"));
+}
+
+TEST_F(BoostersTest, OneUndoLastsForOneAttempt) {
+    Enter(kStalk);
+    Stock(1);
+    EXPECT_FALSE(Button(Undo).isEnable());
+    for (int undos = 1; undos <= 2; ++undos) {
+        PlayShot();
+        Press(Undo);
+        driver->Settle();
+        EXPECT_EQ(Rules().UndoCount, undos);
+        EXPECT_EQ(Rules().GameState.Score, 0);
+        EXPECT_EQ(OwnedBoosters(Undo), 0);
+        EXPECT_TRUE(IsShown("Boosters/Undo/Unlimited"));
+        EXPECT_FALSE(Button(Undo).isEnable());
+    }
+
+    PlayShot();
+    Restart();
+    EXPECT_FALSE(Button(Undo).isEnable());
+    PlayShot();
+    Record().num_coins = KitSettings().UndoBoosterPrice;
+    Press(Undo);
+    Tap("OnBuyButtonPressed");
+    EXPECT_EQ(CoinsSystem::Coins(), 0);
+    EXPECT_EQ(OwnedBoosters(Undo), KitSettings().UndoBoosterAmount);
+    EXPECT_EQ(Rules().UndoCount, 0);
+}
+
+TEST_F(BoostersTest, TheShopComesBackAfterTheCoinShopAndLoadsWhatItSells) {
+    Enter(kDeepBoard);
+    Stock(0, 399);
+    Press(HorizontalBomb);
+    EXPECT_TRUE(IsShown("TopCanvas"));
+    Tap("OnBuyButtonPressed");
+    ASSERT_THAT(OpenPopups(), ElementsAre("BuyCoinsPopup"));
+    EXPECT_EQ(OwnedBoosters(HorizontalBomb), 0);
+
+    CoinsSystem::BuyCoins(11, false);
+    driver->Back();
+    driver->Wait(0.6);
+    ASSERT_THAT(OpenPopups(), ElementsAre("BuyBoostersPopup"));
+    Tap("OnBuyButtonPressed");
+    EXPECT_EQ(CoinsSystem::Coins(), 10);
+    EXPECT_EQ(OwnedBoosters(HorizontalBomb), 3);
+    EXPECT_EQ(Armed(), HorizontalBomb);
+    EXPECT_FALSE(IsShown("TopCanvas"));
+}
+
+TEST_F(BoostersTest, MoreBubblesComeForCoinsOrAnAdvert) {
+    Enter(kDeepBoard, "shots 10");
+    Stock(0, 150);
+    Press(MoreBubble);
+    Tap("OnBuyButtonPressed");
+    driver->Settle();
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 15);
+    EXPECT_EQ(CoinsSystem::Coins(), 50);
+
+    Press(MoreBubble);
+    Tap("OnBuyButtonPressed");
+    EXPECT_THAT(OpenPopups(), ElementsAre("MoreBubblesPopup", "BuyCoinsPopup"));
+    driver->Back();
+    driver->Wait(0.6);
+    Tap("OnAdButtonPressed");
+    driver->Settle();
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(TextOf("Launcher/Count"), "20");
+    EXPECT_EQ(CoinsSystem::Coins(), 50);
+    EXPECT_TRUE(Screen().CanPlayerShoot());
+}
+
+TEST_F(BoostersTest, TheLastFiveShotsAreAnnounced) {
+    Enter(kDeepBoard, "shots 7");
+    for (const bool isAnnounced : {false, true}) {
+        Shoot(*driver, 90);
+        AwaitTurn(*driver);
+        EXPECT_EQ(SpineImagePopup::isSet(SpineImagePopType::ShotLeft5), isAnnounced);
+    }
+}
+
+}  // namespace

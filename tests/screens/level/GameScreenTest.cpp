@@ -1,0 +1,180 @@
+#include "board/levels/LevelInfo.h"
+#include "engine/graphics/Image.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/screens/SceneNames.h"
+#include "frontend/popups/SpineImagePopup.h"
+#include "ingame/hud/LevelGoalWidget.h"
+#include "ingame/hud/LevelGoalsWidget.h"
+#include "ingame/hud/ScoreStarWidget.h"
+#include "ingame/hud/ScoreWidget.h"
+#include "ingame/hud/StarProgressWidget.h"
+#include "ingame/screen/DebugStateText.h"
+#include "screens/level/LevelScreenTest.h"
+
+using namespace Corvalis;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class GameScreenTest : public LevelScreenTest {
+protected:
+    static std::vector<bool> LitStars(SceneObject& bar) {
+        std::vector<bool> lit;
+        for (const auto* star : bar.GetComponentsInChildren<ScoreStarWidget>()) lit.push_back(star->IsOn());
+        return lit;
+    }
+    static LevelGoalWidget& Goal(size_t index) { return *LevelGoalsWidget::Inst->goalWidgets.at(index); }
+};
+
+TEST_F(GameScreenTest, GoalsAreAnnouncedOnceForEachKindAndNothingAnswersMeanwhile) {
+    Enter(kStalk, "goal color R 3\ngoal color G 2\ngoal friends");
+    driver->LoadScene(std::string(SceneName::kGame));
+    driver->Wait(0.3);
+    EXPECT_TRUE(SpineImagePopup::isSet(SpineImagePopType::GameStartPopTarget));
+    driver->Back();
+    driver->Wait(0.2);
+    EXPECT_THAT(OpenPopups(), ElementsAre("LevelGoalsPopup"));
+
+    driver->WaitUntil([] { return OpenPopups().empty(); }, "the first banner");
+    EXPECT_FALSE(SpineImagePopup::isSet(SpineImagePopType::GameStartPopTarget));
+    EXPECT_TRUE(SpineImagePopup::isSet(SpineImagePopType::GameStartPopCollect));
+    driver->Wait(0.3);
+    driver->Tap("MoreBubble");
+    driver->Tap("OnPauseButtonPressed");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    AwaitTurn(*driver);
+}
+
+TEST_F(GameScreenTest, LocksAreCountedAndNeverGoBelowZero) {
+    Enter(kDeepBoard);
+    Screen().UnlockInput();
+    Screen().LockInput();
+    Screen().LockInput();
+    Screen().UnlockInput();
+    EXPECT_FALSE(Screen().CanPlayerShoot());
+    driver->Tap("OnPauseButtonPressed");
+    driver->Tap("MoreBubble");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+
+    Screen().LockInput();
+    Screen().UnlockInput(true);
+    EXPECT_TRUE(Screen().CanPlayerShoot());
+    driver->Back();
+    driver->Wait(0.1);
+    EXPECT_THAT(OpenPopups(), ElementsAre("PausePopup"));
+    EXPECT_FALSE(Screen().CanPlayerShoot());
+}
+
+TEST_F(GameScreenTest, AMissingLevelGivesAnAlertAndLeadsBackToTheMap) {
+    Enter(kStalk);
+    Record().last_selected_level = 98765;
+    for (const bool isInPlace : {true, false}) {
+        isInPlace ? Rules().RestartGame(START_TYPE::ST_NEXT) : driver->LoadScene(std::string(SceneName::kGame));
+        driver->Wait(1);
+        ASSERT_THAT(OpenPopups(), ElementsAre("AlertPopup"));
+        EXPECT_THAT(TextOf("AlertPopup/Message"), testing::HasSubstr("98765"));
+        driver->Back();
+        driver->Wait(1);
+        EXPECT_EQ(Scenes::Current(), SceneName::kLobby);
+    }
+}
+
+TEST_F(GameScreenTest, AReplayNeverLowersTheStars) {
+    constexpr std::string_view kOneShot = "\nshots 1\nscript R\n. . . . R R R . . . .";
+    Enter(kOneShot, "stars 10 20 100000");
+    const int level = Screen().levelInfo->Number;
+    PlayShot();
+    EXPECT_THAT(OpenPopups(), ElementsAre("WinPopup"));
+    EXPECT_EQ(Record().GetLevelStar(level), 2);
+    EXPECT_EQ(Record().premium_pass_bubble_count, 4);
+
+    Enter(kOneShot, "stars 10 90000 100000");
+    PlayShot();
+    EXPECT_EQ(Record().GetLevelStar(level), 2);
+    EXPECT_EQ(Record().premium_pass_bubble_count, 4);
+    EXPECT_EQ(LockCount(), 0);
+}
+
+TEST_F(GameScreenTest, TheScoreBarFollowsTheScoreBothWays) {
+    Enter(kStalk, "stars 1000 2000 3000");
+    const Image& fill = Find<Image>("ScoreBar/Fill");
+    EXPECT_FLOAT_EQ(World::Get().Find("ScoreBar/Star2")->LocalPosition().x, fill.Object().Size().x * 0.66f);
+
+    struct Case {
+        int score;
+        std::string text;
+        float fill;
+        std::vector<bool> stars;
+    };
+    for (const Case& c : {Case{2999, "2,999", 0.99f, {true, true, false}},
+                          Case{30000000, "30,000,000", 1, {true, true, true}},
+                          Case{1500, "1,500", 0.5f, {true, false, false}}, Case{0, "", 0, {false, false, false}}}) {
+        Rules().SetScore(c.score);
+        EXPECT_EQ(TextOf("Score/Points"), c.text);
+        EXPECT_FLOAT_EQ(fill.fillAmount, c.fill);
+        EXPECT_EQ(LitStars(fill.Object()), c.stars) << c.score;
+    }
+}
+
+TEST_F(GameScreenTest, AStarProgressBarLightsItsStarsInTurn) {
+    Enter(kStalk);
+    SceneObject& bar = driver->Show("Pieces/StarProgress");
+    auto& progress = *bar.GetComponent<StarProgressWidget>();
+    progress.Fill(5, 5);
+    progress.Fill(3, 3);
+    progress.UpdateProgressBar(2);
+    EXPECT_THAT(LitStars(bar), ElementsAre(true, true, false));
+    EXPECT_FLOAT_EQ(bar.Find("Fill")->GetComponent<Image>()->fillAmount, 0.66f);
+}
+
+TEST_F(GameScreenTest, GoalCountersCountDownAndStartAgainAtARestart) {
+    Enter(kStalk, "goal color R 2\ngoal color G 2\ngoal friends\ngoal clear");
+    EXPECT_EQ(Goal(3).Remaining(), 11);
+    PlayShot();
+    EXPECT_TRUE(Goal(0).IsReached());
+    EXPECT_EQ(Goal(0).Remaining(), 0);
+    EXPECT_FALSE(CollectBubblesGoalWidget::isGoalType(ColorBubbleType::Red));
+    EXPECT_TRUE(CollectBubblesGoalWidget::isGoalType(ColorBubbleType::Green));
+    EXPECT_TRUE(Goal(2).IsReached());
+    EXPECT_EQ(Goal(3).Remaining(), 4);
+    PlayShot();
+    EXPECT_EQ(Goal(3).Remaining(), 5);
+
+    Restart();
+    EXPECT_EQ(LevelGoalsWidget::Inst->Object().ChildCount(), 4);
+    EXPECT_FALSE(Goal(0).IsReached());
+    EXPECT_EQ(Goal(2).Remaining(), 2);
+    EXPECT_EQ(TextOf("Score/Points"), "");
+}
+
+TEST_F(GameScreenTest, TheWelcomeGiftArrivesOnceEvenWhenItsPopupIsDismissed) {
+    Enter(kDeepBoard, "shots 20");
+    Record().welcomeback_bubble = 3;
+    Rules().RestartGame(START_TYPE::ST_RESTART);
+    driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WelcomeStartPopup"}; }, "the gift");
+    driver->Wait(0.05);
+    EXPECT_EQ(TextOf("WelcomeStartPopup/Count"), "+3");
+    driver->Back();
+    driver->Wait(2);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 23);
+    EXPECT_EQ(LockCount(), 0);
+
+    driver->Restart();
+    EXPECT_EQ(Record().welcomeback_bubble, 0);
+}
+
+TEST_F(GameScreenTest, DebugLinesAreKeptByKey) {
+    Enter(kStalk);
+    DebugStateText& lines = *DebugStateText::Inst;
+    lines.SetString("a", "first");
+    lines.SetString("b", "second");
+    lines.SetString("b", "changed");
+    lines.RemoveString("a");
+    lines.RemoveString("unknown");
+    const auto shown = lines.Object().GetComponentsInChildren<Label>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Text(), "changed");
+}
+
+}  // namespace
