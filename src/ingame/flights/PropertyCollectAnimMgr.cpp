@@ -24,18 +24,11 @@ constexpr float kSimpleMoveSpeed = 5;
 constexpr float kShortestSimpleMove = 0.3f;
 constexpr float kPathMoveSpeed = 6;
 
-constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
-    {FlightKind::kGold, "items/coin"},       {FlightKind::kBall, "items/bubble"},
-    {FlightKind::kDiamond, "items/diamond"}, {"FlashJolt", "items/flash_jolt"},
-    {"RainbowJolt", "items/rainbow_jolt"},   {"Bomb", "items/bomb"},
-    {"NukeBomb", "items/nuke_bomb"},         {"HorizontalBomb", "items/horizontal_bomb"},
-    {"FireBall", "items/fire_ball"},         {"Undo", "items/undo"},
-};
-
+/// Empty for a kind that cannot fly.
 Sprite PictureOf(std::string_view type) {
-    for (const auto& [kind, picture] : kPictures) {
-        if (kind == type) return Sprite(picture);
-    }
+    if (type == FlightKind::kGold) return Sprite("items/coin");
+    if (type == FlightKind::kBall) return Sprite("items/bubble");
+    if (type == FlightKind::kDiamond) return Sprite("items/diamond");
     return Sprite(RewardSprite(type));
 }
 

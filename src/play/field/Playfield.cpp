@@ -26,6 +26,8 @@ namespace {
 
 /// The height of the view's top edge, in view widths. A view of 9:16 is then centred on the origin.
 constexpr float kTopEdge = 16.0f / 9 / 2;
+/// The board hangs this much lower, so that the top bar never cuts into the top row of a short level.
+constexpr float kTopBarClearance = 0.03f;
 /// The intro is as long as a flight of the camera from this far in front of the board, so never under 2 s.
 constexpr float kIntroDepth = 10;
 constexpr float kIntroSpeed = 5;
@@ -92,7 +94,7 @@ ScreenLayoutInfo Playfield::LayoutFor(const Level& level) const {
             .TotalHeight = kBubbleSize * static_cast<float>(level.Rows) * kRowPitch,
             .Columns = level.Columns,
             .ShowRow = level.ShowRow,
-            .ViewTop = viewWidth_ * kTopEdge - cutOut * ViewHeight()};
+            .ViewTop = viewWidth_ * (kTopEdge - kTopBarClearance) - cutOut * ViewHeight()};
 }
 
 void Playfield::FillBoard(const LevelInfo& info) {
