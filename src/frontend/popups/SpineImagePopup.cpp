@@ -22,6 +22,16 @@ struct Reservation {
 };
 Global<std::deque<Reservation>> reservations;
 
+/// Still pictures that show together stand one below another.
+Global<std::vector<Ref<SpineImagePopup>>> stillRows;
+
+float TakeStillRow(SpineImagePopup& still) {
+    auto row = std::ranges::find(*stillRows, nullptr);
+    if (row == stillRows->end()) row = stillRows->emplace(row);
+    *row = &still;
+    return static_cast<float>(row - stillRows->begin());
+}
+
 SpineImagePopup* OpenOverlay() {
     return BaseScreen::currBaseScreen->Open<SpineImagePopup>("Popups/SpineImagePopup");
 }
@@ -79,7 +89,7 @@ bool SpineImagePopup::isSet(SpineImagePopType type) {
 void SpineImagePopup::SetType(SpineImagePopType shown, bool isAnimated) {
     type = shown;
     spine->Object().SetActive(isAnimated);
-    Sprite->Object().SetActive(!isAnimated);
+    Sprite->Object().Parent()->SetActive(!isAnimated);
     for (Label* caption : captions_) caption->SetTerm(fmt::format("Announce_{}", EnumName(type)));
 }
 
@@ -101,6 +111,8 @@ void SpineImagePopup::OnSpineComplete() {
 void SpineImagePopup::SetSprite(SpineImagePopType shown, float time) {
     SetType(shown, false);
     Sprite->sprite = spriteList.at(static_cast<size_t>(type));
+    SceneObject& row = *Sprite->Object().Parent();
+    row.SetLocalPosition(row.LocalPosition() - Vec2{0, row.Size().y * TakeStillRow(*this)});
     DelayedCall::Get()->call(this, time, [this] { Object().Destroy(); });
 }
 
