@@ -1,3 +1,4 @@
+#include "backend/kit/KitSettings.h"
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scenes.h"
@@ -70,7 +71,8 @@ TEST_F(GameScreenTest, AMissingLevelGivesAnAlertAndLeadsBackToTheMap) {
     Enter(kStalk);
     Record().last_selected_level = 98765;
     for (const bool isInPlace : {true, false}) {
-        isInPlace ? Rules().RestartGame(START_TYPE::ST_NEXT) : driver->LoadScene(std::string(SceneName::kGame));
+        isInPlace ? Rules().RestartGame(START_TYPE::ST_NEXT)
+                  : driver->LoadScene(std::string(SceneName::kGame));
         driver->Wait(1);
         ASSERT_THAT(OpenPopups(), ElementsAre("AlertPopup"));
         EXPECT_THAT(TextOf("AlertPopup/Message"), testing::HasSubstr("98765"));
@@ -96,6 +98,22 @@ TEST_F(GameScreenTest, AReplayNeverLowersTheStars) {
     EXPECT_EQ(LockCount(), 0);
 }
 
+TEST_F(GameScreenTest, ANewWinPassesThePiggyBankAndTheTreasureHuntOnItsWayToTheResult) {
+    Enter("\nshots 1\nscript R\n. . . . R R R . . . .", "stars 10 20 100000");
+    Screen().levelInfo->Number = Record().next_level = KitSettings().PiggyBankLvLimit;
+    Record().PiggyBankCoin = 990;
+    Shoot(*driver, 90);
+    for (const char* popup : {"WinPiggyBankPopup", "TreasureHuntPopup"}) {
+        driver->WaitUntil([popup] { return World::Get().Find(popup) != nullptr; }, popup);
+        EXPECT_EQ(World::Get().Find("WinPopupWithMrec"), nullptr);
+    }
+    driver->Wait(1);
+    driver->Back();
+    driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WinPopup"}; }, "the result");
+    EXPECT_EQ(Record().PiggyBankCoin, 1000);
+    EXPECT_EQ(LockCount(), 0);
+}
+
 TEST_F(GameScreenTest, TheScoreBarFollowsTheScoreBothWays) {
     Enter(kStalk, "stars 1000 2000 3000");
     const Image& fill = Find<Image>("ScoreBar/Fill");
@@ -107,9 +125,10 @@ TEST_F(GameScreenTest, TheScoreBarFollowsTheScoreBothWays) {
         float fill;
         std::vector<bool> stars;
     };
-    for (const Case& c : {Case{2999, "2,999", 0.99f, {true, true, false}},
-                          Case{30000000, "30,000,000", 1, {true, true, true}},
-                          Case{1500, "1,500", 0.5f, {true, false, false}}, Case{0, "", 0, {false, false, false}}}) {
+    for (const Case& c :
+         {Case{2999, "2,999", 0.99f, {true, true, false}},
+          Case{30000000, "30,000,000", 1, {true, true, true}},
+          Case{1500, "1,500", 0.5f, {true, false, false}}, Case{0, "", 0, {false, false, false}}}) {
         Rules().SetScore(c.score);
         EXPECT_EQ(TextOf("Score/Points"), c.text);
         EXPECT_FLOAT_EQ(fill.fillAmount, c.fill);
@@ -152,7 +171,8 @@ TEST_F(GameScreenTest, TheWelcomeGiftArrivesOnceEvenWhenItsPopupIsDismissed) {
     Enter(kDeepBoard, "shots 20");
     Record().welcomeback_bubble = 3;
     Rules().RestartGame(START_TYPE::ST_RESTART);
-    driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WelcomeStartPopup"}; }, "the gift");
+    driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WelcomeStartPopup"}; },
+                      "the gift");
     driver->Wait(0.05);
     EXPECT_EQ(TextOf("WelcomeStartPopup/Count"), "+3");
     driver->Back();
