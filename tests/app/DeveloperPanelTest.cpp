@@ -7,6 +7,8 @@
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/screens/SceneNames.h"
 #include "platform/Preferences.h"
+#include "play/rules/GameLogic.h"
+#include "playtest/LevelPlay.h"
 #include "support/GameTest.h"
 
 using testing::Contains;
@@ -88,6 +90,12 @@ TEST_F(DeveloperPanelTest, CommandsChangeTheRecordAndIgnoreNonsense) {
     EXPECT_EQ(CoinsSystem::Coins(), coins + 10005);
 }
 
+TEST_F(DeveloperPanelTest, DroppingTheBoardWinsTheLevel) {
+    EnterLevel(*driver, 4);
+    driver->Console("lc");
+    driver->WaitUntil([] { return Corvalis::GameLogic::Inst->GameWon; }, "the win");
+}
+
 TEST_F(DeveloperPanelTest, ResetsKeepTheChoiceOfServer) {
     RunAndAcceptRestart("uds");
     EXPECT_TRUE(WebConnector::UseDevSrv());
@@ -110,7 +118,7 @@ TEST_F(DeveloperPanelTest, ResetsKeepTheChoiceOfServer) {
 TEST_F(DeveloperPanelTest, EveryOtherCommandRunsWithTheViewsOpen) {
     RunAndAcceptRestart("md");
     for (const char* line : {"igh", "tad", "login", "ver", "asc 2", "iad", "fad", "flad", "mad", "mp 0.1 0.2",
-                             "lmp", "bad", "usd", "rad", "term"}) {
+                             "lmp", "bad", "smlsfm 3", "usd", "rad", "term"}) {
         driver->Console(line);
         driver->Settle();
     }

@@ -16,6 +16,7 @@
 #include "frontend/map/LevelScrollCtrl.h"
 #include "frontend/popups/MessageBoxPopup.h"
 #include "frontend/terms/TermsSimplePopup.h"
+#include "ingame/results/EndGamePopup.h"
 #include "liveops/rewards/Reward.h"
 #include "liveops/shop/PiggyBankAccounPopup.h"
 #include "platform/Preferences.h"
@@ -194,6 +195,8 @@ void AddAdvertCommands(DebugConsole& console) {
 void AddTestingCommands(DebugConsole& console) {
     console.AddCommand("ac", "add coin.  ex) ac 1000", AddCoins);
     console.AddCommand("jolt", "jolt on off def(default).  ex) jolt on", ForceJolt);
+    console.AddCommand("smlsfm", "",
+                       [](float scale) { Corvalis::EndGamePopup::ScaleMultLongScrForMrec = scale; });
     console.AddCommand("ul", "unlock input", UnlockInput);
     console.AddCommand("usd", "UpdateSeasonDateForTest",
                        [] { WebConnector::Get()->UpdateSeasonDateForTest(); });

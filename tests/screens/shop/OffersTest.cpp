@@ -1,5 +1,7 @@
 #include "backend/kit/KitSettings.h"
 #include "foundation/util/DateText.h"
+#include "ingame/boosters/InGameBoosterButton.h"
+#include "ingame/boosters/InGameBoostersWidget.h"
 #include "liveops/daily/FreeCoinPopup.h"
 #include "liveops/shop/AdsFreePopup.h"
 #include "liveops/shop/CoinShortage.h"
@@ -9,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "platform/services/Services.h"
 #include "platform/services/Store.h"
+#include "playtest/LevelPlay.h"
 #include "screens/shop/ShopTest.h"
 
 using testing::Contains;
@@ -69,6 +72,15 @@ TEST_F(OffersTest, EveryListedRowGrantsTheNominalContentOfItsKind) {
         Take(item.StoreId);
         EXPECT_EQ(Owned(), nominal) << item.StoreId;
     }
+}
+
+TEST_F(OffersTest, APackageTakenInALevelReachesTheBoosterBarAtOnce) {
+    EnterLevel(*driver, 5);
+    Take("mega_package");
+    using namespace Corvalis;
+    const auto* button = InGameBoostersWidget::Inst->GetBtn(PurchasableBoosterBubbleType::Bomb);
+    EXPECT_EQ(button->Object().Find("Count")->GetComponent<Label>()->Text(), std::to_string(Owned()[1]));
+    EXPECT_GE(Owned()[1], 15);
 }
 
 TEST_F(OffersTest, TheStarterPackageIsGrantedOnce) {
