@@ -123,7 +123,8 @@ void LevelScreen::OnStart() {
 }
 
 void LevelScreen::Init() {
-    NextLevelText->SetTerm("StageStartBtn", MapLevels::Current());
+    const bool isEveryLevelWon = MapLevels::Current() > LevelScrollCtrl::LastLevel();
+    NextLevelText->SetTerm(isEveryLevelWon ? "Lobby_ComingSoon" : "StageStartBtn", MapLevels::Current());
     ShowPiggyBank();
     PremiumPassMgr::Get()->CheckSeasonEnd();
     RunStartSequence(eStartSequence());
