@@ -47,6 +47,10 @@ public:
     int CollectableCount = 0;
 
     bool IsDecided() const { return GameWon || GameLost; }
+    /// True a little before `GameWon` is, while the verdict waits for the flights to the counters.
+    virtual bool AreGoalsMet() const = 0;
+    /// No shot is in the air, and the last one has had all its effects.
+    virtual bool IsTurnOver() const = 0;
 
     // The end of a shot's flight.
     virtual void HandleMatches(Bubble& shot, Bubble& touched) = 0;

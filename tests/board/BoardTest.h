@@ -32,6 +32,9 @@ public:
     std::optional<Vec2> aimEnd;
     std::optional<int> diamondsWanted;
 
+    bool AreGoalsMet() const override { return false; }
+    bool IsTurnOver() const override { return true; }
+
     void HandleMatches(Bubble&, Bubble& touched) override {
         Note("touched {},{}", touched.Row, touched.Column);
     }

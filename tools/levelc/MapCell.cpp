@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,32 @@ template <class Kind>
 std::optional<Kind> KindOf(std::string_view symbols, char symbol) {
     const size_t index = symbols.find(symbol);
     return index == std::string_view::npos ? std::nullopt : std::optional(static_cast<Kind>(index));
+}
+
+template <class Kind>
+char SymbolOf(std::string_view symbols, Kind kind) {
+    return symbols.at(static_cast<size_t>(kind));
+}
+
+std::string ColorText(ColorBubbleType color, bool holdsFriend) {
+    std::string initials;
+    std::ranges::copy_if(EnumName(color), std::back_inserter(initials), [](char letter) { return letter <= 'Z'; });
+    if (holdsFriend) initials.front() = kFriends[kColors.find(initials.front())];
+    return initials;
+}
+
+std::string BubbleText(const MapCell& cell) {
+    if (const auto* color = std::get_if<ColorBubbleType>(&cell.kind)) return ColorText(*color, cell.holdsFriend);
+    if (const auto* blocker = std::get_if<BlockerBubbleType>(&cell.kind)) {
+        const bool isOpen = cell.counterNum != 0 && SymbolOf(kOpenBlockers, *blocker) != ' ';
+        return {SymbolOf(isOpen ? kOpenBlockers : kBlockers, *blocker)};
+    }
+    if (const auto* booster = std::get_if<BoosterBubbleType>(&cell.kind)) {
+        const bool isArrow = *booster == BoosterBubbleType::Arrow;
+        return {isArrow ? SymbolOf(kArrows, cell.direction) : SymbolOf(kBoosters, *booster)};
+    }
+    const auto* collectable = std::get_if<CollectableBubbleType>(&cell.kind);
+    return collectable ? std::string{'^', SymbolOf(kColors, *collectable)} : ".";
 }
 
 /// Reads a cell's text from its start.
@@ -141,6 +168,13 @@ std::string TaggedObject(std::string_view className, std::string_view fields) {
 
 MapCell MapCell::Parse(std::string_view text) {
     return CellReader(text).Read();
+}
+
+std::string MapCell::ToText() const {
+    const std::string bubble = BubbleText(*this);
+    if (cover == CoverType::None) return bubble;
+    if (cover == CoverType::Counter) return bubble + std::to_string(counterNum);
+    return bubble + (cover == CoverType::Metal && counterNum != 0 ? kOpenMetal : SymbolOf(kCovers, cover));
 }
 
 std::string MapCell::ToJson() const {

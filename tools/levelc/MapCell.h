@@ -23,6 +23,8 @@ struct MapCell {
 
     /// Throws an Error that says what is wrong with the text.
     static MapCell Parse(std::string_view text);
+    /// For the kinds that can hang on a running board, so not for a random cell.
+    std::string ToText() const;
     std::string ToJson() const;
 };
 

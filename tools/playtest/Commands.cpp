@@ -11,6 +11,7 @@
 #include "playtest/Monkey.h"
 #include "playtest/Observation.h"
 #include "playtest/Words.h"
+#include "playtest/boards/RandomPlay.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ void Auto(Call& call) {
     PlayToEnd(call.driver);
 }
 
+void Boards(Call& call) {
+    const int first = call.words.Integer(0, INT32_MAX);
+    const int last = call.words.Integer(first, INT32_MAX - 1);
+    call.words.End();
+    RandomPlayTally tally;
+    for (int seed = first; seed <= last; ++seed) PlayRandomBoard(call.driver, seed, tally);
+    call.answer.update({{"won", tally.won}, {"lost", tally.lost}, {"shots", tally.shots},
+                        {"boosters", tally.boosters}, {"undos", tally.undos}});
+}
+
 void State(Call& call) {
     call.words.End();
     call.answer.update(GameState());
@@ -79,6 +90,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"away", [](Call& call) { call.driver.Away(call.LastNumber(0, kLongestAway)); }},
     {"back", Back},
     {"console", [](Call& call) { call.driver.Console(call.words.Rest()); }},
+    {"boards", Boards},
     {"level", Level},
     {"monkey", Monkey},
     {"scene", [](Call& call) { call.driver.LoadScene(call.words.Rest()); }},

@@ -21,6 +21,11 @@ void BoosterBubble::OnEnable() {
     isActivated = false;
 }
 
+void BoosterBubble::MarkFired() {
+    isActivated = true;
+    DropCover();
+}
+
 TilePtr BoosterBubble::GetTileInfo() const {
     return RecordAs(Type);
 }

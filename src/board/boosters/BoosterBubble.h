@@ -26,6 +26,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// For a kind that is used up by firing, whatever covers it.
+    void MarkFired();
     TilePtr RecordAs(BoosterBubbleType type) const;
     /// Its burst, in the colour of the last shot.
     SceneObject* ShowTintedExplosionFx(FxPool& fxPool);

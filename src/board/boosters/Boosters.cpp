@@ -43,7 +43,7 @@ BubbleList ColorBombBubble::Resolve(Level& level, Bubble* shotBubble) {
 }
 
 BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
-    DropCover();
+    MarkFired();
     BubbleList hit;
     for (Bubble* bubble : LevelUtils::GetRing(level, *this, 1)) {
         if (bubble->IsBeingDestroyed || Blast::Withstands(*bubble)) continue;
@@ -59,7 +59,7 @@ BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
 }
 
 BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
-    DropCover();
+    MarkFired();
     const ColorBubbleType color = BubbleFactory::Inst->GetRandomColor();
     for (ColorBubble* bubble : LevelUtils::GetNeighboursInRadius<ColorBubble>(level, *this, kPaintRadius))
         ColorBubble::ChangeBubbleColor(*bubble, color);
@@ -71,7 +71,7 @@ BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
 }
 
 BubbleList LightningBubble::Resolve(Level& level, Bubble*) {
-    DropCover();
+    MarkFired();
     SoundPlayer::PlaySoundFx(Sound::kGamePopLightning);
     return ExplodeList(level);
 }

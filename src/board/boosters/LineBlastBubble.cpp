@@ -26,7 +26,7 @@ constexpr float kDiagonalReach = 0.4f;
 void LineBlastBubble::OnEnable() {
     BoosterBubble::OnEnable();
     turn_.Start(*this, [this] {
-        if (IsLive() && !isActivated) StartRoutine(TurnAfterPause());
+        if (IsLive() && !isActivated && turn_.Claim()) StartRoutine(TurnAfterPause());
     });
 }
 
@@ -36,10 +36,11 @@ void LineBlastBubble::OnDisable() {
 }
 
 Routine LineBlastBubble::TurnAfterPause() {
-    co_await Seconds(kPauseBeforeTurning);
-    if (!turn_.Claim() || !IsLive()) co_return;
+    // Decided at once, since a shot or an undo may follow within the pause.
     startDir =
         StartDir{(static_cast<int>(startDir) + Random::Rules().Range(1, kDirectionCount)) % kDirectionCount};
+    co_await Seconds(kPauseBeforeTurning);
+    if (!IsLive()) co_return;
     PlayThenLoop(Clips::kAction, Clips::kIdle);
     SetDir();
 }
@@ -49,8 +50,7 @@ void LineBlastBubble::SetDir() {
 }
 
 BubbleList LineBlastBubble::Resolve(Level& level, Bubble*) {
-    isActivated = true;
-    DropCover();
+    MarkFired();
     SoundPlayer::PlaySoundFx(Sound::kGamePopArrow);
     const bool isLevel = startDir == StartDir::LEFT || startDir == StartDir::RIGHT;
     return isLevel ? ExplodeList(level) : GetLineIndex(level, this);

@@ -2,6 +2,7 @@
 
 #include "board/Clips.h"
 #include "board/KindIcons.h"
+#include "board/RunningLevel.h"
 #include "board/bubbles/ColorBubble.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/SpriteGraphic.h"
@@ -39,6 +40,9 @@ void MirrorBubble::OnBubbleLoaded(ZEvent& event) {
 }
 
 Routine MirrorBubble::ChangeColor(ColorBubbleType type) {
+    // The next bubble is loaded while a long shot, which was aimed at the colour shown, is still flying.
+    co_await Until([] { return Rules().IsTurnOver(); });
+    if (!IsLive()) co_return;
     currentType = type;
     glass_->sprite = MirrorGlass(type);
     glass_->SetEnabled(false);

@@ -80,6 +80,8 @@ void BlockerBubble::OnSettled() {
 void BlockerBubble::CheckSlimeBubble() {
     const Level& level = *Rules().level;
     if (!IsOnGrid() || Row < level.FirstVisibleRow()) return;
+    // A new bubble must not spoil a board that has just been cleared.
+    if (Rules().AreGoalsMet()) return;
     int gap = Column + Facing();
     for (; level.GetTile(Row, gap); gap += Facing()) {
         if (!level.GetTile(Row, gap)->IsLive()) return;

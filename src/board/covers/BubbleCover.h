@@ -26,6 +26,9 @@ public:
     Bubble* Host() const;
     /// Takes the `counterNum` of a tile record.
     virtual void SetParameter(int) {}
+    /// What a tile record does not tell about it, for an undo to give to a newly laid cover of its kind.
+    virtual int State() const { return 0; }
+    virtual void RestoreState(int) {}
 
     virtual void OnTouch() {}
     virtual void On3Match() {}

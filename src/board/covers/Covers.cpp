@@ -63,6 +63,10 @@ void ShieldCover::OnTouch() {
     DelayedCall::Get()->call(this, AniDuration(kShieldBreaking), [this] { ReturnToPool(); });
 }
 
+void ShieldCover::RestoreState(int level) {
+    while (Level > std::max(level, 0)) OnTouch();
+}
+
 const std::vector<Ref<HelmatCover>>& HelmatCover::AllHellmet() {
     return *allHellmet;
 }

@@ -45,6 +45,8 @@ public:
     int Level = kTouches;
 
     void OnTouch() override;
+    int State() const override { return Level; }
+    void RestoreState(int level) override;
 
 private:
     void OnEnable() override;

@@ -13,6 +13,8 @@ public:
     /// The creature's walk from `bubble`.
     void DoGimmick(Bubble& bubble);
     bool Crush() override;
+    int State() const override { return HasCreature(); }
+    void RestoreState(int hasCreature) override { ShowCreature(hasCreature); }
     void Describe(Description& d) override;
 
 protected:

@@ -35,6 +35,8 @@ public:
 
     void UpdateState(bool open);
     void SetParameter(int open) override;
+    int State() const override { return isOpen; }
+    void RestoreState(int open) override { SetParameter(open); }
 
 private:
     void OnTurn(Bubble& host) override;

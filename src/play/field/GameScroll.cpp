@@ -106,6 +106,8 @@ void GameScroll::Complete(const Action& onComplete) {
     FixHangPos();
     if (!gameLogic->OnScrollAfterAction() || !dispatchEvent) return;
     QelEventManager::dispatchEvent(EventId::kScrollComplete);
+    // A counter that has just turned to stone may have been the last colour bubble.
+    if (gameLogic->AreGoalsMet()) gameLogic->CheckGoals();
     playerBubbles->IsSpecialBubbleActive = playerBubbles->LoadedBooster() != nullptr;
 }
 

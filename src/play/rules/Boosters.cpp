@@ -126,6 +126,8 @@ void GameLogic::TurnToColor(BoosterBubble& white, ColorBubbleType color) {
 }
 
 void GameLogic::FireChainedBooster(BoosterBubble& booster) {
+    // One that was touched is in its own blast, and must not hit everything a second time.
+    if (booster.isActivated) return;
     switch (booster.Type) {
         case BoosterBubbleType::Arrow:
         case BoosterBubbleType::Potion:

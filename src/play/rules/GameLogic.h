@@ -76,8 +76,7 @@ public:
 
     /// The path of the next shot in that direction; nothing when there is no bubble to shoot.
     std::optional<AimInfo> MakeTrajectory(Vec2 direction);
-    /// No shot is in the air, and the last one has had all its effects.
-    bool IsTurnOver() const { return phase_ == Phase::Over; }
+    bool IsTurnOver() const override { return phase_ == Phase::Over; }
     /// Whether the board would take a shot now.
     bool IsReadyForShot() const;
     /// The launcher is about to fire.
@@ -156,6 +155,7 @@ public:
 
     /// Decides whether the level is won or lost, as soon as nothing that could change that is under way.
     void CheckGoals();
+    bool AreGoalsMet() const override { return !FirstOpenGoal(); }
     bool IsJudging() const { return goalCheck_.IsRunning(); }
     void EndGame();
 
@@ -181,12 +181,17 @@ private:
     /// How long a bubble that is replaced on the spot stays out of its pool.
     static constexpr float kQuickReturn = 0.1f;
 
+    struct SavedCell {
+        TilePtr tile;
+        int coverState = 0;
+    };
+
     struct Snapshot {
-        std::vector<std::vector<TilePtr>> saveTiles;
+        std::vector<std::vector<SavedCell>> saveTiles;
         int saveGroundRow = 0;
         float saveScrollPos = 0;
 
-        TilePtr TileAt(Cell cell) const;
+        SavedCell At(Cell cell) const;
     };
 
     // GameLogic.cpp
@@ -304,9 +309,10 @@ private:
     Routine OpenWinPopupAfterPause();
 
     // Undo.cpp
+    static SavedCell SaveCell(const Bubble* bubble);
     Routine eUndo(Snapshot saved);
     void RestoreTallies();
-    Routine RestoreCell(Cell cell, TilePtr tile);
+    Routine RestoreCell(Cell cell, SavedCell saved);
     void DropSnapshot();
 
     PlayScreen* gameScreen = nullptr;

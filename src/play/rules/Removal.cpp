@@ -41,6 +41,8 @@ void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore
     } else if (auto* booster = dynamic_cast<BoosterBubble*>(bubble)) {
         FireChainedBooster(*booster);
     }
+    // Now, and not with the end of the pop, by when the level may have been judged.
+    if (IsLeaf(bubble->coverType)) RemoveCover(*bubble, false);
     CountForGoals(*bubble);
     if (bubble->CanBeDestroyed(false)) bubble->ShowExplosionFx(*fxPool);
 
@@ -101,7 +103,7 @@ void GameLogic::PopBubble(Bubble& bubble) {
 
 Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
     const Lifetime use = bubble;
-    const auto* plusMinus = dynamic_cast<PlusMinusBubble*>(bubble.Get());
+    const auto* plusMinus = GameWon ? nullptr : dynamic_cast<PlusMinusBubble*>(bubble.Get());
     // The level cannot be judged before the count of shots is known.
     auto ticket = plusMinus ? work_.Begin() : nullptr;
 

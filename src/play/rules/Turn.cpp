@@ -43,7 +43,7 @@ std::optional<AimInfo> GameLogic::MakeTrajectory(Vec2 direction) {
 }
 
 bool GameLogic::IsReadyForShot() const {
-    const bool isAboutToWin = IsJudging() && !FirstOpenGoal();
+    const bool isAboutToWin = IsJudging() && AreGoalsMet();
     return IsTurnOver() && !IsDecided() && !isAboutToWin && !work_.Any() && !scrollRequest_.IsRunning() &&
            !gameScroll->isScroll() && scrollAfterActionBubble.empty();
 }

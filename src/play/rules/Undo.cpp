@@ -3,6 +3,7 @@
 #include "backend/records/UserInfoMgr.h"
 #include "board/BubbleFactory.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/covers/BubbleCover.h"
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
@@ -27,15 +28,20 @@ void ShowBurst(const Bubble& bubble, FxPool& fxPool) {
 
 }  // namespace
 
-TilePtr GameLogic::Snapshot::TileAt(Cell cell) const {
-    return cell.row < std::ssize(saveTiles) ? saveTiles[cell.row][cell.column] : nullptr;
+GameLogic::SavedCell GameLogic::Snapshot::At(Cell cell) const {
+    return cell.row < std::ssize(saveTiles) ? saveTiles[cell.row][cell.column] : SavedCell{};
+}
+
+GameLogic::SavedCell GameLogic::SaveCell(const Bubble* bubble) {
+    if (!bubble) return {};
+    return {bubble->GetTileInfo(), bubble->cover ? bubble->cover->State() : 0};
 }
 
 void GameLogic::SaveCurrentState() {
     snapshot_ = Snapshot{{}, level->GetGround(), LevelUtils::ScrolledHeight()};
     for (const BubbleList& row : level->Tiles) {
-        std::vector<TilePtr>& saved = snapshot_->saveTiles.emplace_back();
-        for (const Bubble* bubble : row) saved.push_back(bubble ? bubble->GetTileInfo() : nullptr);
+        std::vector<SavedCell>& saved = snapshot_->saveTiles.emplace_back();
+        for (const Bubble* bubble : row) saved.push_back(SaveCell(bubble));
     }
     QelEventManager::dispatchEvent(EventId::kUndoEnable);
 }
@@ -63,7 +69,7 @@ Routine GameLogic::eUndo(Snapshot saved) {
     gameScroll->ReturnTo(saved.saveScrollPos);
     for (int row = 0; row < level->Rows; ++row) {
         for (int column = 0; column < level->RowWidth(row); ++column)
-            co_await RestoreCell({row, column}, saved.TileAt({row, column}));
+            co_await RestoreCell({row, column}, saved.At({row, column}));
     }
 
     mayHaveIslands_ = false;
@@ -82,9 +88,11 @@ void GameLogic::RestoreTallies() {
     QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent("YellowDiamond"));
 }
 
-Routine GameLogic::RestoreCell(Cell cell, TilePtr tile) {
+Routine GameLogic::RestoreCell(Cell cell, SavedCell saved) {
     Bubble* present = level->GetTile(cell);
-    if (present ? tile && tile->Equal(present->GetTileInfo().get()) : !tile) co_return;
+    const SavedCell now = SaveCell(present);
+    const bool isSameTile = saved.tile ? saved.tile->Equal(now.tile.get()) : !now.tile;
+    if (isSameTile && saved.coverState == now.coverState) co_return;
 
     // Under none of the rules: an undo must not fire a booster, set off a mine or count for a goal.
     if (present) {
@@ -92,7 +100,8 @@ Routine GameLogic::RestoreCell(Cell cell, TilePtr tile) {
         RemoveCover(*present, true);
         DestroyReadyBubble(*present, Bubble::kReturnDelay);
     }
-    if (Bubble* restored = bubbleFactory->CreateBubble(tile.get())) {
+    if (Bubble* restored = bubbleFactory->CreateBubble(saved.tile.get())) {
+        if (restored->cover) restored->cover->RestoreState(saved.coverState);
         AddBubble(*restored, cell.row, cell.column, true);
         ShowBurst(*restored, *fxPool);
     }

@@ -1,0 +1,57 @@
+#include "playtest/boards/BoardText.h"
+
+#include "board/bubbles/Bubble.h"
+#include "board/covers/Covers.h"
+#include "board/covers/CreatureCovers.h"
+#include "board/grid/Level.h"
+#include "levelc/MapCell.h"
+#include "play/rules/GameLogic.h"
+
+using namespace Corvalis;
+
+namespace {
+
+LevelMap::MapCell CellOf(const TileInfo* tile) {
+    LevelMap::MapCell cell;
+    if (const auto* covered = dynamic_cast<const CoveredTileInfo*>(tile)) {
+        cell.cover = covered->CoverType;
+        cell.counterNum = covered->counterNum;
+    }
+    if (const auto* color = dynamic_cast<const BubbleTileInfo*>(tile)) {
+        cell.kind = color->Type;
+        cell.holdsFriend = color->collectable;
+    } else if (const auto* blocker = dynamic_cast<const BlockerTileInfo*>(tile)) {
+        cell.kind = blocker->BubbleType;
+    } else if (const auto* booster = dynamic_cast<const BoosterTileInfo*>(tile)) {
+        cell.kind = booster->BubbleType;
+        cell.direction = booster->startDir;
+    } else if (const auto* collectable = dynamic_cast<const CollectableTileInfo*>(tile)) {
+        cell.kind = collectable->Type;
+    }
+    return cell;
+}
+
+std::string TextOf(const Bubble* bubble) {
+    if (!bubble) return ".";
+    LevelMap::MapCell cell = CellOf(bubble->GetTileInfo().get());
+    const int state = bubble->cover ? bubble->cover->State() : 0;
+    if (cell.cover == CoverType::Metal) cell.counterNum = state;
+    if (bubble->GetCover<CreatureCover>() && state == 0)
+        cell.cover = IsLeaf(cell.cover) ? CoverType::Leaf : CoverType::Web;
+    const bool isCracked = cell.cover == CoverType::Shield && state < ShieldCover::kTouches;
+    return cell.ToText() + (isCracked ? "'" : "");
+}
+
+}  // namespace
+
+std::string BoardText() {
+    const Level& level = *GameLogic::Inst->level;
+    std::string text;
+    for (int row = 0; row < level.GetGround(); ++row) {
+        for (int column = 0; column < level.RowWidth(row); ++column) {
+            if (!text.empty()) text += column == 0 ? " | " : " ";
+            text += TextOf(level.GetTile(row, column));
+        }
+    }
+    return text;
+}
