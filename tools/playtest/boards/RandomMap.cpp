@@ -1,7 +1,6 @@
 #include "playtest/boards/RandomMap.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 #include <vector>
 
@@ -14,9 +13,6 @@
 using namespace Corvalis;
 
 namespace {
-
-constexpr std::array kGoals{"clear",     "clear",     "clear",        "color B 12",
-                            "friends 3", "leaves 4",  "blockers J 2", "random 1 G 30"};
 
 template <class List>
 auto Pick(Random& random, const List& list) {
@@ -46,7 +42,19 @@ public:
 
     std::string Colors() const { return std::string("B G P S R Y").substr(0, 2 * colorCount_); }
 
-    LevelMap::MapCell NextCell() {
+    /// One that the cells made so far allow.
+    std::string NextGoal() { return Chance(0.4f) ? "clear" : Pick(random_, std::vector(goals_.begin(), goals_.end())); }
+
+    std::string NextCell() {
+        const LevelMap::MapCell cell = MakeCell();
+        if (cell.holdsFriend) goals_.insert("friends");
+        if (IsLeaf(cell.cover)) goals_.insert("leaves");
+        if (std::holds_alternative<BlockerBubbleType>(cell.kind)) goals_.insert("blockers " + cell.ToText().substr(0, 1));
+        return cell.ToText();
+    }
+
+private:
+    LevelMap::MapCell MakeCell() {
         LevelMap::MapCell cell;
         cell.counterNum = random_.Range(0, 2);
         cell.direction = StartDir{random_.Range(0, 4)};
@@ -64,7 +72,6 @@ public:
         return cell;
     }
 
-private:
     bool Chance(float share) { return random_.Value() < share; }
 
     LevelMap::MapCell WithColor(LevelMap::MapCell cell) {
@@ -76,6 +83,7 @@ private:
     }
 
     Random& random_;
+    std::set<std::string> goals_{"color B 12", "random 1 B 30"};
     const int colorCount_ = random_.Range(1, 5);
     const float blockerShare_ = random_.Range(0.0f, 0.4f);
     const float boosterShare_ = random_.Range(0.0f, 0.3f);
@@ -97,7 +105,7 @@ std::string RandomRows(Random& random, Palette& palette) {
             const bool canHang = row == 0 || std::ranges::any_of(Cell{row, column}.Neighbours(), isFilled);
             const bool hangs = canHang && random.Value() >= holeShare;
             if (hangs) filled.insert({row, column});
-            text += fmt::format("{:4}", hangs ? palette.NextCell().ToText() : ".");
+            text += fmt::format("{:4}", hangs ? palette.NextCell() : ".");
         }
     }
     return text;
@@ -108,6 +116,6 @@ std::string RandomRows(Random& random, Palette& palette) {
 std::string RandomMap(Random& random) {
     Palette palette(random);
     const int shots = random.Range(1, 25);
-    const char* goal = Pick(random, kGoals);
-    return fmt::format("shots {}\ncolors {}\ngoal {}\n{}", shots, palette.Colors(), goal, RandomRows(random, palette));
+    const std::string rows = RandomRows(random, palette);
+    return fmt::format("shots {}\ncolors {}\ngoal {}\n{}", shots, palette.Colors(), palette.NextGoal(), rows);
 }

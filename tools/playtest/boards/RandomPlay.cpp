@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "foundation/log/Qel.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
 #include "playtest/Driver.h"
@@ -97,6 +98,7 @@ void PlayRandomBoard(Driver& driver, int seed, RandomPlayTally& tally) {
     Random random(seed);
     Random::SeedAll(seed);
     EnterLevelMap(driver, RandomMap(random));
+    Qel::SetLog(true);
     RandomPlayer player(driver, random, tally);
     try {
         player.PlayToEnd();

@@ -77,7 +77,7 @@ void CheckBetweenTurns() {
 void CheckAtRest() {
     const Level& level = *GameLogic::Inst->level;
     const PlayerBubbles& launcher = *PlayerBubbles::Inst;
-    const SceneObject& pools = BubblePool::Inst->Object();
+    SceneObject& pools = BubblePool::Inst->Object();
     for (const Bubble* bubble : level.GetBubbles()) CheckLook(*bubble);
     for (const Bubble* bubble : pools.GetComponentsInChildren<Bubble>()) {
         const bool isLoaded = bubble == launcher.CurrentBubble() || bubble == launcher.SecondaryBubble();

@@ -1,0 +1,243 @@
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/audio/AudioSource.h"
+#include "foundation/log/Qel.h"
+#include "play/PlayTest.h"
+#include "playtest/LevelState.h"
+#include "playtest/boards/BoardText.h"
+#include "playtest/boards/RandomPlay.h"
+#include "playtest/boards/Soundness.h"
+
+using namespace Corvalis;
+using Booster = PurchasableBoosterBubbleType;
+
+namespace {
+
+/// A small board, what the player does on it, and what comes of that.
+struct Rule {
+    const char* name;
+    /// As BoardText writes it.
+    const char* board;
+    /// Cells to shoot into ("1,3"), "up" for straight up, boosters to load, and "undo". The launcher deals red,
+    /// then green, then red.
+    const char* moves;
+    /// Every "?" is one and the same colour. Where chance has more to say, " or " parts the outcomes.
+    const char* result;
+    const char* sound = nullptr;
+    int shotsGained = 0;
+};
+
+// clang-format off
+const Rule kBlockerRules[] = {
+    {"a jar breaks, and takes the shot along", "G . J . . . G", "0,3", "G . . . . . G", "Game_Pop_Jar"},
+    {"a web saves a jar once", "G . Jw . . . G", "0,3", "G . J R . . G", "Game_Pop_Web"},
+    {"a stone can only fall", "G # R R . . G | . . # . . .", "0,4", "G # . . . . G"},
+    {"a void takes the colour that pops", "G R R V . . G", "1,1", "G . . R . . G", "Void"},
+    {"a filled void pops its new group", "G R R V R R G", "1,1", "G . . . . . G", "Void"},
+    {"a cloud pops as it comes loose", "G . R R . . G | . . C . . .", "0,4", "G . . . . . G", "Sticky"},
+    {"a match spares a grey", "G X R R . . G", "0,4", "G X . . . . G"},
+    {"a blast breaks a grey", "G X * . . . G", "0,3", "G . . . . . G"},
+    {"a black hole swallows a miss", "G . O . . . G", "0,3", "G . O . . . G", "Game_Act_Blackhole"},
+    {"a black hole lets a match pop", "G . O . R R G", "0,3", "G . O . . . G"},
+    {"a black hole lets a bought booster go off", "G B O . . . G", "bomb 0,3", "G . O . . . G"},
+    {"a switching hole swallows every other turn", "G . q . . . G", "0,3 0,1", "G . q R . . G", "Game_Act_Blackhole"},
+    {"a slime bomb slimes what it reaches", "B . Z G G . B", "0,1", "Bs Rs . Gs Gs . B"},
+    {"a mine recolours two rings", "G G M R R . .", "0,5", "G ? . . . . . or R ? . . . . .", "Stone"},
+    {"a mummy is unwrapped", "G . U . . . G", "0,3", "G . u R . . G"},
+    {"an unwrapped mummy breaks", "G . U . . . G", "0,3 0,1", "G G . R . . G"},
+    {"a shot bursts the shells on its way", "G G G . G G G | . . G . . . | . . E E E . .", "up",
+     "G G G . G G G | . . G . . . | . . E R E . . or G G G R G G G | . . G . . . | . . E . E . .", "Game_Pop_Empty"},
+    {"a slime pushes its row", "} G B . . . .", "0,6", "} ? G B . . R", "Game_Act_Slime"},
+    {"a slime breaks, and takes the shot along", "G . { . . . G", "0,3", "G . . . . . G", "Game_Pop_Slime"},
+};
+
+const Rule kBoardBoosterRules[] = {
+    {"a bomb clears its ring", "G B * Y . . G | . B . . . .", "1,2", "G . . . . . G"},
+    {"a web holds a booster back", "G B *w . . . G", "0,3", "G B * R . . G", "Game_Pop_Web"},
+    {"an arrow clears its half of the row, once", "G B > Y Yw # G", "1,2", "G B . . Y # .", "Game_Pop_Arrow"},
+    {"an arrow clears its diagonal", "G G G G G G G | G G G G G G | . . / . . . .", "2,3",
+     "G G G . G G G | G G . G G G", "Game_Pop_Arrow"},
+    {"an arrow turns", "> . . . . . G", "0,3", "< . . R . . G or / . . R . . G or \\ . . R . . G"},
+    {"a colour bomb takes the shot's colour", "R G @ . Y B R", "0,3", ". G . . Y B ."},
+    {"a potion only peels a web", "G Bw ! Y . . G", "1,2", "G B . . . . G", "Game_Pop_Potion"},
+    {"paint colours two steps around", "R G B % B G Y", "1,3", "R ? ? . ? ? Y", "Game_Pop_Paint"},
+    {"white takes the colour of a match", "G W R R . . G", "0,4", "G R . . . . G", "Game_Act_White"},
+    {"lightning clears its row, once", "G G G G G G G | B = . Yk # B", "1,2",
+     "G G G G G G G | . . . Yw # .", "Game_Pop_Lightning"},
+    {"a blast sets off lightning", "G G = * . . G", "0,4", "", "Game_Pop_Lightning"},
+    {"a fireball strikes three", "# G F . . B Y", "0,3", "# . . . . . .", "Game_Act_Fireball"},
+    {"a plus gives a shot, and the others flip", "G . + . . . -", "0,3", "G . . . . . +", nullptr, 1},
+    {"a minus takes a shot", "G . - . . . +", "0,3", "G . . . . . -", nullptr, -1},
+    {"a mirror joins the match", "G R I . . . G", "0,3", "G . . . . . G", "Game_Pop_Mirror"},
+    {"three sparks pop groups", "# . & . . G G", "0,3", "# . . . . . .", "Game_Act_Spark"},
+};
+
+const Rule kBoughtBoosterRules[] = {
+    {"a bomb clears two rings, and peels a stone", "G B #w B B B G", "bomb 1,2", "G . # . . B G", "Game_Pop_Bomb"},
+    {"a nuke pops every group beside it", "G R R B B B G", "nuke 1,2", "G . . . . . G", "Game_Pop_Rainbow"},
+    {"a line clears the row that it hits", "G G G G G G G | B B # B B B", "line 2,4",
+     "G G G G G G G | . . # . . .", "Game_Pop_Lightning"},
+    {"a rocket cuts through", "G G G G G G G | B B B B B B | . . B B B . .", "rocket up",
+     "G G G . G G G | B B . . B B | . . B . B . .", "Game_Pop_Rocket"},
+};
+
+const Rule kCoverRules[] = {
+    {"two colours lose the one that matched", "G RB R . . . G", "0,3", "G B . . . . G"},
+    {"a web takes the hit", "G Rw R . . . G", "0,3", "G R . . . . G", "Game_Pop_Web"},
+    {"a lock chain leaves a web", "G Rk R . . . G", "0,3", "G Rw . . . . G"},
+    {"leaves come off beside a shot or a match", "Gl R R . Bl . Yl", "0,3", "G . . . B . Yl", "Game_Pop_Leaf"},
+    {"slime does not make up a three", "G R . Rs . . G", "0,2", "G R R Rs . . G"},
+    {"slime joins a three", "R R . Rs . . G", "0,2", ". . . . . . G"},
+    {"a spider spins on", "Gp B . . . . .", "0,5", "Gw Bp . . . R .", "Game_Create_Web"},
+    {"a beetle lays leaves", "Ge B . . . . .", "0,5", "Gl Be . . . R .", "Game_Create_Leaf"},
+    {"ice stays out of the match, and melts", "G Ri R . . . G", "0,3", "G R R R . . G", "Game_Pop_Ice"},
+    {"a counter runs down to a stone", "G2 . . . . . B1", "0,3", "G1 . . R . . #", "Game_Act_Counter"},
+    {"a popped counter gives its shots", "G R3 R . . . G", "0,3", "G . . . . . G", nullptr, 3},
+    {"a bat carries its bubble to safety", "# # # # R R # | . . . . Bb .", "1,3",
+     "# # # # Bb . # or # # # # . Bb #", "Game_Act_Bat"},
+    {"a shield cracks", "G R Rd . . . G", "0,3", "G R Rd' R . . G"},
+    {"a cracked shield breaks", "G R Rd . . . G", "0,3 1,2", "G R R R . . G | . . G . . ."},
+    {"closed metal does not match, and opens", "G R Rm . . . G", "0,3", "G R RM R . . G", "Game_Act_Metal"},
+    {"open metal matches", "G R RM . . . GM", "0,3", "G . . . . . Gm"},
+    {"a spark pops another group", "# R R* . . G G", "0,3", "# . . . . . .", "Game_Act_Spark"},
+    {"a flash clears its row", "G G G G G G G | B # R R= . Y", "1,4", "G G G G G G G | . # . . . .", "Game_Pop_Lightning"},
+    {"a morph takes a colour on the board", "B~ . . . . . G", "0,3", "?~ . . R . . G", "Game_Act_Morphe"},
+    {"a rope holds an island", "G . R R . . G | . . Br Y . .", "0,1", "G . . . . . G | . . Br Y . ."},
+    {"a rope does not hold one bubble", "G . R R . . G | . . Br . . .", "0,1", "G . . . . . G"},
+    {"a roped blocker breaks at a touch", "G . Xr . . . G", "0,3", "G . . R . . G", "Game_Pop_Rope"},
+    {"a helmet opens to the aim", "G R Rh . . . G", "0,3", "G . . . . . G", "Game_Act_Helmet"},
+    {"a helmet stays shut further off", "G Rh R . . . G", "0,3", "G Rh R R . . G"},
+};
+
+const Rule kUndoRules[] = {
+    {"what popped and fell", "G Rk R . + . G | . . Bl . . .", "0,3 undo", "G Rk R . + . G | . . Bl . . .", nullptr, 1},
+    {"what acts every turn", "G2 BM Q . . { R", "0,3 undo", "G2 BM Q . . { R"},
+    {"open metal that popped", "G RM R . . . G", "0,3 undo", "G RM R . . . G"},
+    {"a spider that walked on", "Gp B . . . . R", "0,5 0,3 undo", "Gw Bp . . . R R"},
+    {"a cracked shield and a mummy", "G Bd . U . . G", "0,2 1,1 undo", "G Bd' R u . . G"},
+    {"a bought booster", "G B #w B B B G", "bomb 1,2 undo", "G B #w B B B G"},
+};
+// clang-format on
+
+std::string Replace(std::string text, std::string_view what, std::string_view with) {
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+std::vector<std::string> Outcomes(const std::string& result) {
+    std::vector<std::string> outcomes;
+    std::istringstream lines(Replace(result, " or ", "\n") + "\n");
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* color : {"B", "G", "R", "Y"}) outcomes.push_back(Replace(line, "?", color));
+    }
+    return outcomes;
+}
+
+class KindsTest : public PlayTest {
+protected:
+    ~KindsTest() override {
+        using testing::HasSubstr;
+        EXPECT_THAT(logged, Each(Not(AnyOf(HasSubstr("There is no ani!!"), HasSubstr("No sound data")))));
+    }
+
+    void Check(std::span<const Rule> rules) {
+        for (const Rule& rule : rules) {
+            SCOPED_TRACE(rule.name);
+            // A goal that stays open.
+            Enter("script R G R\ncolors R G\ngoal color P 1\n" + Replace(rule.board, "|", "\n"));
+            Qel::SetLog(true);
+            heard_.clear();
+            std::istringstream moves(rule.moves);
+            for (std::string move; moves >> move;) Make(move);
+
+            EXPECT_THAT(Outcomes(rule.result), testing::Contains(BoardText()));
+            EXPECT_EQ(Launcher().NumBubblesLeft(), 30 - Logic().totalShootCount + rule.shotsGained);
+            if (rule.sound) EXPECT_THAT(heard_, testing::Contains(rule.sound));
+            CheckBetweenTurns();
+            CheckAtRest();
+        }
+    }
+
+private:
+    static constexpr int kFramesToRest = 6 * 60;
+
+    void Make(const std::string& move) {
+        static const std::map<std::string, Booster> boosters{{"bomb", Booster::Bomb},
+                                                             {"nuke", Booster::NukeBomb},
+                                                             {"line", Booster::HorizontalBomb},
+                                                             {"rocket", Booster::FireBall}};
+        if (boosters.contains(move)) {
+            ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(boosters.at(move)));
+            return;
+        }
+        if (move == "undo") {
+            ASSERT_TRUE(Logic().Undo());
+        } else {
+            Shoot(*driver, move == "up" ? 90 : AngleTo({move[0] - '0', move[2] - '0'}));
+        }
+        for (int frame = 0; frame < kFramesToRest; ++frame) Listen();
+    }
+
+    void Listen() {
+        for (const AudioSource* source : World::Get().FindComponents<AudioSource>()) {
+            if (source->IsPlaying()) heard_.insert(source->clip.Name());
+        }
+        driver->Step();
+    }
+
+    std::set<std::string> heard_;
+};
+
+TEST_F(KindsTest, Blockers) {
+    Check(kBlockerRules);
+}
+
+TEST_F(KindsTest, BoardBoosters) {
+    Check(kBoardBoosterRules);
+}
+
+TEST_F(KindsTest, BoughtBoosters) {
+    Check(kBoughtBoosterRules);
+}
+
+TEST_F(KindsTest, Covers) {
+    Check(kCoverRules);
+}
+
+TEST_F(KindsTest, AnUndoBringsBack) {
+    Check(kUndoRules);
+}
+
+TEST_F(KindsTest, TheVerdictSeesWhatTheTurnCameTo) {
+    const std::pair<const char*, const char*> wins[] = {
+        {"a slime does not refill a cleared board", "} . . . r R ."},
+        {"the last colour bubble turns to stone", "B1 . . . R R ."},
+        {"a beetle's leaf counts with the last shot", "shots 1\ngoal leaves\nG . . . Re R ."},
+    };
+    for (const auto& [name, map] : wins) {
+        Enter(std::string("script R\n") + map);
+        ShootInto({0, 3});
+        EXPECT_TRUE(Logic().GameWon) << name;
+    }
+}
+
+TEST_F(KindsTest, AMirrorKeepsItsColourForALongShot) {
+    Restart({.width = 1080, .height = 2600});
+    Enter("script R G\nG I I I I I I I I I G");
+    Shoot(*driver, 33);
+    driver->Wait(0.7);
+    ASSERT_TRUE(Bubble::IsShootFlying());
+    FinishTurn();
+    EXPECT_EQ(BoardText(), "G . . . . . . . . . G");
+}
+
+TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
+    RandomPlayTally tally;
+    for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);
+    EXPECT_GT(std::min({tally.won, tally.lost, tally.boosters, tally.undos}), 0);
+}
+
+}  // namespace
