@@ -117,6 +117,8 @@ const Rule kUndoRules[] = {
     {"open metal that popped", "G RM R . . . G", "0,3 undo", "G RM R . . . G"},
     {"a spider that walked on", "Gp B . . . . R", "0,5 0,3 undo", "Gw Bp . . . R R"},
     {"a cracked shield and a mummy", "G Bd . U . . G", "0,2 1,1 undo", "G Bd' R u . . G"},
+    {"a friend that a slime pushed along", "} r R . . . G", "0,5 undo", "} r R . . . G"},
+    {"a web that was spun on a collectable", "Gp ^B . . . . R", "0,5 0,3 undo", "Gw ^Bp . . . R R"},
     {"a bought booster", "G B #w B B B G", "bomb 1,2 undo", "G B #w B B B G"},
 };
 // clang-format on

@@ -181,9 +181,14 @@ private:
     /// How long a bubble that is replaced on the spot stays out of its pool.
     static constexpr float kQuickReturn = 0.1f;
 
+    /// A tile record, and what records leave out or do not compare.
     struct SavedCell {
         TilePtr tile;
+        CoverType cover = CoverType::None;
         int coverState = 0;
+        bool holdsFriend = false;
+
+        bool operator==(const SavedCell& other) const;
     };
 
     struct Snapshot {

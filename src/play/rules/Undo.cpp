@@ -28,13 +28,19 @@ void ShowBurst(const Bubble& bubble, FxPool& fxPool) {
 
 }  // namespace
 
+bool GameLogic::SavedCell::operator==(const SavedCell& other) const {
+    const bool isSameTile = tile ? tile->Equal(other.tile.get()) : !other.tile;
+    return isSameTile && cover == other.cover && coverState == other.coverState && holdsFriend == other.holdsFriend;
+}
+
 GameLogic::SavedCell GameLogic::Snapshot::At(Cell cell) const {
     return cell.row < std::ssize(saveTiles) ? saveTiles[cell.row][cell.column] : SavedCell{};
 }
 
 GameLogic::SavedCell GameLogic::SaveCell(const Bubble* bubble) {
     if (!bubble) return {};
-    return {bubble->GetTileInfo(), bubble->cover ? bubble->cover->State() : 0};
+    const auto* color = dynamic_cast<const ColorBubble*>(bubble);
+    return {bubble->GetTileInfo(), bubble->coverType, bubble->cover ? bubble->cover->State() : 0, color && color->collectable};
 }
 
 void GameLogic::SaveCurrentState() {
@@ -90,9 +96,7 @@ void GameLogic::RestoreTallies() {
 
 Routine GameLogic::RestoreCell(Cell cell, SavedCell saved) {
     Bubble* present = level->GetTile(cell);
-    const SavedCell now = SaveCell(present);
-    const bool isSameTile = saved.tile ? saved.tile->Equal(now.tile.get()) : !now.tile;
-    if (isSameTile && saved.coverState == now.coverState) co_return;
+    if (SaveCell(present) == saved) co_return;
 
     // Under none of the rules: an undo must not fire a booster, set off a mine or count for a goal.
     if (present) {
@@ -101,6 +105,7 @@ Routine GameLogic::RestoreCell(Cell cell, SavedCell saved) {
         DestroyReadyBubble(*present, Bubble::kReturnDelay);
     }
     if (Bubble* restored = bubbleFactory->CreateBubble(saved.tile.get())) {
+        if (restored->coverType != saved.cover) bubbleFactory->AddCover(*restored, saved.cover, 0);
         if (restored->cover) restored->cover->RestoreState(saved.coverState);
         AddBubble(*restored, cell.row, cell.column, true);
         ShowBurst(*restored, *fxPool);
