@@ -20,8 +20,8 @@ struct Rule {
     const char* name;
     /// As BoardText writes it.
     const char* board;
-    /// Cells to shoot into ("1,3"), "up" for straight up, boosters to load, and "undo". The launcher deals red,
-    /// then green, then red.
+    /// Cells to shoot into ("1,3"), "up" for straight up, boosters to load, and "undo". The launcher deals
+    /// red, then green, then red.
     const char* moves;
     /// Every "?" is one and the same colour. Where chance has more to say, " or " parts the outcomes.
     const char* result;

@@ -36,13 +36,15 @@ char SymbolOf(std::string_view symbols, Kind kind) {
 
 std::string ColorText(ColorBubbleType color, bool holdsFriend) {
     std::string initials;
-    std::ranges::copy_if(EnumName(color), std::back_inserter(initials), [](char letter) { return letter <= 'Z'; });
+    std::ranges::copy_if(EnumName(color), std::back_inserter(initials),
+                         [](char letter) { return letter <= 'Z'; });
     if (holdsFriend) initials.front() = kFriends[kColors.find(initials.front())];
     return initials;
 }
 
 std::string BubbleText(const MapCell& cell) {
-    if (const auto* color = std::get_if<ColorBubbleType>(&cell.kind)) return ColorText(*color, cell.holdsFriend);
+    if (const auto* color = std::get_if<ColorBubbleType>(&cell.kind))
+        return ColorText(*color, cell.holdsFriend);
     if (const auto* blocker = std::get_if<BlockerBubbleType>(&cell.kind)) {
         const bool isOpen = cell.counterNum != 0 && SymbolOf(kOpenBlockers, *blocker) != ' ';
         return {SymbolOf(isOpen ? kOpenBlockers : kBlockers, *blocker)};

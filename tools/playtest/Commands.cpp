@@ -76,8 +76,11 @@ void Boards(Call& call) {
     call.words.End();
     RandomPlayTally tally;
     for (int seed = first; seed <= last; ++seed) PlayRandomBoard(call.driver, seed, tally);
-    call.answer.update({{"won", tally.won}, {"lost", tally.lost}, {"shots", tally.shots},
-                        {"boosters", tally.boosters}, {"undos", tally.undos}});
+    call.answer.update({{"won", tally.won},
+                        {"lost", tally.lost},
+                        {"shots", tally.shots},
+                        {"boosters", tally.boosters},
+                        {"undos", tally.undos}});
 }
 
 void State(Call& call) {
@@ -89,8 +92,8 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"auto", Auto},
     {"away", [](Call& call) { call.driver.Away(call.LastNumber(0, kLongestAway)); }},
     {"back", Back},
-    {"console", [](Call& call) { call.driver.Console(call.words.Rest()); }},
     {"boards", Boards},
+    {"console", [](Call& call) { call.driver.Console(call.words.Rest()); }},
     {"level", Level},
     {"monkey", Monkey},
     {"scene", [](Call& call) { call.driver.LoadScene(call.words.Rest()); }},

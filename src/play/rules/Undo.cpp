@@ -30,7 +30,8 @@ void ShowBurst(const Bubble& bubble, FxPool& fxPool) {
 
 bool GameLogic::SavedCell::operator==(const SavedCell& other) const {
     const bool isSameTile = tile ? tile->Equal(other.tile.get()) : !other.tile;
-    return isSameTile && cover == other.cover && coverState == other.coverState && holdsFriend == other.holdsFriend;
+    return isSameTile && cover == other.cover && coverState == other.coverState &&
+           holdsFriend == other.holdsFriend;
 }
 
 GameLogic::SavedCell GameLogic::Snapshot::At(Cell cell) const {
@@ -40,7 +41,8 @@ GameLogic::SavedCell GameLogic::Snapshot::At(Cell cell) const {
 GameLogic::SavedCell GameLogic::SaveCell(const Bubble* bubble) {
     if (!bubble) return {};
     const auto* color = dynamic_cast<const ColorBubble*>(bubble);
-    return {bubble->GetTileInfo(), bubble->coverType, bubble->cover ? bubble->cover->State() : 0, color && color->collectable};
+    return {bubble->GetTileInfo(), bubble->coverType, bubble->cover ? bubble->cover->State() : 0,
+            color && color->collectable};
 }
 
 void GameLogic::SaveCurrentState() {

@@ -13,10 +13,8 @@ namespace {
 
 LevelMap::MapCell CellOf(const TileInfo* tile) {
     LevelMap::MapCell cell;
-    if (const auto* covered = dynamic_cast<const CoveredTileInfo*>(tile)) {
-        cell.cover = covered->CoverType;
+    if (const auto* covered = dynamic_cast<const CoveredTileInfo*>(tile))
         cell.counterNum = covered->counterNum;
-    }
     if (const auto* color = dynamic_cast<const BubbleTileInfo*>(tile)) {
         cell.kind = color->Type;
         cell.holdsFriend = color->collectable;
@@ -34,6 +32,7 @@ LevelMap::MapCell CellOf(const TileInfo* tile) {
 std::string TextOf(const Bubble* bubble) {
     if (!bubble) return ".";
     LevelMap::MapCell cell = CellOf(bubble->GetTileInfo().get());
+    cell.cover = bubble->coverType;
     const int state = bubble->cover ? bubble->cover->State() : 0;
     if (cell.cover == CoverType::Metal) cell.counterNum = state;
     if (bubble->GetCover<CreatureCover>() && state == 0)

@@ -43,13 +43,16 @@ public:
     std::string Colors() const { return std::string("B G P S R Y").substr(0, 2 * colorCount_); }
 
     /// One that the cells made so far allow.
-    std::string NextGoal() { return Chance(0.4f) ? "clear" : Pick(random_, std::vector(goals_.begin(), goals_.end())); }
+    std::string NextGoal() {
+        return Chance(0.4f) ? "clear" : Pick(random_, std::vector(goals_.begin(), goals_.end()));
+    }
 
     std::string NextCell() {
         const LevelMap::MapCell cell = MakeCell();
         if (cell.holdsFriend) goals_.insert("friends");
         if (IsLeaf(cell.cover)) goals_.insert("leaves");
-        if (std::holds_alternative<BlockerBubbleType>(cell.kind)) goals_.insert("blockers " + cell.ToText().substr(0, 1));
+        if (std::holds_alternative<BlockerBubbleType>(cell.kind))
+            goals_.insert("blockers " + cell.ToText().substr(0, 1));
         return cell.ToText();
     }
 

@@ -75,7 +75,8 @@ private:
         if (!rules_.Undo()) throw PlaytestError("the undo was refused");
         ++tally_.undos;
         FinishTurn();
-        if (BoardText() != before_ && !rules_.IsDecided()) throw PlaytestError("the undo left " + BoardText());
+        if (BoardText() != before_ && !rules_.IsDecided())
+            throw PlaytestError("the undo left " + BoardText());
     }
 
     void Rest() {
@@ -104,6 +105,7 @@ void PlayRandomBoard(Driver& driver, int seed, RandomPlayTally& tally) {
         player.PlayToEnd();
     } catch (const PlaytestError& error) {
         throw PlaytestError(fmt::format("board {}, shot {}: {}; before that shot it was {}", seed,
-                                        GameLogic::Inst->totalShootCount, error.what(), player.BoardBeforeShot()));
+                                        GameLogic::Inst->totalShootCount, error.what(),
+                                        player.BoardBeforeShot()));
     }
 }

@@ -29,7 +29,8 @@ void Require(bool holds, const char* problem) {
 }
 
 void Require(bool holds, const Bubble& bubble, const char* problem) {
-    if (!holds) throw PlaytestError(fmt::format("{} at {},{} {}", bubble.Name(), bubble.Row, bubble.Column, problem));
+    if (!holds)
+        throw PlaytestError(fmt::format("{} at {},{} {}", bubble.Name(), bubble.Row, bubble.Column, problem));
 }
 
 void CheckHanging(const Bubble& bubble) {
@@ -44,7 +45,8 @@ void CheckHanging(const Bubble& bubble) {
 void CheckLook(const Bubble& bubble) {
     const auto* color = dynamic_cast<const ColorBubble*>(&bubble);
     Require(bubble.spriteTransform->IsActive(), bubble, "is hidden");
-    Require(!color || (color->BallSprite().IsEnabled() && color->BallSprite().color.a == 1), bubble, "is faded");
+    Require(!color || (color->BallSprite().IsEnabled() && color->BallSprite().color.a == 1), bubble,
+            "is faded");
     Require(std::abs(bubble.Size() - kBubbleSize) < kTolerance, bubble, "has the wrong size");
     Require(glm::distance(bubble.HangPosition(), bubble.Position()) < kTolerance, bubble, "hangs askew");
 }
@@ -68,9 +70,11 @@ void CheckBetweenTurns() {
 
     const PlayerBubbles& launcher = *PlayerBubbles::Inst;
     Require(!rules.Screen().IsInputLocked(), "a lock is left");
-    Require(!rules.AreGoalsMet() || rules.totalShootCount == 0, "the goals are met, but the level is not won");
+    Require(!rules.AreGoalsMet() || rules.totalShootCount == 0,
+            "the goals are met, but the level is not won");
     Require(launcher.NumBubblesLeft() > 0, "the shots have run out, but the level is not decided");
-    Require(launcher.PrimaryBubble() && (launcher.NumBubblesLeft() > 1) == (launcher.SecondaryBubble() != nullptr),
+    Require(launcher.PrimaryBubble() &&
+                (launcher.NumBubblesLeft() > 1) == (launcher.SecondaryBubble() != nullptr),
             "the launcher's bubbles disagree with its count");
 }
 
