@@ -1,0 +1,119 @@
+#include <set>
+
+#include "LiveOpsTest.h"
+#include "foundation/util/DateText.h"
+#include "liveops/wheels/RoulettePopup.h"
+#include "liveops/wheels/WheelPie.h"
+#include "play/launcher/PlayerBubbles.h"
+#include "play/rules/GameLogic.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct WheelTest : LiveOpsTest {
+    /// Goes by what is drawn: the wedge whose prize lies nearest to the pointer.
+    template <class Pie>
+    static const Pie& UnderPointer() {
+        const Vec2 pointer = World::Get().Find("Wheel/Pointer")->Position();
+        return *std::ranges::min(World::Get().FindComponents<Pie>(), {}, [&](const Pie* pie) {
+            return glm::distance(pie->Object().Find("Amount")->Position(), pointer);
+        });
+    }
+
+    void AwaitStop() {
+        const WheelPopup* wheel = BaseScreen::GetPopup<WheelPopup>();
+        driver->WaitUntil([&] { return wheel->isSpining; }, "the wheel to turn", 10);
+        driver->Back();
+        driver->WaitUntil([&] { return !wheel->isSpining; }, "the wheel to stop", 10);
+        EXPECT_FALSE(wheel->IsClosing());
+    }
+
+    Reward Spin(const std::string& button) {
+        Tap(button);
+        AwaitStop();
+        return UnderPointer<RoulettePie>().info.reward;
+    }
+};
+
+TEST_F(WheelTest, ADrawFallsOnTheWedgeWhoseShareHoldsIt) {
+    SetTable("RouletteInfo", R"({"info": [{"percent": 50}, {"percent": 30}, {"percent": 10}]})");
+    for (const auto& [draw, wedge] : {std::pair{0, 0}, {49, 0}, {50, 1}, {79, 1}, {80, 2}, {89, 2}, {90, 0}})
+        EXPECT_EQ(RouletteMgr::Get()->IndexForDraw(draw), wedge) << draw;
+}
+
+TEST_F(WheelTest, TheShippedChancesAddUp) {
+    EXPECT_EQ(RouletteMgr::Get()->infos().back().accPercent, 100);
+    EXPECT_EQ(BubbleRouletteInfoMgr::Get()->infos().back().accPercent, 100);
+}
+
+TEST_F(WheelTest, SpinsOpenByLevel) {
+    const auto spinsAt = [](int level) {
+        User().next_level = level;
+        return std::pair(RoulettePopup::isCanSpin(), RoulettePopup::isCanAD_Spin());
+    };
+    EXPECT_EQ(spinsAt(7), std::pair(false, false));
+    EXPECT_EQ(spinsAt(8), std::pair(true, true));
+    UserInfoMgr::SrvInfo().events.clear();
+    EXPECT_EQ(spinsAt(9), std::pair(false, false));
+    EXPECT_EQ(spinsAt(19), std::pair(false, true));
+    EXPECT_EQ(spinsAt(20), std::pair(true, true));
+}
+
+TEST_F(WheelTest, TheLobbyWheelPaysTheWedgeUnderItsPointer) {
+    Holdings expected = Owned();
+    std::set<std::string> prizes;
+    EnterLobby();
+    for (int round = 0; round < 3; ++round) {
+        Open("OnRouletteButtonPressed", "RoulettePopup");
+        for (const std::string button : {"OnSpinButtonPressed", "OnAdSpinButtonPressed"}) {
+            const Reward wedge = Spin(button);
+            EXPECT_THAT(Collect(), ElementsAre(wedge));
+            expected = Plus(expected, {wedge});
+            prizes.insert(testing::PrintToString(wedge));
+        }
+        EXPECT_EQ(OpenPopups(), Names{}) << "it closes when no spin is left";
+        EXPECT_EQ(LockCount(), 0);
+
+        driver->Away(6 * kHour + 1);
+        EXPECT_TRUE(RoulettePopup::isCanAD_Spin());
+        EXPECT_FALSE(RoulettePopup::isCanSpin());
+        driver->Away(6 * kHour);
+    }
+    EXPECT_GE(prizes.size(), 3u);
+    ExpectOwnedAfterRestart(expected);
+}
+
+TEST_F(WheelTest, QuittingOverThePrizeKeepsItAndUsesUpTheSpin) {
+    const Holdings before = Owned();
+    EnterLobby();
+    Open("OnRouletteButtonPressed", "RoulettePopup");
+    const Reward wedge = Spin("OnSpinButtonPressed");
+    AwaitPopup("RewardPopup");
+    ExpectOwnedAfterRestart(Plus(before, {wedge}));
+    EXPECT_FALSE(RoulettePopup::isCanSpin());
+
+    EnterLobby();
+    Open("OnRouletteButtonPressed", "RoulettePopup");
+    EXPECT_THAT(Text("FreeSpin/Caption"), testing::StartsWith("11:59:"));
+    driver->Away(12 * kHour);
+    EXPECT_EQ(Text("FreeSpin/Caption"), "Spin");
+}
+
+TEST_F(WheelTest, TheBubbleWheelResumesTheLevelWithTheWedgeUnderItsPointer) {
+    EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
+    Shoot(*driver, 90);
+    AwaitPopup("OutOfBubblesPopup");
+    Open("OnBubbleWheelPressed", "BubbleRoulettePopup");
+    driver->Back();
+    AwaitStop();
+    const int won = UnderPointer<BubbleRoulettePie>().info.count;
+
+    driver->WaitUntil([] { return !Corvalis::GameLogic::Inst->GameLost; }, "the level to go on", 10);
+    AwaitTurn(*driver);
+    EXPECT_EQ(Corvalis::PlayerBubbles::Inst->NumBubblesLeft(), won);
+    EXPECT_EQ(OpenPopups(), Names{});
+    EXPECT_EQ(LockCount(), 0);
+}
+
+}  // namespace
