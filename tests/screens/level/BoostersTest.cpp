@@ -8,6 +8,10 @@
 #include "ingame/boosters/InGameBoosterButton.h"
 #include "ingame/boosters/InGameBoostersWidget.h"
 #include "screens/level/LevelScreenTest.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Display.h"
+#include "ingame/boosters/BuyBoostersPopup.h"
+#include "ingame/boosters/MoreBubblesPopup.h"
 
 using namespace Corvalis;
 using enum PurchasableBoosterBubbleType;
@@ -177,6 +181,44 @@ TEST_F(BoostersTest, TheLastFiveShotsAreAnnounced) {
         Shoot(*driver, 90);
         AwaitTurn(*driver);
         EXPECT_EQ(SpineImagePopup::isSet(SpineImagePopType::ShotLeft5), isAnnounced);
+    }
+}
+
+TEST_F(BoostersTest, NoOverlapOfShotsBoostersShopsAndRestartsLeavesALockHeld) {
+    constexpr int kRounds = 25;
+    Enter(R"(
+R R B2 B Y y Y B B* R G
+ R b B Y R1 R Y b B R
+B B Y Y r B R Y Yb B B
+ y Y R R B3 B R R Y y
+R R b B + Y * B b R R
+ R B= B Y r R Y B B R)",
+          "shots 12\ngoal friends\ngoal clear");
+    Random random(7);
+    for (int round = 0; round < kRounds; ++round) {
+        Stock(random.Range(0, 2), 5000);
+        for (int action = 0; action < 12 && !Rules().IsDecided(); ++action) {
+            const int roll = random.Range(0, 20);
+            if (auto* shop = BaseScreen::GetPopup<BuyBoostersPopup>()) {
+                shop->OnBuyButtonPressed();
+            } else if (auto* offer = BaseScreen::GetPopup<MoreBubblesPopup>()) {
+                offer->OnBuyButtonPressed();
+            } else if (roll < 8) {
+                Button(static_cast<PurchasableBoosterBubbleType>(random.Range(0, 6))).OnButtonPressed();
+            } else if (roll < 19 || Screen().HasOpenPopup()) {
+                driver->TapAt(Vec2{random.Value(), random.Range(0.4f, 0.8f)} * Display::Size());
+            } else {
+                Rules().RestartGame(START_TYPE::ST_RESTART);
+            }
+            driver->Wait(random.Range(0.02f, 0.5f));
+        }
+        driver->Wait(3);
+        driver->Settle();
+        ASSERT_EQ(LockCount(), 0) << "round " << round;
+        ASSERT_TRUE(Screen().CanPlayerShoot() || Screen().HasOpenPopup()) << "round " << round;
+        while (Screen().GetTop()) Screen().CloseCurrentPopup();
+        driver->Wait(0.3);
+        if (Rules().IsDecided()) Restart();
     }
 }
 
