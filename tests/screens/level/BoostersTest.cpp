@@ -1,17 +1,17 @@
 #include "backend/economy/CoinsSystem.h"
 #include "backend/kit/KitSettings.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Display.h"
 #include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
 #include "frontend/popups/SpineImagePopup.h"
 #include "ingame/boosters/BoosterKinds.h"
+#include "ingame/boosters/BuyBoostersPopup.h"
 #include "ingame/boosters/InGameBoosterButton.h"
 #include "ingame/boosters/InGameBoostersWidget.h"
-#include "screens/level/LevelScreenTest.h"
-#include "engine/core/Random.h"
-#include "engine/graphics/Display.h"
-#include "ingame/boosters/BuyBoostersPopup.h"
 #include "ingame/boosters/MoreBubblesPopup.h"
+#include "screens/level/LevelScreenTest.h"
 
 using namespace Corvalis;
 using enum PurchasableBoosterBubbleType;
