@@ -5,6 +5,7 @@
 #include "engine/data/Description.h"
 #include "engine/scene/World.h"
 #include "foundation/screens/ScreenTransition.h"
+#include "frontend/lobby/ScopedInputLock.h"
 #include "frontend/settings/SettingsPopup.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "ingame/results/ResultKeys.h"
@@ -14,6 +15,15 @@
 #include "play/PlayKeys.h"
 
 using namespace Corvalis;
+
+namespace {
+
+bool AreMissionsSettled() {
+    const auto* missions = World::Get().FindComponent<MissionWidget>();
+    return !missions || !missions->IsSettling();
+}
+
+}  // namespace
 
 void MapScreen::Describe(Description& d) {
     BaseScreen::Describe(d);
@@ -31,9 +41,8 @@ void MapScreen::ReturnToLobby() {
 }
 
 Wait MapScreen::UntilIdle() {
-    return Until([missions = Ref(World::Get().FindComponent<MissionWidget>())] {
-        if (missions && missions->IsSettling()) return false;
-        return !isHasOpenedPopup() && !PropertyCollectAnimMgr::IsCollectInProgress();
+    return Until([] {
+        return !isHasOpenedPopup() && !PropertyCollectAnimMgr::IsCollectInProgress() && AreMissionsSettled();
     });
 }
 
@@ -44,6 +53,11 @@ bool MapScreen::IsClearRewardDue(int level) {
 }
 
 Routine MapScreen::ShowClearReward(int level) {
+    {
+        // The missions' bars take a moment. A player who started a level meanwhile would miss the box.
+        const ScopedInputLock lock(*this);
+        co_await Until(&AreMissionsSettled);
+    }
     co_await UntilIdle();
     if (!IsClearRewardDue(level)) co_return;
     RewardPopup::Pop([box = LevelBasicInfoMgr::GetInfo(level)->rewardBox](RewardPopup* popup) {

@@ -22,7 +22,7 @@ protected:
     /// Whether this level has just been cleared for the first time, and its gift box is still to be given.
     static bool IsClearRewardDue(int level);
     /// Opens that box, and waits until it has been collected.
-    static Routine ShowClearReward(int level);
+    Routine ShowClearReward(int level);
 
     /// Whether the win popup asked for the next level's start popup.
     static bool IsNextLevelRequested();

@@ -1,6 +1,7 @@
 #include "MapTest.h"
 #include "foundation/screens/BaseScreen.h"
 #include "frontend/lobby/LevelScreen.h"
+#include "liveops/missions/MissionMgr.h"
 
 namespace {
 
@@ -64,6 +65,17 @@ TEST_F(LobbyTest, TheLevelsBoxAndTheAutomaticPopupsComeOneAtATime) {
     EXPECT_THAT(OpenPopups(), IsEmpty());
     EXPECT_EQ(AvatarLevel(), 21);
     EXPECT_EQ(LockCount(), 0);
+}
+
+TEST_F(LobbyTest, NoLevelCanBeStartedBeforeTheBoxIsGivenEvenWhileTheMissionsCount) {
+    EnterLobbyAt(10);
+    Win(10);
+    Preferences::SetInt(kLevelClearReward, 1);
+    MissionMgr::Get()->SetStarMissionChange(3);
+    driver->LoadScene("LevelScreen");
+    driver->Step();
+    driver->WaitUntil([] { return LockCount() == 0; }, "the input");
+    EXPECT_TRUE(BaseScreen::isHasOpenedPopup());
 }
 
 TEST_F(LobbyTest, StartingOverAtAnyMomentLeavesNoLockAndOpensNothingTwice) {
