@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "balance/Campaign.h"
+#include "balance/Measurements.h"
+
+/// The share of its games that the bot should win around that level.
+double WinRateTrend(int level);
+/// The same for this very level: in every ten, the fifth is harder and the tenth harder still, and the one
+/// after each is a rest.
+double WantedWinRate(int level);
+
+/// The shots and stars that follow from the bot's games; nothing when it has won none.
+std::optional<Allowance> Tune(const Measurement& measurement);
+
+/// The level table's mark for a level that is won so often: 0, 1 for hard or 2 for very hard.
+int DifficultyOf(int level, double winRate);
