@@ -54,9 +54,10 @@ std::string Marks(const CurvePoint& point) {
     const double x = XOf(point.level);
     const char* color = kColors[DifficultyOf(point.level, point.winRate)];
     const bool isLabelled = point.level < kFirstSpecialStage && point.level % 20 == 0;
-    return fmt::format("<circle cx='{0:.1f}' cy='{1:.1f}' r='3' fill='{2}'/>"
-                       "<path d='M{0:.1f} {3}v-{4:.1f}' stroke='{2}' stroke-width='3'/>\n",
-                       x, YOf(point.winRate), color, kShotsBottom, point.shots * kPerShot) +
+    return fmt::format(
+               "<circle cx='{0:.1f}' cy='{1:.1f}' r='3' fill='{2}'/>"
+               "<path d='M{0:.1f} {3}v-{4:.1f}' stroke='{2}' stroke-width='3'/>\n",
+               x, YOf(point.winRate), color, kShotsBottom, point.shots * kPerShot) +
            (isLabelled ? Text(x, kShotsBottom + 20, "middle", std::to_string(point.level)) : "");
 }
 

@@ -46,7 +46,8 @@ std::optional<Measurement> Measurement::FromLine(const std::string& line) {
     Measurement measurement;
     if (!(words >> measurement.level >> measurement.fingerprint)) return std::nullopt;
     char slash = 0;
-    for (Trial trial; words >> trial.shotsNeeded >> slash >> trial.score;) measurement.trials.push_back(trial);
+    for (Trial trial; words >> trial.shotsNeeded >> slash >> trial.score;)
+        measurement.trials.push_back(trial);
     return measurement;
 }
 

@@ -1,8 +1,5 @@
 #include "balance/Trials.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +7,8 @@
 #include <system_error>
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "board/bubbles/ColorBubble.h"
 #include "engine/core/Resources.h"

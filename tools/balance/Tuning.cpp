@@ -49,7 +49,8 @@ std::optional<int> ShotsFor(const Measurement& measurement) {
 }
 
 int WithSpares(int shots, int level) {
-    const double share = kFirstSpareShare * std::max(1 - double(PlaceOnCurve(level)) / kLastLevelWithSpares, 0.0);
+    const double share =
+        kFirstSpareShare * std::max(1 - double(PlaceOnCurve(level)) / kLastLevelWithSpares, 0.0);
     return std::max(shots + static_cast<int>(std::lround(shots * share)), kFewestShots);
 }
 
@@ -60,7 +61,9 @@ std::array<int, 3> StarsFor(const Measurement& measurement, int shots) {
     }
     std::ranges::sort(scores);
     const auto above = [&](double share) { return scores[static_cast<size_t>(share * std::ssize(scores))]; };
-    const auto rounded = [](double score) { return std::max(static_cast<int>(score / kStarStep), 1) * kStarStep; };
+    const auto rounded = [](double score) {
+        return std::max(static_cast<int>(score / kStarStep), 1) * kStarStep;
+    };
 
     // A win on the last shot gets nothing for shots left over, however many the bot had.
     int worst = scores.front();

@@ -52,10 +52,11 @@ void Report(const Measurement& measurement, const std::optional<Allowance>& tune
     if (!tuned) return fmt::print("{:6}  never won in {} games\n", level, measurement.trials.size());
     const std::vector<uint64_t> seeds = measurement.WinningSeeds(std::numeric_limits<int>::max());
     const auto needed = [&](size_t place) { return measurement.trials[seeds[place] - 1].shotsNeeded; };
-    fmt::print("{:6} {:5} {:4}   {:2} {:2} {:2}  {:5} {:4.0f}% {:5.0f}%  {}\n", level, measurement.trials.size(),
-               measurement.trials.size() - seeds.size(), needed(0), needed(seeds.size() / 2),
-               needed(seeds.size() - 1), tuned->shots, 100 * measurement.WinRate(tuned->shots),
-               100 * WantedWinRate(level), fmt::join(tuned->stars, " "));
+    fmt::print("{:6} {:5} {:4}   {:2} {:2} {:2}  {:5} {:4.0f}% {:5.0f}%  {}\n", level,
+               measurement.trials.size(), measurement.trials.size() - seeds.size(), needed(0),
+               needed(seeds.size() / 2), needed(seeds.size() - 1), tuned->shots,
+               100 * measurement.WinRate(tuned->shots), 100 * WantedWinRate(level),
+               fmt::join(tuned->stars, " "));
 }
 
 void WriteCurve(const Measurements& measurements) {
@@ -94,14 +95,17 @@ bool Balance(const Options& options) {
 
 int main(int argc, char** argv) try {
     Options options;
-    CLI::App commandLine("Lets the bot play the levels, and sets their shots and stars from its games.", "balance");
+    CLI::App commandLine("Lets the bot play the levels, and sets their shots and stars from its games.",
+                         "balance");
     commandLine.add_option("levels", options.ranges, "Such as 7 or 11-20; all of them by default");
     commandLine.add_option("--seeds", options.seeds, "The games that each level should have had")
         ->check(CLI::Range(1, 1000));
     commandLine.add_option("--jobs", options.processes, "Processes at once")->check(CLI::Range(1, 256));
-    commandLine.add_flag("--again", options.again, "Forgets the earlier games, as after a change of the rules");
+    commandLine.add_flag("--again", options.again,
+                         "Forgets the earlier games, as after a change of the rules");
     commandLine.add_flag("--write", options.writes, "Writes shots and stars into the maps");
-    commandLine.add_flag("--curve", options.drawsCurve, "Draws the plot, and marks hard levels in the tables");
+    commandLine.add_flag("--curve", options.drawsCurve,
+                         "Draws the plot, and marks hard levels in the tables");
     CLI11_PARSE(commandLine, argc, argv);
     return Balance(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
