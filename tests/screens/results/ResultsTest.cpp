@@ -1,0 +1,202 @@
+#include "JourneyTest.h"
+#include "backend/economy/CoinsSystem.h"
+#include "backend/economy/LivesSystem.h"
+#include "board/levels/LevelInfo.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/Image.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "ingame/results/ResultKeys.h"
+#include "ingame/results/WinPiggyBankPopup.h"
+#include "ingame/results/WinPopup.h"
+#include "platform/Preferences.h"
+#include "play/PlayKeys.h"
+
+using namespace Corvalis;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+using ResultsTest = JourneyTest;
+
+TEST_F(ResultsTest, OutOfBubblesThenContinueGiveUpAndReplay) {
+    Enter(5, kSureLoss);
+    User().num_coins = 100;
+    ShootUp();
+    ASSERT_THAT(OpenPopups(), ElementsAre("OutOfBubblesPopup"));
+
+    Press("OnBuyButtonPressed");
+    EXPECT_EQ(CoinsSystem::Coins(), 0);
+    EXPECT_EQ(ShotsLeft(), 5);
+    ASSERT_TRUE(CanShoot());
+
+    PlayerBubbles::Inst->AddBubble(-4);
+    ShootUp();
+    Back();
+    ASSERT_THAT(OpenPopups(), ElementsAre("LosePopup"));
+    EXPECT_EQ(Part("GoalText").GetComponent<Label>()->Term(), "Goal_CollectGem");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Level 5");
+
+    Press("OnReplayButtonPressed");
+    AwaitTurn(*driver);
+    EXPECT_EQ(ShotsLeft(), 1);
+    EXPECT_EQ(LockCount(), 0);
+}
+
+TEST_F(ResultsTest, WithoutCoinsTheShopsLeadBackToTheOffer) {
+    Enter(5, kSureLoss);
+    User().num_coins = 99;
+    ShootUp();
+    Press("OnBuyButtonPressed");
+    EXPECT_THAT(OpenPopups(), ElementsAre("BuyCoinsPopup"));
+    Back();
+    EXPECT_THAT(OpenPopups(), ElementsAre("FreeCoinPopup"));
+    Back();
+    EXPECT_THAT(OpenPopups(), ElementsAre("OutOfBubblesPopup"));
+    EXPECT_EQ(CoinsSystem::Coins(), 99);
+
+    Press("OnAdButtonPressed");
+    EXPECT_EQ(ShotsLeft(), 5);
+}
+
+TEST_F(ResultsTest, TheBubbleWheelIsOfferedOnceInAnAttempt) {
+    Enter(5, kSureLoss);
+    ShootUp();
+    driver->Tap("OnBubbleWheelPressed");
+    driver->WaitUntil(CanShoot, "the wheel's prize");
+    PlayerBubbles::Inst->AddBubble(1 - ShotsLeft());
+    ShootUp();
+    ASSERT_THAT(OpenPopups(), ElementsAre("OutOfBubblesPopup"));
+    EXPECT_THAT(ControlNames(), Not(Contains("OnBubbleWheelPressed")));
+
+    Press("OnQuitButtonPressed");
+    Press("OnReplayButtonPressed");
+    ShootUp();
+    EXPECT_THAT(ControlNames(), Contains("OnBubbleWheelPressed"));
+}
+
+TEST_F(ResultsTest, AWinFillsTheBankOpensItsBoxAndLeadsToOneStartPopup) {
+    Shelve(11, kEasyWin);
+    Enter(10, kEasyWin);
+    User().PiggyBankCoin = 100;
+    ShootUp();
+    ASSERT_THAT(OpenPopups(), ElementsAre("WinPopup"));
+    EXPECT_EQ(User().PiggyBankCoin, 160);
+    EXPECT_EQ(TextOf("PiggyBank/Caption"), "160");
+    EXPECT_EQ(Part("Gift/Fill").GetComponent<Image>()->fillAmount, 1);
+
+    Press("OnNextButtonPressed");
+    ASSERT_EQ(OpenPopups().back(), "RewardPopup");
+    driver->Wait(3);
+    Press("OnCloseButtonPressed");
+    ASSERT_THAT(OpenPopups(), ElementsAre("StartGamePopup"));
+    EXPECT_FALSE(Preferences::HasKey(PlayKey::kLevelClearReward));
+
+    Press("OnPlayButtonPressed");
+    EXPECT_EQ(Rules().levelInfo->Number, 11);
+}
+
+TEST_F(ResultsTest, OnlyTheFirstAnswerToTheWinPopupCounts) {
+    Enter(7, kEasyWin);
+    ShootUp();
+    EXPECT_FLOAT_EQ(Part("Gift/Fill").GetComponent<Image>()->fillAmount, 0.7f);
+    WinPopup& popup = *BaseScreen::GetPopup<WinPopup>();
+    popup.OnNextButtonPressed();
+    popup.OnNextButtonPressed();
+    popup.OnReplayButtonPressed();
+    popup.OnCloseButtonPressed();
+    Rest();
+    EXPECT_THAT(OpenPopups(), ElementsAre("StartGamePopup"));
+    EXPECT_TRUE(Rules().GameWon);
+    EXPECT_EQ(Preferences::GetInt(ResultKey::kSetNextLevelPop), 8);
+
+    Back();
+    EXPECT_EQ(Scenes::Current(), SceneName::kLobby);
+}
+
+TEST_F(ResultsTest, SpecialStagesLeadOnToTheNextAndAfterTheLastToTheirMap) {
+    constexpr int kLast = UserInfo::kFirstSpecialStage + UserInfo::kSpecialStageCount - 1;
+    Shelve(kLast, kEasyWin);
+    Enter(kLast - 1, kEasyWin);
+    ShootUp();
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Level 14");
+    Press("OnNextButtonPressed");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Level 15");
+    Press("OnPlayButtonPressed");
+    ShootUp();
+    Preferences::DeleteKey(PlayKey::kLevelClearReward);
+    driver->Tap("OnNextButtonPressed");
+    driver->WaitUntil([] { return Scenes::Current() == SceneName::kSpecialStages; }, "the special stages' map");
+}
+
+TEST_F(ResultsTest, ASpecialStageIsNotReplayedWithoutALife) {
+    Enter(UserInfo::kFirstSpecialStage, kSureLoss);
+    LivesSystem::SetLives(0);
+    ShootUp();
+    Press("OnQuitButtonPressed");
+    Press("OnReplayButtonPressed");
+    EXPECT_THAT(OpenPopups(), ElementsAre("LosePopup", "BuyLivesPopup"));
+    Back();
+    Press("OnCloseButtonPressed");
+    EXPECT_EQ(Scenes::Current(), SceneName::kSpecialStages);
+}
+
+TEST_F(ResultsTest, TheBanksCountReachesItsTarget) {
+    Enter(5, kEasyWin);
+    for (const auto [stars, before, after] : {std::array{1, 995, 1000}, {2, 100, 140}, {3, 1000, 1000}}) {
+        Ref<WinPiggyBankPopup> popup;
+        WinPiggyBankPopup::Pop([&, stars = stars, before = before](WinPiggyBankPopup* opened) {
+            popup = opened;
+            popup->SetData(stars, before);
+        });
+        driver->Wait(2);
+        EXPECT_EQ(popup->Object().Find("Bank/Amount")->GetComponent<Label>()->Text(), std::to_string(after));
+        driver->WaitUntil([&] { return !popup; }, "its closing", 4);
+    }
+}
+
+TEST_F(ResultsTest, AFullBankIsEmptiedFromUnderThePopup) {
+    Enter(5, kEasyWin);
+    User().PiggyBankCoin = 1000;
+    const int coins = CoinsSystem::Coins();
+    ShootUp();
+    Press("OnPiggyBankButtonPressed");
+    Press("OnCloseButtonPressed");
+    EXPECT_EQ(CoinsSystem::Coins(), coins + 1000);
+    EXPECT_EQ(TextOf("PiggyBank/Caption"), "0");
+    EXPECT_FALSE(Part("PiggyBank/Full").IsActive());
+}
+
+TEST_F(ResultsTest, OnTheLongestScreenTheCloseButtonStaysInReach) {
+    Display::SetWindowSize(900, 2100);
+    Enter(5, kEasyWin);
+    ShootUp();
+    EXPECT_GT(BaseScreen::GetPopup<WinPopup>()->Object().LocalScale().x, 1);
+    EXPECT_THAT(ControlNames(), Contains("OnCloseButtonPressed"));
+}
+
+TEST_F(ResultsTest, ThePauseMenuSwitchesRestartsAndQuits) {
+    Enter(5, "shots 9\nscript R\nr B G Y B G Y B G Y B\n Y P S P S P S P S P");
+    ShootUp();
+    Back();
+    Press("OnMusicButtonPressed");
+    EXPECT_EQ(Preferences::GetInt(SoundPreference::kMusicEnabled), 0);
+    EXPECT_TRUE(Part("Music/Slash").IsActive());
+    EXPECT_FALSE(Part("Sound/Slash").IsActive());
+
+    Press("OnRestartButtonPressed");
+    Press("OnAdButtonPressed");
+    AwaitTurn(*driver);
+    EXPECT_EQ(ShotsLeft(), 9);
+
+    Press("OnPauseButtonPressed");
+    Press("OnQuitButtonPressed");
+    Press("OnRightButtonPressed");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PausePopup"));
+    Press("OnQuitButtonPressed");
+    Press("OnLeftButtonPressed");
+    EXPECT_EQ(Scenes::Current(), SceneName::kLobby);
+}
+
+}  // namespace
