@@ -11,6 +11,7 @@ public:
     bool IsIntroducing() const { return isIntroducing_; }
     void OnBackgroundPressed();
 
+    bool AllowsNoAdButton() const override { return false; }
     void Describe(Description& d) override;
 
 protected:

@@ -12,6 +12,8 @@ REGISTER_COMPONENT(TutorialUnmask);
 namespace {
 constexpr Vec2 kCircleGlowScale{1.2f, 1.2f};
 constexpr Vec2 kRectGlowScale{1.2f, 1.6f};
+/// Over a hole this near the bottom of the screen, the finger comes from above.
+constexpr float kFingerRoom = 260;
 }  // namespace
 
 void TutorialUnmask::Describe(Description& d) {
@@ -70,6 +72,8 @@ void TutorialUnmask::FollowHole() {
     maskGlowImage->SetPosition(hole.Position());
     maskGlowImage->SetSize(hole.Size() * hole.LocalScale());
     finger->SetPosition(hole.Position());
+    const bool isLow = Object().ToLocal(hole.Position()).y - Object().LocalRect().y < kFingerRoom;
+    finger->SetLocalScale({1, isLow ? -1 : 1});
 }
 
 void TutorialUnmask::HoldLock(BaseScreen& screen) {

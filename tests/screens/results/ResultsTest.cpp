@@ -81,6 +81,8 @@ TEST_F(ResultsTest, AWinFillsTheBankOpensItsBoxAndLeadsToOneStartPopup) {
     Enter(10, kEasyWin);
     User().PiggyBankCoin = 100;
     ShootUp();
+    ASSERT_THAT(OpenPopups(), ElementsAre("TreasureHuntPopup"));
+    Press("Done");
     ASSERT_THAT(OpenPopups(), ElementsAre("WinPopup"));
     EXPECT_EQ(User().PiggyBankCoin, 160);
     EXPECT_EQ(TextOf("PiggyBank/Caption"), "160");
