@@ -1,6 +1,7 @@
 #include "ingame/tutorial/TutorialHint.h"
 
 #include "frontend/popups/MessageBoxPopup.h"
+#include "frontend/widgets/NoAD_Button.h"
 
 namespace Corvalis {
 
@@ -21,6 +22,7 @@ void ShowTutorialHint(Lifetime owner, std::string term, HintPlace place, Action 
     const auto fill = [=](MessageBoxPopup* box) {
         box->SetInfo("TutorialTitle", term)->SetBtnText("Ok", "Ok")->SetSingleBtn();
         Place(*box, place);
+        NoAD_Button::Hide();
         if (onClosed) box->OnClose.Add(owner, onClosed);
     };
     MessageBoxPopup::PopSmall(fill, true);

@@ -129,7 +129,8 @@ TEST_F(ResultsTest, SpecialStagesLeadOnToTheNextAndAfterTheLastToTheirMap) {
     ShootUp();
     Preferences::DeleteKey(PlayKey::kLevelClearReward);
     driver->Tap("OnNextButtonPressed");
-    driver->WaitUntil([] { return Scenes::Current() == SceneName::kSpecialStages; }, "the special stages' map");
+    driver->WaitUntil([] { return Scenes::Current() == SceneName::kSpecialStages; },
+                      "the special stages' map");
 }
 
 TEST_F(ResultsTest, ASpecialStageIsNotReplayedWithoutALife) {

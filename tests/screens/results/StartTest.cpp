@@ -96,7 +96,8 @@ TEST_F(StartTest, OnlyTheStreaksOwnMarkerMoves) {
         User().joltEventLevel = streak;
         Press("OnClickInfomation");
         for (const std::string_view marker : {"Jolt1", "Jolt2", "Jolt3"})
-            EXPECT_EQ(Part(marker).GetComponentInChildren<Tweener>()->IsPlaying(), marker == moving) << streak;
+            EXPECT_EQ(Part(marker).GetComponentInChildren<Tweener>()->IsPlaying(), marker == moving)
+                << streak;
         Back();
     }
 }

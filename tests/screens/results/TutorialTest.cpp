@@ -40,6 +40,9 @@ struct TutorialTest : JourneyTest {
 
 TEST_F(TutorialTest, ANewPlayerIsTaughtTheFirstFourLevelsAndReachesTheLobby) {
     driver->LoadScene(std::string(SceneName::kLobby));
+    Rest();
+    ASSERT_THAT(OpenPopups(), Contains("AttendancePopup"));
+    Press("Close");
     driver->WaitUntil(TutorialUnmaskMgr::IsActive, "the highlight on the play button");
     Rest();
     Press("OnPlayButtonPressed");
