@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,10 +40,10 @@ public:
 protected:
     /// The first row that has `value` in `column`, or null.
     template <class Column, class Value>
-    const Row* FindRow(Column column, const Value& value) {
-        const auto rows = infos();
-        const auto found = std::ranges::find(rows, value, column);
-        return found == rows.end() ? nullptr : &*found;
+    Row* FindRow(Column column, const Value& value) {
+        if (infos().empty()) return nullptr;
+        const auto found = std::ranges::find(data->info, value, column);
+        return found == data->info.end() ? nullptr : &*found;
     }
 
     virtual std::optional<RowTable<Row>> ReadTable() {

@@ -15,11 +15,6 @@ void BoxGradeInfo::Describe(Description& d) {
     d.Field("rewards", rewards);
 }
 
-void GiftBoxInfo::Describe(Description& d) {
-    dataBase::Describe(d);
-    d.Field("info", info);
-}
-
 const RewardDim* BoxGradeInfo::OutcomeOf(int roll) {
     if (rewards.empty()) return nullptr;
     std::ranges::stable_sort(rewards, {}, &RewardDim::percent);
@@ -30,17 +25,6 @@ const RewardDim* BoxGradeInfo::OutcomeOf(int roll) {
     }
     Qel::LogErrorFormat("selected == null {} random value {}", boxType, roll);
     return &rewards.front();
-}
-
-bool GiftBoxInfoMgr::Load() {
-    data = DataBase::Load<GiftBoxInfo>("BoxInfo");
-    return data.has_value();
-}
-
-BoxGradeInfo* GiftBoxInfoMgr::GetInfo(std::string_view boxType) {
-    if (!data && !Load()) return nullptr;
-    const auto row = std::ranges::find(data->info, boxType, &BoxGradeInfo::boxType);
-    return row == data->info.end() ? nullptr : &*row;
 }
 
 RewardDim GiftBoxInfoMgr::GetRandomInfo(std::string_view boxType) {

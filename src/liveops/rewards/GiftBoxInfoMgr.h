@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "backend/tables/DataBase.h"
-#include "foundation/singletons/MonoSingleton.h"
+#include "liveops/TableMgr.h"
 #include "liveops/rewards/Reward.h"
 
 /// One outcome of a gift box.
@@ -26,21 +24,15 @@ struct BoxGradeInfo {
     void Describe(Description& d);
 };
 
-struct GiftBoxInfo : dataBase {
-    std::vector<BoxGradeInfo> info;
-
-    void Describe(Description& d);
-};
+using GiftBoxInfo = RowTable<BoxGradeInfo>;
 
 /// The table of what gift boxes hold, loaded on first use.
-class GiftBoxInfoMgr final : public MonoSingleton<GiftBoxInfoMgr> {
+class GiftBoxInfoMgr final : public TableMgr<GiftBoxInfoMgr, BoxGradeInfo> {
 public:
-    bool Load();
+    static constexpr auto kTable = "BoxInfo";
+
     /// Null for a box that the table lacks.
-    BoxGradeInfo* GetInfo(std::string_view boxType);
+    BoxGradeInfo* GetInfo(std::string_view boxType) { return FindRow(&BoxGradeInfo::boxType, boxType); }
     /// Draws an outcome by weight. A box that the table lacks is logged, and holds nothing.
     RewardDim GetRandomInfo(std::string_view boxType);
-
-private:
-    std::optional<GiftBoxInfo> data;
 };

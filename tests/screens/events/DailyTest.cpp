@@ -114,12 +114,18 @@ TEST_F(FreeCoinsTest, TheToggleRestsTheOfferFor25Hours) {
     EXPECT_TRUE(FreeCoinPopup::isShowAdsPop());
 }
 
-TEST_F(FreeCoinsTest, OfflineThereIsAnAlertAndTheOfferStays) {
+TEST_F(FreeCoinsTest, NeitherBeingOfflineNorLeavingAnAdvertEarlyPays) {
     Arrive();
     AwaitPopup("FreeCoinPopup");
     Settings::Set("offline", "true");
     Open("OnRecvRewardPressed", "AlertPopup");
     EXPECT_THAT(OpenPopups(), ElementsAre("FreeCoinPopup", "AlertPopup"));
+
+    driver->Back();
+    Settings::Set("offline", "false");
+    Tap("OnRecvRewardPressed");
+    Open("OnLeaveAdvertPressed", "AlertPopup");
+    EXPECT_THAT(OpenPopups(), ElementsAre("AlertPopup"));
     EXPECT_EQ(User().todayFreeCoinAd, 0);
 }
 

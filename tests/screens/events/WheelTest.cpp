@@ -100,6 +100,18 @@ TEST_F(WheelTest, QuittingOverThePrizeKeepsItAndUsesUpTheSpin) {
     EXPECT_EQ(Text("FreeSpin/Caption"), "Spin");
 }
 
+TEST_F(WheelTest, AnAdvertLeftEarlyGivesTheButtonsBack) {
+    EnterLobby();
+    Open("OnRouletteButtonPressed", "RoulettePopup");
+    Tap("OnAdSpinButtonPressed");
+    Open("OnLeaveAdvertPressed", "AlertPopup");
+    driver->Back();
+    driver->Wait(kOpeningSeconds);
+    EXPECT_TRUE(CanTap("OnQuitButtonPressed"));
+    const Reward wedge = Spin("OnAdSpinButtonPressed");
+    EXPECT_THAT(Collect(), ElementsAre(wedge));
+}
+
 TEST_F(WheelTest, TheBubbleWheelResumesTheLevelWithTheWedgeUnderItsPointer) {
     EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
     Shoot(*driver, 90);
