@@ -31,6 +31,19 @@ TEST_F(BotTest, ItWinsTheFirstTenLevels) {
     }
 }
 
+TEST_F(BotTest, ItFindsTheShotThatWinsThroughAKindsRule) {
+    for (const char* row : {
+             "# . . R R V R R . . #",   // a void carries the match on
+             "G B = * . . . . . . #",   // a bomb sets off lightning
+             "R R . . G G R= R . . #",  // a flash clears its row
+             "# . . . . . . I R . #",   // a mirror makes up the three
+         }) {
+        Enter(std::string("shots 1\nscript R\n") + row);
+        PlayToEnd(*driver);
+        EXPECT_TRUE(Logic().GameWon) << row;
+    }
+}
+
 TEST_F(BotTest, TheSameSeedGivesTheSameGameAtAnyFrameRate) {
     const std::vector<std::string> first = Record(7, 8);
     for (const int framesPerSecond : {60, 30, 144}) EXPECT_EQ(Record(7, 8, framesPerSecond), first);

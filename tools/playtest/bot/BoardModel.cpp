@@ -6,10 +6,12 @@
 #include "board/boosters/PlusMinusBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/covers/TurnCovers.h"
 #include "board/goals/LevelGoal.h"
 #include "board/levels/LevelInfo.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
+#include "playtest/bot/Planner.h"
 
 using namespace Corvalis;
 
@@ -22,11 +24,17 @@ constexpr float kWantedColor = 2.5f;
 constexpr float kWantedThing = 8;
 constexpr float kDent = 0.8f;
 constexpr float kShot = 5;
+/// A strike at random, by a spark or a fireball.
+constexpr float kLuckyStrike = 2;
 /// For each colour that is left to deal, and for each group that is left to pop or drop.
 constexpr float kColorLeft = -2;
 constexpr float kGroupLeft = -1.2f;
+/// A single bubble takes two shots.
+constexpr float kSingleLeft = 2.5f * kGroupLeft;
 constexpr float kRowLeft = -0.4f;
 constexpr float kCleared = 1000;
+/// For each spider or beetle, which covers another bubble with every shot.
+constexpr float kCreatureGone = 3;
 
 unsigned BitsOf(ColorBubbleType color) {
     if (!ColorBubbleTypeUtill::isTwoColor(color)) return 1u << static_cast<int>(color);
@@ -52,15 +60,23 @@ float WorthOf(const ColorBubble& bubble) {
         IsWanted<CollectRandomBubblesGoal>([&](auto& goal) { return goal.ConcreteType == bubble.Type; }))
         worth += kWantedColor;
     if (bubble.collectable && IsWanted<CollectCollectablesGoal>(kAny)) worth += kWantedThing;
-    if (bubble.coverType == CoverType::Counter || bubble.coverType == CoverType::Spark ||
-        bubble.coverType == CoverType::FlashJolt)
-        worth += kShot;
     return worth;
 }
 
 bool IsIndestructible(BlockerBubbleType type) {
     return type == BlockerBubbleType::Stone || type == BlockerBubbleType::BlackHoleBubble ||
            type == BlockerBubbleType::SWBlackHoleBubble;
+}
+
+bool FiresAfterPop(BoosterBubbleType type) {
+    return type == BoosterBubbleType::Potion || type == BoosterBubbleType::FireBall ||
+           type == BoosterBubbleType::Spark3;
+}
+
+bool FiresWhenHit(BoosterBubbleType type) {
+    return type != BoosterBubbleType::Bomb && type != BoosterBubbleType::ColorBomb &&
+           type != BoosterBubbleType::Spark3 && type != BoosterBubbleType::White &&
+           type != BoosterBubbleType::Mirror;
 }
 
 }  // namespace
@@ -77,6 +93,8 @@ BoardModel::Tile BoardModel::Read(const Bubble& bubble) {
     Tile tile;
     tile.isPresent = true;
     tile.cover = bubble.coverType;
+    tile.coverState = bubble.cover ? bubble.cover->State() : 0;
+    if (const auto* counter = bubble.GetCover<CounterCover>()) tile.coverState = counter->Counter;
     tile.worth = kOtherBubble;
     if (const auto* color = dynamic_cast<const ColorBubble*>(&bubble)) {
         tile.colors = BitsOf(color->Type);
@@ -132,29 +150,41 @@ std::vector<Cell> BoardModel::Flood(Cell start, std::vector<char>& seen, Test jo
     return cells;
 }
 
-float BoardModel::Play(Cell cell, Color color) {
+float BoardModel::Play(const Reach& reach, Color color) {
+    const Cell cell = reach.cell;
     const float before = Prospects();
-    const unsigned bit = BitsOf(color);
-    At(cell) = {};
-    At(cell).isPresent = true;
-    At(cell).colors = bit;
-    At(cell).worth = kColorBubble;
-    obstacles_.Tiles[cell.row][cell.column] = PlayerBubbles::Inst->PrimaryBubble();
     gain_ = -kColorBubble;
+    for (const Cell shell : reach.shells) Remove(shell);
+    const unsigned bit = BitsOf(color);
+    At(cell) = {.isPresent = true, .colors = bit, .worth = kColorBubble};
+    obstacles_.Tiles[cell.row][cell.column] = PlayerBubbles::Inst->PrimaryBubble();
 
     const std::vector<Cell> group = GroupOf(cell, bit);
+    for (const Cell member : group) MeltIce(member);
     if (group.size() < kMinMatch && IsSwallowed(cell)) {
         Remove(cell);
     } else {
-        PeelLeaves(cell);
-        if (!FireBoosters(cell, bit) && group.size() >= kMinMatch) {
-            for (const Cell member : group) PeelLeaves(member);
-            for (const Cell member : group) Hit(member, bit);
+        TouchCovers(cell);
+        if (!FireBoosters(cell, bit, false)) {
+            PeelLeaves(cell);
+            if (group.size() >= kMinMatch) Pop(group, bit);
         }
-        TouchNeighbours(cell);
+        FireBoosters(cell, bit, true);
+        TouchBlockers(cell);
     }
     DropIslands();
+    PassTurn();
     return gain_ + Prospects() - before;
+}
+
+void BoardModel::PassTurn() {
+    for (Tile& tile : tiles_) {
+        const bool flips = tile.booster == BoosterBubbleType::Plus ||
+                           tile.booster == BoosterBubbleType::Minus ||
+                           tile.blocker == BlockerBubbleType::SWBlackHoleBubble ||
+                           (tile.cover == CoverType::Metal && tile.IsColorBubble());
+        if (flips) tile.isOpen = !tile.isOpen;
+    }
 }
 
 std::vector<Cell> BoardModel::GroupOf(Cell start, unsigned color) {
@@ -177,19 +207,49 @@ bool BoardModel::IsSwallowed(Cell shot) {
     });
 }
 
-bool BoardModel::FireBoosters(Cell shot, unsigned color) {
+void BoardModel::Pop(const std::vector<Cell>& group, unsigned color) {
+    std::vector<Cell> filledVoids;
+    for (const Cell member : group) PeelLeaves(member);
+    for (const Cell member : group) {
+        Hit(member, color);
+        if (IsPresent(member)) continue;
+        for (const Cell cell : Around(member)) {
+            const bool isVoid = At(cell).blocker == BlockerBubbleType::VoidBubble;
+            if (!isVoid && At(cell).booster != BoosterBubbleType::White) continue;
+            if (isVoid) filledVoids.push_back(cell);
+            gain_ += At(cell).worth - kColorBubble;
+            At(cell) = {.isPresent = true, .colors = color, .worth = kColorBubble};
+        }
+    }
+    DropIslands();
+    for (const Cell cell : filledVoids) {
+        if (!IsPresent(cell)) continue;
+        if (const std::vector<Cell> next = GroupOf(cell, color); next.size() >= kMinMatch) Pop(next, color);
+    }
+}
+
+bool BoardModel::FireBoosters(Cell shot, unsigned color, bool isAfterPop) {
+    if (!IsPresent(shot)) return false;
     bool hasFired = false;
     for (const Cell cell : Around(shot)) {
         const Tile tile = At(cell);
         if (!tile.booster || tile.booster == BoosterBubbleType::White || tile.colors != 0) continue;
-        if (!TakesTheHit(tile.cover)) {
+        if (FiresAfterPop(*tile.booster) != isAfterPop) continue;
+        if (TakesTheHit(tile.cover)) {
+            Hit(cell, color);
+        } else {
             hasFired = true;
-            for (const Cell target : TargetsOf(cell, color)) Hit(target, color);
+            Fire(cell, color);
         }
-        Hit(cell, color);
     }
     if (hasFired) Remove(shot);
     return hasFired;
+}
+
+void BoardModel::Fire(Cell booster, unsigned color) {
+    const std::vector<Cell> targets = TargetsOf(booster, color);
+    Remove(booster);
+    for (const Cell target : targets) Hit(target, color);
 }
 
 std::vector<Cell> BoardModel::TargetsOf(Cell booster, unsigned color) {
@@ -214,11 +274,27 @@ std::vector<Cell> BoardModel::TargetsOf(Cell booster, unsigned color) {
                 return ahead > 0 && booster.row - c.row == (isUp ? ahead : 0);
             });
             return cells;
-        default: gain_ += tile.isOpen ? kShot : -kShot; return {};
+        case BoosterBubbleType::Plus:
+        case BoosterBubbleType::Minus: gain_ += tile.isOpen ? kShot : -kShot; return {};
+        case BoosterBubbleType::Spark3: gain_ += 3 * kLuckyStrike; return {};
+        default: gain_ += kLuckyStrike; return {};
     }
 }
 
-void BoardModel::TouchNeighbours(Cell shot) {
+void BoardModel::MeltIce(Cell beside) {
+    for (const Cell cell : Around(beside)) {
+        if (At(cell).cover == CoverType::Ice && At(cell).colors != 0) Dent(cell);
+    }
+}
+
+void BoardModel::TouchCovers(Cell shot) {
+    for (const Cell cell : Around(shot)) {
+        if (At(cell).cover == CoverType::Shield && At(cell).IsColorBubble()) Dent(cell);
+        if (At(cell).cover == CoverType::Rope && At(cell).blocker != BlockerBubbleType::None) Hit(cell, 0);
+    }
+}
+
+void BoardModel::TouchBlockers(Cell shot) {
     if (!IsPresent(shot)) return;
     bool breaksShot = false;
     for (const Cell cell : Around(shot)) {
@@ -232,8 +308,6 @@ void BoardModel::TouchNeighbours(Cell shot) {
                    tile.blocker == BlockerBubbleType::SlimeBombBubble) {
             breaksShot = breaksShot || (isBrittle && !TakesTheHit(tile.cover));
             Hit(cell, 0);
-        } else if (tile.cover == CoverType::Shield || tile.cover == CoverType::Ice) {
-            gain_ += kDent;
         }
     }
     if (breaksShot) Remove(shot);
@@ -241,7 +315,8 @@ void BoardModel::TouchNeighbours(Cell shot) {
 
 void BoardModel::PeelLeaves(Cell beside) {
     for (const Cell cell : Around(beside)) {
-        if (!IsLeaf(At(cell).cover)) continue;
+        const bool isUnderBeetle = At(cell).cover == CoverType::Beetle && At(cell).coverState != 0;
+        if (!IsLeaf(At(cell).cover) || isUnderBeetle) continue;
         At(cell).cover = CoverType::None;
         gain_ += leafWorth_;
     }
@@ -251,18 +326,37 @@ void BoardModel::Hit(Cell cell, unsigned color) {
     Tile& tile = At(cell);
     if (!tile.isPresent || IsIndestructible(tile.blocker) || (tile.IsColorBubble() && !tile.isOpen)) return;
     if (TakesTheHit(tile.cover) || tile.cover == CoverType::Shield) {
-        tile.cover = tile.cover == CoverType::LockChain ? CoverType::Web : CoverType::None;
-        gain_ += kDent;
+        Dent(cell);
     } else if (tile.IsColorBubble() && !std::has_single_bit(tile.colors)) {
         tile.colors = std::bit_floor(tile.colors & ~color);
         gain_ += kDent;
+    } else if (tile.booster && FiresWhenHit(*tile.booster)) {
+        Fire(cell, color);
     } else {
-        Remove(cell);
+        Burst(cell);
     }
+}
+
+void BoardModel::Dent(Cell cell) {
+    Tile& tile = At(cell);
+    gain_ += kDent + (tile.HasCreature() ? kCreatureGone : 0);
+    if (tile.cover == CoverType::Shield && --tile.coverState > 0) return;
+    tile.cover = tile.cover == CoverType::LockChain ? CoverType::Web : CoverType::None;
+}
+
+void BoardModel::Burst(Cell cell) {
+    const Tile tile = At(cell);
+    Remove(cell);
+    if (!tile.IsColorBubble()) return;
+    if (tile.cover == CoverType::Counter) gain_ += kShot * static_cast<float>(tile.coverState);
+    if (tile.cover == CoverType::Spark) gain_ += 2 * kLuckyStrike;
+    if (tile.cover != CoverType::FlashJolt) return;
+    for (int column = 0; column < obstacles_.RowWidth(cell.row); ++column) Hit({cell.row, column}, 0);
 }
 
 void BoardModel::Remove(Cell cell) {
     gain_ += At(cell).worth + (IsLeaf(At(cell).cover) ? leafWorth_ : 0);
+    if (At(cell).HasCreature()) gain_ += kCreatureGone;
     At(cell) = {};
     obstacles_.Tiles[cell.row][cell.column] = nullptr;
 }
@@ -275,7 +369,8 @@ void BoardModel::DropIslands() {
         const auto isRoped = [this](Cell cell) { return At(cell).cover == CoverType::Rope; };
         if (start.row == 0 || (island.size() > 1 && std::ranges::any_of(island, isRoped))) continue;
         for (const Cell cell : island) {
-            if (At(cell).cover != CoverType::Bat) Remove(cell);
+            if (At(cell).cover == CoverType::Bat) ++batsInFlight_;
+            Remove(cell);
         }
     }
 }
@@ -289,12 +384,13 @@ float BoardModel::Prospects() {
         ground = start.row + 1;
         if (!At(start).IsColorBubble()) continue;
         colors |= At(start).colors;
-        const size_t size =
-            Flood(start, seen, [&](Cell c) { return At(c).colors == At(start).colors; }).size();
-        // A single bubble takes two shots.
-        if (size > 0) prospects += size == 1 ? 2.5f * kGroupLeft : kGroupLeft;
+        const std::vector<Cell> group =
+            Flood(start, seen, [&](Cell c) { return At(c).colors == At(start).colors; });
+        if (group.empty()) continue;
+        prospects += group.size() == 1 ? kSingleLeft : kGroupLeft;
     }
-    if (colors == 0) return kCleared;
+    if (colors == 0 && batsInFlight_ == 0) return kCleared;
+    prospects += kSingleLeft * static_cast<float>(batsInFlight_);
     return prospects + kColorLeft * static_cast<float>(std::popcount(colors)) +
            kRowLeft * static_cast<float>(ground);
 }

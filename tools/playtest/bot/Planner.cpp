@@ -30,14 +30,14 @@ void AddCandidates(const std::vector<Reach>& reaches, const BoardModel& board, C
                    bool swaps, std::vector<Candidate>& candidates) {
     for (const Reach& reach : reaches) {
         Candidate& candidate = candidates.emplace_back(Candidate{{swaps, reach.degrees}, board});
-        candidate.worth = candidate.after.Play(reach.cell, color);
+        candidate.worth = candidate.after.Play(reach, color);
     }
 }
 
 float BestWorth(const BoardModel& board, ColorBubbleType color) {
     float best = 0;
     for (const Reach& reach : ReachableCells(board.Obstacles(), kRoughTry))
-        best = std::max(best, BoardModel(board).Play(reach.cell, color));
+        best = std::max(best, BoardModel(board).Play(reach, color));
     return best;
 }
 
@@ -63,7 +63,11 @@ std::vector<Reach> ReachableCells(const Level& level, float degreesPerTry) {
     widest.erase(kNoCell);
 
     std::vector<Reach> reaches;
-    for (const auto& [cell, best] : widest) reaches.push_back({cell, (best.first + best.last) / 2});
+    for (const auto& [cell, best] : widest) {
+        Reach& reach = reaches.emplace_back(Reach{cell, (best.first + best.last) / 2});
+        collision.trajectory(PlayerBubbles::Inst->PrimaryPosInUI(), Direction(reach.degrees));
+        for (const Bubble* shell : collision.CrossedEmpties()) reach.shells.push_back(shell->GetCell());
+    }
     return reaches;
 }
 

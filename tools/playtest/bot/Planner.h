@@ -8,6 +8,8 @@
 struct Reach {
     Corvalis::Cell cell;
     float degrees = 90;
+    /// The empty shells that burst on the way.
+    std::vector<Corvalis::Cell> shells{};
 };
 
 /// Every cell that a shot with a fully drawn aim line lands in, by the game's own trajectory.
