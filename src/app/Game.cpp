@@ -5,6 +5,7 @@
 #include "app/BackendWiring.h"
 #include "app/DeveloperWiring.h"
 #include "app/ShopWiring.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Scenes.h"
@@ -29,7 +30,9 @@ void ConnectNoAdButton() {
 }  // namespace
 
 Game::Game(const GameOptions& options) {
-    Random::SeedAll(options.seed ? *options.seed : std::random_device()());
+    const uint64_t seed = options.seed ? *options.seed : std::random_device()();
+    Log::Info("Random seed " + std::to_string(seed));
+    Random::SeedAll(seed);
     if (options.now) WallClock::Simulate(*options.now);
     Display::SetWindowSize(options.width, options.height);
     Platform::Start(options.dataFolder, options.settings);

@@ -48,6 +48,8 @@ TEST_F(GridTest, CellsAndPositionsMapToEachOtherAtAnyScroll) {
     EXPECT_NEAR(CalculatePosition(0, layout, 1, 0).x, -4.24f, 1e-4);
     EXPECT_NEAR(CalculatePosition(2, layout, 1, 0).y, 9 - 8.4f * 0.948f * 1.02f + 8.4f + 2 - 0.5f - 0.84f,
                 1e-4);
+    RunningLevel::layoutInfo = layout;
+    EXPECT_EQ(CalculatePosition(2, 10, 1, 1, 10.428f, 8.4f, 3, 4), CalculatePosition(2, layout, 3, 4));
     SetScrolledHeight(-3.7f);
     for (int row = -2; row < 12; ++row) {
         for (int column = 0; column < 11 - (row & 1); ++column) {

@@ -58,7 +58,7 @@ bool IsLevelInterrupted() {
 
 std::string WhyLevelIsBusy() {
     const GameLogic& rules = *GameLogic::Inst;
-    if (!rules.IsTurnOver() || rules.IsJudging()) return "a turn is under way";
+    if (!rules.IsTurnOver() || (rules.IsJudging() && !IsPopupWaiting())) return "a turn is under way";
     if (!GameScroll::Inst->IsAtRest()) return "the board is scrolling";
     if (PlayerBubbles::Inst->isProcessing()) return "the launcher is loading";
     if (IsTutorialArriving()) return "a tutorial is coming up";

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/RunningLevel.h"
 #include "board/grid/LevelUtils.h"
 #include "platform/Preferences.h"
 
@@ -40,6 +41,18 @@ void SetScrolledHeight(float height) {
 Vec2 CalculatePosition(float topY, const ScreenLayoutInfo& layoutInfo, int row, int column) {
     return {FirstColumnX(layoutInfo, row) + column * layoutInfo.TileWidth * kColumnPitch,
             TopRowY(topY, layoutInfo) - row * layoutInfo.TileHeight * kRowPitch};
+}
+
+Vec2 CalculatePosition(float topY, int showRow, float tileWidth, float tileHeight, float totalWidth,
+                       float totalHeight, int row, int column) {
+    const ScreenLayoutInfo layout{.TileWidth = tileWidth,
+                                  .TileHeight = tileHeight,
+                                  .TotalWidth = totalWidth,
+                                  .TotalHeight = totalHeight,
+                                  .Columns = Nearest(totalWidth / (tileWidth * kColumnPitch)),
+                                  .ShowRow = showRow,
+                                  .ViewTop = RunningLevel::layoutInfo.ViewTop};
+    return CalculatePosition(topY, layout, row, column);
 }
 
 Vec2 CalculatePosition(const ScreenLayoutInfo& layoutInfo, int row, int column) {

@@ -33,6 +33,9 @@ void SetScrolledHeight(float height);
 
 /// The centre of a cell, when the board has scrolled by `topY`.
 Vec2 CalculatePosition(float topY, const ScreenLayoutInfo& layoutInfo, int row, int column);
+/// The same for a grid of other sizes, in the running level's view.
+Vec2 CalculatePosition(float topY, int showRow, float tileWidth, float tileHeight, float totalWidth,
+                       float totalHeight, int row, int column);
 /// The centre of a cell of the board as it is now.
 Vec2 CalculatePosition(const ScreenLayoutInfo& layoutInfo, int row, int column);
 /// The cell at a point. The column is kept inside the grid; the row is not.

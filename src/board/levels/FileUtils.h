@@ -31,8 +31,8 @@ bool FileExists(std::string_view path);
 
 }  // namespace FileUtils
 
-/// The order in which a level's random cells take its colours. It is drawn when the level is loaded and kept
-/// in the preferences, so that the board is built with the order that the start popup was shown with.
+/// The order in which a level's random cells take its colours. It is drawn whenever a level is loaded, and
+/// waits in the preferences until the board is built.
 namespace ColorOrder {
 
 bool IsStored();

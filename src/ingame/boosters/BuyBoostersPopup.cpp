@@ -1,17 +1,15 @@
 #include "ingame/boosters/BuyBoostersPopup.h"
 
-#include "backend/adverts/AdvertisementMgr.h"
-#include "backend/companion/TolvaneEncMgr.h"
 #include "backend/economy/CoinsSystem.h"
 #include "backend/kit/KitSettings.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/telemetry/AnalyticsMgr.h"
-#include "backend/telemetry/Statistics.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "ingame/boosters/BoosterKinds.h"
 #include "ingame/boosters/InGameBoosterButton.h"
+#include "ingame/results/LevelFlow.h"
 #include "ingame/screen/GameScreen.h"
 #include "liveops/rewards/Reward.h"
 #include "liveops/shop/CoinShortage.h"
@@ -103,14 +101,11 @@ void BuyBoostersPopup::OnBuyButtonPressed() {
 }
 
 void BuyBoostersPopup::OnAdRewardButtonPressed() {
-    if (IsClosing() || AdvertisementMgr::Get()->IsBusy()) return;
-    AdvertisementMgr::Get()->ShowRewardAd(Bind(this, [this](bool isRewarded) {
-        if (!isRewarded) return;
-        Statistics::CountRewardedAdvert(ADD_COUNT_TYPE::BuyBoosterAD);
-        TolvaneEncMgr::Get()->GetTolvanePoint(1);
+    if (IsClosing()) return;
+    LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::BuyBoosterAD, [this] {
         Close();
         AddItem(GetBoosterAmount(boosterBubbleType));
-    }));
+    });
 }
 
 void BuyBoostersPopup::AddItem(int amount) {

@@ -1,14 +1,11 @@
 #include "ingame/boosters/MoreBubblesPopup.h"
 
-#include "backend/adverts/AdvertisementMgr.h"
-#include "backend/companion/TolvaneEncMgr.h"
 #include "backend/economy/CoinsSystem.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/telemetry/AnalyticsMgr.h"
-#include "backend/telemetry/Statistics.h"
 #include "engine/text/Label.h"
 #include "foundation/events/QelEventManager.h"
-#include "ingame/flights/PropertyCollectAnimMgr.h"
+#include "ingame/results/LevelFlow.h"
 #include "ingame/screen/GameScreen.h"
 #include "play/launcher/PlayerBubbles.h"
 
@@ -50,32 +47,21 @@ void MoreBubblesPopup::OnBuyButtonPressed() {
     if (CoinsSystem::Coins() < cost) return gameScreen->OpenCoinsPopup();
     AnalyticsMgr::LogEvent(AnalyticsEvent::kCoinUse, "OutOfBubble", cost);
     CoinsSystem::SpendCoins(cost, true);
-    Close();
-    AddBubble(Prices().NumExtraBubbles);
+    GetReward();
 }
 
 void MoreBubblesPopup::OnAdButtonPressed() {
-    if (IsClosing() || AdvertisementMgr::Get()->IsBusy()) return;
-    AdvertisementMgr::Get()->ShowRewardAd(Bind(this, [this](bool isRewarded) {
-        if (isRewarded) GetReward();
-    }));
+    if (!IsClosing()) LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::MoreBubbleAD, [this] { GetReward(); });
 }
 
 void MoreBubblesPopup::GetReward() {
-    Statistics::CountRewardedAdvert(ADD_COUNT_TYPE::MoreBubbleAD);
     Close();
     AddBubble(Prices().NumExtraBubbles);
-    TolvaneEncMgr::Get()->GetTolvanePoint(1);
 }
 
 void MoreBubblesPopup::AddBubble(int add) {
-    const Ref<PlayerBubbles> launcher = gameScreen->PlayerBubbles;
-    const auto countOne = [launcher, shown = launcher->NumBubblesLeft()]() mutable {
-        launcher->SetBubbleNumText(++shown);
-    };
-    PropertyCollectAnimMgr::Inst->Collect(
-        numBubblesText->Object().Position(), FlightKind::kBall, add,
-        [launcher, add] { launcher->AddBubble(add); }, countOne);
+    LevelFlow::FlyShots(add, numBubblesText->Object().Position(),
+                        [add] { PlayerBubbles::Inst->AddBubble(add); });
     QelEventManager::dispatchEvent(EventId::kMoreBubbleComplete);
 }
 

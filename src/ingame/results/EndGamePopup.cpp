@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/adverts/AdvertisementMgr.h"
-#include "backend/companion/TolvaneEncMgr.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/server/WebConnector.h"
 #include "board/goals/LevelGoal.h"
@@ -12,9 +11,8 @@
 #include "engine/text/Label.h"
 #include "foundation/screens/ScreenHooks.h"
 #include "foundation/sound/SoundPlayer.h"
-#include "foundation/timing/DelayedCall.h"
 #include "foundation/ui/WqSafeAreaUI.h"
-#include "ingame/hud/GoalPictures.h"
+#include "ingame/hud/EndGameGoalWidget.h"
 #include "ingame/hud/LevelGoalWidget.h"
 #include "ingame/hud/LevelGoalsWidget.h"
 #include "ingame/results/LevelFlow.h"
@@ -28,7 +26,6 @@ constexpr float kLongScreenRatio = 6.0f / 13;
 /// Any larger, and the close button would leave the screen.
 constexpr float kLargestScale = 1.14f;
 constexpr float kNotchMargin = 0.08f;
-constexpr float kCompanionToastSeconds = 1;
 
 const ResetHook reset{[] { EndGamePopup::ScaleMultLongScrForMrec = EndGamePopup::kDefaultScaleMult; }};
 
@@ -105,13 +102,7 @@ void EndGamePopup::OnCloseButtonPressed() {
 }
 
 void EndGamePopup::CloseGame() {
-    if (!TolvaneEncMgr::Get()->isLogin()) return LevelFlow::LeaveForMap(*this);
-    TolvaneEncMgr::Get()->GetTolvanePoint(1);
-    ParentScreen->LockInput();
-    DelayedCall::Get()->call(this, kCompanionToastSeconds, [this] {
-        ParentScreen->UnlockInput();
-        LevelFlow::LeaveForMap(*this);
-    });
+    LevelFlow::AwardCompanionPoint(this, [this] { LevelFlow::LeaveForMap(*this); });
 }
 
 void EndGamePopup::OnReplayButtonPressed() {

@@ -10,6 +10,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/screens/ScreenTransition.h"
+#include "foundation/timing/DelayedCall.h"
 #include "frontend/lives/BuyLivesPopup.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "ingame/screen/GameScreen.h"
@@ -21,6 +22,8 @@
 namespace Corvalis::LevelFlow {
 
 namespace {
+
+constexpr float kCompanionToastSeconds = 1;
 
 const char* GoalTerm(const LevelGoal* goal) {
     if (dynamic_cast<const ClearAllBubbleGoal*>(goal)) return "Goal_PopAllBubbles";
@@ -65,22 +68,36 @@ void CloseTopCanvas() {
     if (GameScreen* screen = GameScreen::Current()) screen->CloseTopCanvas();
 }
 
-void ContinueWith(int shots, Vec2 from) {
-    if (!GameLogic::Inst) return;
+void FlyShots(int shots, Vec2 from, Action onArrival) {
     const auto countOne = [shown = std::make_shared<int>(PlayerBubbles::Inst->NumBubblesLeft())] {
         PlayerBubbles::Inst->SetBubbleNumText(++*shown);
     };
-    PropertyCollectAnimMgr::Inst->Collect(
-        from, FlightKind::kBall, shots, [shots] { GameLogic::Inst->ContinueGame(shots); }, countOne);
+    PropertyCollectAnimMgr::Inst->Collect(from, FlightKind::kBall, shots, std::move(onArrival), countOne);
+}
+
+void ContinueWith(int shots, Vec2 from) {
+    if (GameLogic::Inst) FlyShots(shots, from, [shots] { GameLogic::Inst->ContinueGame(shots); });
 }
 
 void WatchAdvert(Lifetime owner, ADD_COUNT_TYPE placement, Action onReward) {
+    if (AdvertisementMgr::Get()->IsBusy()) return;
     AdvertisementMgr::Get()->ShowRewardAd(Bind(owner, [placement, onReward](bool isRewarded) {
         if (!isRewarded) return;
         Statistics::CountRewardedAdvert(placement);
         onReward();
         TolvaneEncMgr::Get()->GetTolvanePoint(1);
     }));
+}
+
+void AwardCompanionPoint(Lifetime owner, Action next) {
+    if (!TolvaneEncMgr::Get()->isLogin()) return next();
+    TolvaneEncMgr::Get()->GetTolvanePoint(1);
+    BaseScreen* screen = BaseScreen::currBaseScreen;
+    screen->LockInput();
+    DelayedCall::Get()->call(screen, kCompanionToastSeconds, [screen, owner, next] {
+        screen->UnlockInput();
+        if (owner.IsAlive()) next();
+    });
 }
 
 void GrantAdvertJolts() {

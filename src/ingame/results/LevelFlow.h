@@ -29,11 +29,16 @@ bool AskForLives();
 void OpenTopCanvas();
 void CloseTopCanvas();
 
-/// Flies that many shots from a point of the world to the launcher, and then goes on with the lost level.
+/// Flies that many shots from a point of the world to the launcher, whose counter follows them in.
+void FlyShots(int shots, Vec2 from, Action onArrival);
+/// The same, and then goes on with the lost level.
 void ContinueWith(int shots, Vec2 from);
 
 /// Shows a rewarded advert. When it has earned its reward, counts it and runs `onReward`.
 void WatchAdvert(Lifetime owner, ADD_COUNT_TYPE placement, Action onReward);
+/// A player of the companion service gets a point, and time to read of it with the input locked. Then, or at
+/// once for anyone else, `next` runs.
+void AwardCompanionPoint(Lifetime owner, Action next);
 /// The next start of a level gets extra jolts.
 void GrantAdvertJolts();
 

@@ -29,7 +29,7 @@ void GameScreen::FadeTopBar(bool isAiming) {
 }
 
 void GameScreen::AnnounceGreatShot() {
-    SpineImagePopup::Show(SpineImagePopType::GreatShot);
+    SpineImagePopup::Show(SpineImagePopType::GreatShot, {}, true);
 }
 
 void GameScreen::AnnounceGameEnd() {

@@ -1,7 +1,6 @@
 #include "ingame/start/StartGamePopup.h"
 
 #include "backend/adverts/AdvertisementMgr.h"
-#include "backend/companion/TolvaneEncMgr.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/telemetry/Statistics.h"
 #include "board/levels/FileUtils.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr float kGuardSeconds = 0.4f;
 constexpr float kHighlightDelay = 0.2f;
-constexpr float kCompanionToastSeconds = 1;
 
 bool IsNewPlayer() {
     return UserInfoMgr::NextLevel() <= 1 && UserInfoMgr::NextPlayLevel() <= 1;
@@ -117,9 +115,7 @@ void StartGamePopup::OnPlayWithJoltButtonPressed() {
 void StartGamePopup::GetReward() {
     Statistics::CountRewardedAdvert(ADD_COUNT_TYPE::JoltADStart);
     LevelFlow::GrantAdvertJolts();
-    if (!TolvaneEncMgr::Get()->isLogin()) return OnPlayButtonPressed();
-    TolvaneEncMgr::Get()->GetTolvanePoint(1);
-    DelayedCall::Get()->call(this, kCompanionToastSeconds, [this] { OnPlayButtonPressed(); });
+    LevelFlow::AwardCompanionPoint(this, [this] { OnPlayButtonPressed(); });
 }
 
 void StartGamePopup::OnClickClose() {

@@ -23,7 +23,7 @@ bool IsSide(Wall wall) {
 
 }  // namespace
 
-BubCollision::Limits BubCollision::Limits::OfScene(float radius) {
+BubCollision::Limits BubCollision::Init(float radius) {
     return {.limitLeft = TopScreenBound::Inst->LeftEdge() + radius,
             .limitRight = TopScreenBound::Inst->RightEdge() - radius,
             .limitTop = TopBound::Inst->GetCeilingPos() - radius,
@@ -34,7 +34,7 @@ BubCollision::Limits BubCollision::Limits::OfScene(float radius) {
 
 AimInfo BubCollision::trajectory(Vec2 start, Vec2 direction) {
     const float angle = std::atan2(std::abs(direction.y), direction.x);
-    Vec2 stride = Vec2{std::cos(angle), std::sin(angle)} * (limits_.ballRad / kStepsPerRadius);
+    Vec2 stride = Vec2{std::cos(angle), std::sin(angle)} * (BallRad() / kStepsPerRadius);
     lastFreeCell_ = LevelUtils::CalculateRawCol(RunningLevel::layoutInfo, start);
     crossedEmpties_.clear();
     dbgStepCount = 0;
@@ -73,11 +73,11 @@ std::optional<StepInfo> BubCollision::step(Vec2& position, Vec2 stride) {
 Wall BubCollision::Advance(Vec2& position, Vec2 stride) const {
     position += stride;
     Wall wall = Wall::None;
-    if (stride.x < 0 && position.x <= limits_.limitLeft) wall = Wall::Left;
-    if (stride.x > 0 && position.x >= limits_.limitRight) wall = Wall::Right;
+    if (stride.x < 0 && position.x <= LimitLeft()) wall = Wall::Left;
+    if (stride.x > 0 && position.x >= LimitRight()) wall = Wall::Right;
     if (wall != Wall::None) {
         // Back along the path to the very point of the bounce, so that the line turns smoothly with the aim.
-        const float side = wall == Wall::Left ? limits_.limitLeft : limits_.limitRight;
+        const float side = wall == Wall::Left ? LimitLeft() : LimitRight();
         position -= stride * ((position.x - side) / stride.x);
     }
 
@@ -86,7 +86,7 @@ Wall BubCollision::Advance(Vec2& position, Vec2 stride) const {
         if (!IsSide(wall)) wall = edge;
     };
     if (position.y >= limits_.limitTop) stopAt(limits_.limitTop, Wall::Top);
-    if (boundTop && position.y >= limits_.limitTopEdge) stopAt(limits_.limitTopEdge, Wall::ScreenTop);
+    if (boundTop && position.y >= LimitTopEdge()) stopAt(LimitTopEdge(), Wall::ScreenTop);
     if (position.y <= limits_.limitBottomEdge) stopAt(limits_.limitBottomEdge, Wall::ScreenBottom);
     return wall;
 }
@@ -106,7 +106,7 @@ Bubble* BubCollision::Enter(Vec2 position) {
 StepInfo BubCollision::Segment(Vec2 from, Vec2 to, Wall wall, Bubble* hit) const {
     StepInfo segment;
     segment.drawPosition = segment.position = to;
-    if (IsSide(wall)) segment.drawPosition.x += wall == Wall::Left ? -limits_.ballRad : limits_.ballRad;
+    if (IsSide(wall)) segment.drawPosition.x = wall == Wall::Left ? LeftTopEdge() : RightEdge();
     if (hit || wall == Wall::Top) {
         segment.position =
             LevelUtils::CalculatePosition(RunningLevel::layoutInfo, lastFreeCell_.row, lastFreeCell_.column);

@@ -24,10 +24,10 @@ public:
         float limitTop = 0;
         float limitTopEdge = 0, limitBottomEdge = 0;
         float ballRad = 0;
-
-        /// Those of the running scene, for a ball of that radius.
-        static Limits OfScene(float radius);
     };
+
+    /// The limits of the running scene, for a ball of that radius.
+    static Limits Init(float radius);
 
     /// Makes the top of the screen a wall that reflects.
     bool boundTop = false;
@@ -40,7 +40,15 @@ public:
     /// The shot always starts upwards, whatever the sign of the direction's y.
     AimInfo trajectory(Vec2 start, Vec2 direction);
 
-    /// The last free cell on that path.
+    float LimitLeft() const { return limits_.limitLeft; }
+    float LimitRight() const { return limits_.limitRight; }
+    float LimitTopEdge() const { return limits_.limitTopEdge; }
+    float BallRad() const { return limits_.ballRad; }
+    /// The world x of the two walls.
+    float LeftTopEdge() const { return LimitLeft() - BallRad(); }
+    float RightEdge() const { return LimitRight() + BallRad(); }
+
+    /// The last free cell on the last path.
     Cell LandingCell() const { return lastFreeCell_; }
     /// The pass-through blockers on it, each once.
     const BubbleList& CrossedEmpties() const { return crossedEmpties_; }

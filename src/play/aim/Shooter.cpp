@@ -27,6 +27,12 @@ Vec2 PointerInWorld() {
     return Camera::MainView().ScreenToWorld(Input::PointerPosition());
 }
 
+bool Change(std::string_view name, bool& flag, bool value) {
+    if (std::exchange(flag, value) == value) return false;
+    Qel::LogFormat("{} {}", name, value);
+    return true;
+}
+
 }  // namespace
 
 void Shooter::Describe(Description& d) {
@@ -59,8 +65,12 @@ bool Shooter::MayAim() const {
 
 void Shooter::OnPress() {
     if (PointerInWorld().y < playerBubbles->PrimaryPosInUI().y) return;
-    if (!std::exchange(isMouseDown, true)) QelEventManager::dispatchEvent(EventId::kOnTouchStart);
-    isUserPressing = true;
+    if (SetMouseDown(true)) QelEventManager::dispatchEvent(EventId::kOnTouchStart);
+    HandleTouchDown();
+}
+
+void Shooter::HandleTouchDown() {
+    SetUserPressing(true);
     gameLogic->Screen().FadeTopBar(true);
 }
 
@@ -118,10 +128,18 @@ void Shooter::HandleTouchUp() {
 }
 
 void Shooter::EndPress() {
-    if (std::exchange(isMouseDown, false)) QelEventManager::dispatchEvent(EventId::kOnTouchEnd);
-    if (std::exchange(isUserPressing, false)) gameLogic->Screen().FadeTopBar(false);
+    if (SetMouseDown(false)) QelEventManager::dispatchEvent(EventId::kOnTouchEnd);
+    if (SetUserPressing(false)) gameLogic->Screen().FadeTopBar(false);
     isScripted_ = false;
     if (aimLine->isShow()) HideDots();
+}
+
+bool Shooter::SetMouseDown(bool isDown) {
+    return Change("isMouseDown", isMouseDown, isDown);
+}
+
+bool Shooter::SetUserPressing(bool isPressing) {
+    return Change("isUserPressing", isUserPressing, isPressing);
 }
 
 void Shooter::Clear() {
@@ -138,14 +156,16 @@ void Shooter::SetInputEnabled(bool enabled) {
 
 void Shooter::HandleTouchDownTutorialFunc(bool start, Vec2 fingerTip) {
     if (!start) return EndPress();
-    isScripted_ = isMouseDown = isUserPressing = isInputEnabled = true;
+    isScripted_ = isInputEnabled = true;
+    SetMouseDown(true);
+    SetUserPressing(true);
     HandleTouchMove(fingerTip);
 }
 
 void Shooter::CreateDots(int count) {
     for (int i = 0; i < count; ++i) {
         SceneObject& dot = *dots_.emplace_back(&SceneObject::Create("Dot", &Object()));
-        dot.SetPosition(playerBubbles->PrimaryPosInUI() + shootDir * kBubbleSize * static_cast<float>(i));
+        dot.SetPosition(playerBubbles->PrimaryPosInUI() + shootDir * tileHeight * static_cast<float>(i));
         auto& picture = dot.AddComponent<SpriteGraphic>();
         picture.sprite = Sprite(kDotSprite);
         picture.color.a = Clamp01(kDotFadeIn * static_cast<float>(i));

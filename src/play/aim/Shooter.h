@@ -33,6 +33,8 @@ public:
     void ShowDots();
     void HideDots();
 
+    /// Takes the distance between the dots of the guide below.
+    void Initialize(float height) { tileHeight = height; }
     /// A fixed guide of dots along the last aim, apart from the aim line.
     void CreateDots(int count);
     /// Replaces that guide with a long one.
@@ -49,6 +51,10 @@ private:
     void OnHold();
     void OnRelease();
     void EndPress();
+    /// These tell whether that was a change.
+    bool SetMouseDown(bool isDown);
+    bool SetUserPressing(bool isPressing);
+    void HandleTouchDown();
     void HandleTouchMove(Vec2 worldPoint);
     void Aim();
     void HandleTouchUp();
@@ -64,6 +70,7 @@ private:
     bool isScripted_ = false;
     Vec2 shootDir{0, 1};
     std::optional<AimInfo> ainImfo;
+    float tileHeight = 0;
     std::vector<Ref<SceneObject>> dots_;
     bool isSuperAimEnabled_ = false;
 };

@@ -60,7 +60,7 @@ float GameScroll::TopPivotPosY() const {
     return Layout().ViewTop - kRowsAbovePivot * kRowPitch * viewColumn;
 }
 
-float GameScroll::TopRowY() const {
+float GameScroll::GetTopRowHeight() const {
     return LevelUtils::CalculatePosition(Layout(), 0, 0).y;
 }
 
@@ -117,7 +117,7 @@ void GameScroll::ReturnTo(float scrolledHeight) {
 }
 
 bool GameScroll::FixBubblePositions() {
-    const float sag = TopPivotPosY() - TopRowY();
+    const float sag = TopPivotPosY() - GetTopRowHeight();
     if (sag < -kLeastGlide) return false;
     LevelUtils::SetScrolledHeight(LevelUtils::ScrolledHeight() + sag);
     return true;
@@ -125,7 +125,7 @@ bool GameScroll::FixBubblePositions() {
 
 void GameScroll::Glide() {
     // A shot aimed during the glide must meet the ceiling where the cells already are.
-    topBound->Object().SetPosition({0, TopRowY() + Layout().TileHeight * kCeilingHeight});
+    topBound->Object().SetPosition({0, GetTopRowHeight() + Layout().TileHeight * kCeilingHeight});
     glide_.Kill();
     const float target = LevelUtils::ScrolledHeight();
     if (std::abs(target - shownHeight_) < kLeastGlide) return Show(target);
@@ -134,13 +134,17 @@ void GameScroll::Glide() {
 
 void GameScroll::Show(float scrolledHeight) {
     shownHeight_ = scrolledHeight;
-    topLine->SetPosition({0, ShownPosition({0, 0}).y + Layout().TileHeight * kCeilingHeight});
+    DrawTopLine();
 
     const auto follow = [this](Bubble* bubble) {
         if (!gameLogic->IsInFlight(bubble)) bubble->Object().SetPosition(ShownPosition(bubble->GetCell()));
     };
     std::ranges::for_each(level->GetBubbles(), follow);
     std::ranges::for_each(gameLogic->ScrollAfterActions(), follow);
+}
+
+void GameScroll::DrawTopLine() {
+    topLine->SetPosition({0, ShownPosition({0, 0}).y + Layout().TileHeight * kCeilingHeight});
 }
 
 void GameScroll::SpringRowsFrom(int firstRow) {

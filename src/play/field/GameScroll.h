@@ -38,7 +38,8 @@ public:
     int ScrollCount() const { return scrollCount; }
     /// The top row never hangs lower than this.
     float TopPivotPosY() const;
-    float TopRowY() const;
+    /// The world y of row 0, once any glide has ended.
+    float GetTopRowHeight() const;
     /// Where a bubble of that cell is at this moment of the glide.
     Vec2 ShownPosition(Cell cell) const;
 
@@ -56,6 +57,7 @@ private:
     bool FixBubblePositions();
     void Glide();
     void Show(float scrolledHeight);
+    void DrawTopLine();
     void SpringRowsFrom(int firstRow);
 
     // ScrollRepairs.cpp

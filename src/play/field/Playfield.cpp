@@ -11,7 +11,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Display.h"
+#include "foundation/log/Qel.h"
 #include "foundation/pools/ObjectPool.h"
+#include "play/aim/Shooter.h"
 #include "play/field/Backdrop.h"
 #include "play/field/GameScroll.h"
 #include "play/launcher/PlayerBubbles.h"
@@ -42,6 +44,7 @@ void Playfield::Describe(Description& d) {
     d.Field("gameLogic", gameLogic);
     d.Field("gameScroll", gameScroll);
     d.Field("playerBubbles", playerBubbles);
+    d.Field("shooter", shooter);
     d.Field("bubbleFactory", bubbleFactory);
     d.Field("bubblePool", bubblePool);
     d.Field("fxPool", fxPool);
@@ -59,15 +62,36 @@ void Playfield::OnCreate() {
     Display::Resized().Add(this, [this] { FitToView(); });
 }
 
+float Playfield::HeightWidthRatio() {
+    return std::max(Display::WindowSize().y / Display::WindowSize().x, kWidestRatio);
+}
+
+float Playfield::BallRadius() {
+    return Display::Size().x / static_cast<float>(2 * GameLogic::layoutInfo.Columns);
+}
+
 std::vector<ObjectPool*> Playfield::Pools() const {
     std::vector<ObjectPool*> pools = bubblePool->Object().GetComponentsInChildren<ObjectPool>();
     std::ranges::copy(fxPool->Object().GetComponentsInChildren<ObjectPool>(), std::back_inserter(pools));
     return pools;
 }
 
+void Playfield::InitializeObjectPools() {
+    for (ObjectPool* pool : Pools()) pool->Initialize();
+}
+
+void Playfield::ResetObjectPools(bool init) {
+    // Hidden objects too, which a pool's own reset would pass over.
+    for (ObjectPool* pool : Pools()) {
+        for (PooledObject* pooled : pool->Object().GetComponentsInChildren<PooledObject>(true))
+            pooled->ReturnToPool();
+    }
+    if (init) std::ranges::for_each(Pools(), &ObjectPool::Init);
+}
+
 void Playfield::Open(PlayScreen& screen) {
     gameLogic->SetScreen(screen);
-    for (ObjectPool* pool : Pools()) pool->Initialize();
+    InitializeObjectPools();
 }
 
 void Playfield::CreateLevel(std::shared_ptr<LevelInfo> info) {
@@ -78,10 +102,12 @@ void Playfield::CreateLevel(std::shared_ptr<LevelInfo> info) {
     FillBoard(*info);
     gameScroll->SetGameInfo(level);
     bubbleFactory->PostLevelInitialize(*level);
+    shooter->Initialize(GameLogic::layoutInfo.TileHeight);
+    Qel::LogFormat("Screen ratio : {}", HeightWidthRatio());
 
     backdrop->ShowTheme(info->Number, UserInfoMgr::isSpecialStage());
     character->SetCurrentCharacterType(*info);
-    introHeight_ = gameScroll->TopRowY() - gameScroll->TopPivotPosY();
+    introHeight_ = gameScroll->GetTopRowHeight() - gameScroll->TopPivotPosY();
     SetIntroProgress(0);
     playerBubbles->Initialize(std::move(info));
 }
@@ -111,12 +137,7 @@ void Playfield::Clear() {
     gameScroll->Reset();
     playerBubbles->Reset();
     bubbleFactory->Reset();
-    // Hidden objects too, which a pool's own reset would pass over.
-    for (ObjectPool* pool : Pools()) {
-        for (PooledObject* pooled : pool->Object().GetComponentsInChildren<PooledObject>(true))
-            pooled->ReturnToPool();
-    }
-    for (ObjectPool* pool : Pools()) pool->Init();
+    ResetObjectPools(true);
 }
 
 float Playfield::IntroSeconds() const {
@@ -144,6 +165,7 @@ void Playfield::FitToView() {
     stage->SetLocalScale(unit);
     stage->SetSize({Canvas::kWidth, height / unit});
     backdrop->ReachUpTo(viewWidth_ * kTopEdge + introHeight_);
+    playerBubbles->CheckIpadPosDummy();
     playerBubbles->FollowSlots();
 }
 

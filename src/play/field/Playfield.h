@@ -20,6 +20,7 @@ class GameScroll;
 class Level;
 class PlayerBubbles;
 class PlayScreen;
+class Shooter;
 class SpineCharacter;
 struct LevelInfo;
 
@@ -29,6 +30,14 @@ struct LevelInfo;
 /// moves the launcher down: no cell moves when the window is resized.
 class Playfield final : public MonoSingle<Playfield> {
 public:
+    /// A window that is no taller than this many widths counts as wide.
+    static constexpr float kWidestRatio = 1.75f;
+
+    /// The window's height over its width, but never below kWidestRatio.
+    static float HeightWidthRatio();
+    /// Half the width of a column of the running level, in pixels.
+    static float BallRadius();
+
     /// Joins play to its screen, and fills the pools.
     void Open(PlayScreen& screen);
     /// Builds the level's board, and readies the rules, the scroll and the launcher for it.
@@ -48,12 +57,16 @@ private:
     ScreenLayoutInfo LayoutFor(const Level& level) const;
     void FillBoard(const LevelInfo& info);
     std::vector<ObjectPool*> Pools() const;
+    void InitializeObjectPools();
+    /// Calls every object back into its pool; with `init`, the pools are emptied too.
+    void ResetObjectPools(bool init);
     float ViewHeight() const;
     void FitToView();
 
     Ref<GameLogic> gameLogic;
     Ref<GameScroll> gameScroll;
     Ref<PlayerBubbles> playerBubbles;
+    Ref<Shooter> shooter;
     Ref<BubbleFactory> bubbleFactory;
     Ref<BubblePool> bubblePool;
     Ref<FxPool> fxPool;

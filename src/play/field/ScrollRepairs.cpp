@@ -15,7 +15,11 @@
 namespace Corvalis {
 
 void GameScroll::FixHangPos() {
-    if (!level->Validate(true)) ReportRepair("tile coordinate invalid");
+    for (const Bubble* bubble : level->GetBubbles()) {
+        if (!bubble->IsOnGrid())
+            Qel::LogErrorFormat("tile coordinate invalid : {0}  {1}", bubble->Row, bubble->Column);
+    }
+    if (!level->Validate(true)) ++repairCount_;
     for (Bubble* bubble : level->GetVisibleBubbles()) {
         if (bubble->IsLive() && !Tweens::IsTweening(bubble->HangObject())) RepairHinge(*bubble);
     }

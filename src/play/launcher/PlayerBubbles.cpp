@@ -20,6 +20,7 @@
 #include "play/PlayScreen.h"
 #include "play/aim/AimLine.h"
 #include "play/aim/Shooter.h"
+#include "play/field/Playfield.h"
 #include "play/rules/GameLogic.h"
 
 namespace Corvalis {
@@ -46,6 +47,8 @@ void PlayerBubbles::Describe(Description& d) {
     d.Field("centerPivot", centerPivot);
     d.Field("PrimaryPosDummyInUI", PrimaryPosDummyInUI);
     d.Field("SecondaryPosDummyInUI", SecondaryPosDummyInUI);
+    d.Field("DummyPosRoot", DummyPosRoot);
+    d.Field("iPadDummyPos", iPadDummyPos);
     d.Field("numBubblesText", numBubblesText);
     d.Field("batTweenRoot", batTweenRoot);
 }
@@ -82,6 +85,10 @@ Bubble* PlayerBubbles::LastShotBubble() const {
 void PlayerBubbles::Initialize(std::shared_ptr<LevelInfo> info) {
     currentLevelInfo = std::move(info);
     SetCount(currentLevelInfo->NumBubbles);
+    SpawnInitialBubbles();
+}
+
+void PlayerBubbles::SpawnInitialBubbles() {
     Restock();
     ShowLauncher(false);
     SoundPlayer::PlaySoundFx(Sound::kGameStart);
@@ -140,14 +147,23 @@ void PlayerBubbles::SetBubbleNumText(int count) {
 
 void PlayerBubbles::Restock() {
     if (numBubblesLeft_ == 0 && LoadedBooster()) CancelPurchasableBoosterBubble();
-    if (numBubblesLeft_ < 1) Discard(primaryBubble);
+    if (numBubblesLeft_ < 1) primaryBubbleNull();
     if (numBubblesLeft_ < 2) Discard(secondaryBubble);
-    if (numBubblesLeft_ >= 1 && !primaryBubble) {
-        primaryBubble = &CreateNextBubble(PrimaryPosInUI(), 1);
-        Load(*primaryBubble);
-    }
-    if (numBubblesLeft_ >= 2 && !secondaryBubble)
-        secondaryBubble = &CreateNextBubble(secondaryBubblePos(), kSecondaryScale);
+    if (numBubblesLeft_ >= 1 && !primaryBubble) CreatePrimaryBubble();
+    if (numBubblesLeft_ >= 2 && !secondaryBubble) CreateSecondaryBubble();
+}
+
+void PlayerBubbles::CreatePrimaryBubble() {
+    primaryBubble = &CreateNextBubble(primaryBubblePos(), 1);
+    Load(*primaryBubble);
+}
+
+void PlayerBubbles::CreateSecondaryBubble() {
+    secondaryBubble = &CreateNextBubble(secondaryBubblePos(), kSecondaryScale);
+}
+
+void PlayerBubbles::primaryBubbleNull() {
+    Discard(primaryBubble);
 }
 
 ColorBubble& PlayerBubbles::CreateNextBubble(Vec2 position, float scale) {
@@ -181,6 +197,11 @@ void PlayerBubbles::Load(Bubble& bubble) {
 void PlayerBubbles::AnnounceLoadedBubble() const {
     if (currentBubble)
         QelEventManager::dispatchEvent(EventId::kOnSetShootBubble, ZEvent(&currentBubble->Object()));
+}
+
+void PlayerBubbles::CheckIpadPosDummy() {
+    const bool isWide = Playfield::HeightWidthRatio() <= Playfield::kWidestRatio;
+    Object().SetPosition((isWide ? iPadDummyPos : DummyPosRoot)->Position());
 }
 
 void PlayerBubbles::FollowSlots() {
@@ -254,7 +275,7 @@ Routine PlayerBubbles::SpawnNextBubbles(float delay, float spawnTime) {
 
 Routine PlayerBubbles::CreateNextSecondaryBubble(float spawnTime) {
     Qel::Log("CreateNextSecondaryBubble");
-    const Vec2 ringBottom = 2.0f * centerPos() - PrimaryPosInUI();
+    const Vec2 ringBottom = centerPos() - Vec2{0, radius()};
     secondaryBubble = &CreateNextBubble(ringBottom, 0);
     co_await Slide(secondaryBubble, SecondaryPosDummyInUI, spawnTime);
 }
@@ -266,8 +287,8 @@ Routine PlayerBubbles::Slide(Ref<Bubble> bubble, Ref<SceneObject> slot, float se
     const float toScale = slot == PrimaryPosDummyInUI ? 1 : kSecondaryScale;
     for (float time = Clock::Delta(); time < seconds; time += Clock::Delta()) {
         const float progress = Eased(Ease::OutQuad, time / seconds);
-        const float radius = glm::distance(slot->Position(), centerPos());
-        bubble->PlaceAt(centerPos() + Direction(from + turn * progress) * radius);
+        const float reach = glm::distance(slot->Position(), centerPos());
+        bubble->PlaceAt(centerPos() + Direction(from + turn * progress) * reach);
         bubble->Object().SetLocalScale(Lerp(fromScale, toScale, progress));
         co_await NextFrame();
     }

@@ -37,6 +37,10 @@ public:
     /// Empties the launcher and stops whatever it was doing.
     void Reset();
     void OnGameContinued(int shots);
+    /// The verdict is in: no more bubbles change colour.
+    void OnGameEnded() { recoloring_.Stop(); }
+    /// Moves the launcher to its anchor for the window's shape.
+    void CheckIpadPosDummy();
     /// Puts the bubbles back in their slots, when those have moved.
     void FollowSlots();
 
@@ -50,8 +54,11 @@ public:
     /// A swap or an advance is running.
     bool isProcessing() const { return swappingBubbles.IsRunning() || spawningNextBubbles.IsRunning(); }
     Vec2 PrimaryPosInUI() const { return PrimaryPosDummyInUI->Position(); }
+    Vec2 primaryBubblePos() const { return PrimaryPosInUI(); }
     Vec2 secondaryBubblePos() const { return SecondaryPosDummyInUI->Position(); }
-    Vec2 centerPos() const { return centerPivot->Position(); }
+    SceneObject& CenterPivot() const { return *centerPivot; }
+    Vec2 centerPos() const { return CenterPivot().Position(); }
+    float radius() const { return glm::distance(primaryBubblePos(), centerPos()); }
 
     bool CanShoot() const;
     /// Fires the current bubble along the path, if it can.
@@ -73,6 +80,8 @@ public:
     /// Adds shots, or with a negative number takes some away.
     void AddBubble(int count);
     void SetBubbleNumText(int count);
+    /// Takes the primary bubble out of the launcher.
+    void primaryBubbleNull();
     /// Recolours the bubbles whose colour has left the board.
     void CheckAvailableColors_();
 
@@ -98,6 +107,9 @@ private:
     void Load(Bubble& bubble);
     void SetCount(int count);
     ColorBubble& CreateNextBubble(Vec2 position, float scale);
+    void SpawnInitialBubbles();
+    void CreatePrimaryBubble();
+    void CreateSecondaryBubble();
     /// Makes or removes bubbles until those in the slots agree with the count.
     void Restock();
     void Discard(Ref<ColorBubble>& slot);
@@ -125,6 +137,8 @@ private:
     Ref<Shooter> shooter;
     Ref<AimLine> aimLine;
     Ref<SceneObject> centerPivot, PrimaryPosDummyInUI, SecondaryPosDummyInUI;
+    /// Where the launcher stands in a tall window, and in a wide one.
+    Ref<SceneObject> DummyPosRoot, iPadDummyPos;
     Ref<Label> numBubblesText;
     Ref<Tweener> swapArrows;
     /// Brings on the bat that joins in the fireworks.

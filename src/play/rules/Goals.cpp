@@ -38,6 +38,8 @@ void GameLogic::CheckGoals() {
 }
 
 bool GameLogic::CanJudge() const {
+    // A popup opened during the shot may yet restart the level, or sell more shots.
+    if (Screen().HasOpenPopup()) return false;
     return !IsResolving() && !scrollRequest_.IsRunning() && scrollAfterActionBubble.empty() &&
            !Screen().IsCollectInProgress();
 }
@@ -63,6 +65,7 @@ Routine GameLogic::JudgeWhenPossible() {
 
 void GameLogic::EndGame() {
     GameStarted = false;
+    playerBubbles->OnGameEnded();
     if (Screen().IsTutorialOverlayActive()) Screen().HideTutorialOverlay();
 }
 

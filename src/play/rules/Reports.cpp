@@ -5,6 +5,7 @@
 #include "board/levels/LevelInfo.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/timing/GameSecTimer.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -27,6 +28,8 @@ void Ask(const PlayScreen::Question& question, Action onAccept) {
 void OpenStorePage() {
     UserInfoMgr::UserInfo().isRateGame = true;
     Device::OpenAddress(Settings::Get("store_page"));
+    // It is the timer that tells of the return to the foreground.
+    GameSecTimer::Get()->startSecTimer();
     QelEventManager::addOneShotListener(EventId::kApplicationActive, nullptr, [] {
         UserInfoMgr::saveLocal();
         Ask(kThanks, [] {});

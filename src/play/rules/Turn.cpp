@@ -32,7 +32,7 @@ std::optional<AimInfo> GameLogic::MakeTrajectory(Vec2 direction) {
     if (!shot && !playerBubbles->SecondaryBubble()) return std::nullopt;
 
     const bool isFireBall = dynamic_cast<const FireBallBoosterBubble*>(shot) != nullptr;
-    BubCollision collision(*level, BubCollision::Limits::OfScene(layoutInfo.TileWidth / 2));
+    BubCollision collision(*level, BubCollision::Init(layoutInfo.TileWidth / 2));
     if (isFireBall) collision.maxBounces = 0;
     AimInfo aim = collision.trajectory(playerBubbles->PrimaryPosInUI(), direction);
     if (isFireBall) aim.trajectoryInfo.back().collideWorldBounds = Wall::FireBallEnd;

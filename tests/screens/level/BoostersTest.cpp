@@ -133,6 +133,19 @@ TEST_F(BoostersTest, OneUndoLastsForOneAttempt) {
     EXPECT_EQ(Rules().UndoCount, 0);
 }
 
+TEST_F(BoostersTest, TheUndosShopAlsoGivesItsPackForAnAdvert) {
+    Enter(kStalk);
+    Stock(0);
+    PlayShot();
+    Press(Undo);
+    Tap("OnAdRewardButtonPressed");
+    driver->Settle();
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(TextOf("Boosters/Undo/Amount/Count"), std::to_string(KitSettings().UndoBoosterAmount));
+    EXPECT_EQ(Rules().UndoCount, 0);
+    EXPECT_TRUE(Screen().CanPlayerShoot());
+}
+
 TEST_F(BoostersTest, TheShopComesBackAfterTheCoinShopAndLoadsWhatItSells) {
     Enter(kDeepBoard);
     Stock(0, 399);

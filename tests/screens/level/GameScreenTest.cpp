@@ -47,6 +47,14 @@ TEST_F(GameScreenTest, GoalsAreAnnouncedOnceForEachKindAndNothingAnswersMeanwhil
     AwaitTurn(*driver);
 }
 
+TEST_F(GameScreenTest, AGreatShotIsAnnouncedAfterWhateverIsShowing) {
+    Enter(kStalk);
+    SpineImagePopup::ShowSprite(SpineImagePopType::BombActivate, 1);
+    Screen().AnnounceGreatShot();
+    driver->Wait(1.2);
+    EXPECT_TRUE(SpineImagePopup::isSet(SpineImagePopType::GreatShot));
+}
+
 TEST_F(GameScreenTest, LocksAreCountedAndNeverGoBelowZero) {
     Enter(kDeepBoard);
     Screen().UnlockInput();

@@ -24,7 +24,10 @@ protected:
     static constexpr std::string_view kSureLoss =
         "shots 1\ngoal friends\nscript R\nr B G Y B G Y B G Y B\n Y P S P S P S P S P";
 
-    JourneyTest() {
+    JourneyTest() { UseShelf(); }
+
+    /// Once for each start of the game.
+    void UseShelf() {
         Resources::AddRoot(shelf_.Path());
         driver->Settle();
     }

@@ -5,9 +5,14 @@
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Image.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "ingame/hud/EndGameGoalWidget.h"
+#include "ingame/hud/LevelGoalsWidget.h"
+#include "ingame/results/LosePopup.h"
 #include "ingame/results/ResultKeys.h"
 #include "ingame/results/WinPiggyBankPopup.h"
 #include "ingame/results/WinPopup.h"
+#include "ingame/screen/GameScreen.h"
+#include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "play/PlayKeys.h"
 
@@ -131,6 +136,63 @@ TEST_F(ResultsTest, SpecialStagesLeadOnToTheNextAndAfterTheLastToTheirMap) {
     driver->Tap("OnNextButtonPressed");
     driver->WaitUntil([] { return Scenes::Current() == SceneName::kSpecialStages; },
                       "the special stages' map");
+}
+
+TEST_F(ResultsTest, ASpecialStageTakesALifeAndAWinGivesItBackEvenWithTheLastShot) {
+    for (const char* shots : {"shots 3", "shots 1"}) {
+        LivesSystem::SetLives(3);
+        Enter(UserInfo::kFirstSpecialStage, fmt::format("{}\nscript R\n. . . . R R R . . . .", shots));
+        EXPECT_EQ(User().num_lives, 2) << shots;
+        ShootUp();
+        EXPECT_EQ(User().num_lives, 3) << shots;
+    }
+}
+
+TEST_F(ResultsTest, TheVerdictOnAShotWaitsForThePauseMenu) {
+    for (const auto& [map, result] : {std::pair{kSureLoss, "OutOfBubblesPopup"}, {kEasyWin, "WinPopup"}}) {
+        Enter(5, map);
+        Shoot(*driver, 90);
+        driver->Back();
+        driver->Wait(12);
+        ASSERT_THAT(OpenPopups(), ElementsAre("PausePopup"));
+        Press("OnContinueButtonPressed");
+        EXPECT_THAT(OpenPopups(), ElementsAre(result));
+    }
+}
+
+TEST_F(ResultsTest, AReviewIsAskedForOnlyWhenThereIsAStoreToLeaveItIn) {
+    for (const bool hasStore : {false, true}) {
+        StartGame({.settings = {hasStore ? "store_page=https://store.invalid/quorble" : "store_page="}});
+        UseShelf();
+        Enter(31, "shots 1\nstars 900 901 902\nscript R\n. . . . R R R . . . .");
+        ShootUp();
+        driver->Wait(2);
+        ASSERT_EQ(OpenPopups().back(), hasStore ? "MessageBoxPopup" : "WinPopup");
+    }
+    std::string opened;
+    Device::AddressOpened().Add(&Rules(), [&opened](const std::string& address) { opened = address; });
+    Press("OnLeftButtonPressed");
+    Press("OnLeftButtonPressed");
+    EXPECT_EQ(opened, "https://store.invalid/quorble");
+    EXPECT_THAT(OpenPopups(), ElementsAre("WinPopup"));
+
+    driver->Away(30);
+    Rest();
+    EXPECT_EQ(Part("Message").GetComponent<Label>()->Term(), "ThanksSupport");
+    driver->Restart();
+    EXPECT_TRUE(User().isRateGame);
+}
+
+TEST_F(ResultsTest, AResultCanListItsGoalsWithTicksAndCrosses) {
+    Enter(5, "shots 1\ngoal color R 2\ngoal color B 1\nscript R\nB . . . R R R . . . .");
+    ShootUp();
+    Back();
+    LosePopup& popup = *BaseScreen::GetPopup<LosePopup>();
+    popup.SetGoals(Rules().levelInfo->Goals, Rules().GameState, *GameScreen::Current()->LevelGoalsWidget);
+    std::vector<bool> ticks;
+    for (const auto* row : popup.Object().GetComponentsInChildren<EndGameGoalWidget>())
+        ticks.push_back(row->Object().Find("Tick")->IsActive());
+    EXPECT_THAT(ticks, ElementsAre(true, false));
 }
 
 TEST_F(ResultsTest, ASpecialStageIsNotReplayedWithoutALife) {

@@ -4,7 +4,7 @@
 #include "backend/economy/CoinsSystem.h"
 #include "board/bubbles/Bubble.h"
 #include "engine/tween/Tweener.h"
-#include "ingame/start/JoltStreak.h"
+#include "ingame/start/StartGamePopup.h"
 
 using namespace Corvalis;
 using testing::Contains;

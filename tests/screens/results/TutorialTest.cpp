@@ -4,6 +4,8 @@
 #include "engine/data/Template.h"
 #include "engine/graphics/CutOut.h"
 #include "foundation/events/QelEventManager.h"
+#include "frontend/widgets/NoAD_Button.h"
+#include "ingame/boosters/BoosterKinds.h"
 #include "ingame/boosters/InGameBoosterButton.h"
 #include "ingame/boosters/InGameBoostersWidget.h"
 #include "ingame/tutorial/TutorialPopInfo.h"
@@ -117,6 +119,44 @@ TEST_F(TutorialTest, TheChargedRocketIsPointedOutAndMayBeDeclined) {
     Press("OnOverlayPressed");
     EXPECT_FALSE(TutorialUnmaskMgr::IsActive());
     EXPECT_EQ(Rules().totalShootCount, 0);
+}
+
+TEST_F(TutorialTest, TheBombOfTheGaugesLessonShakesAndWaitsForTheFirstShot) {
+    constexpr auto kBomb = PurchasableBoosterBubbleType::Bomb;
+    Begin(12);
+    Press("OnPlayButtonPressed");
+    OwnedBoosters(kBomb) = 0;
+    const Vec2 home = Button(kBomb).LocalPosition();
+    // Pressed again in mid-shake, it must still come to rest where it was.
+    for (int press = 0; press < 2; ++press) {
+        InGameBoostersWidget::Inst->GetBtn(kBomb)->OnButtonPressed();
+        driver->Wait(0.42);
+        EXPECT_NE(Button(kBomb).LocalPosition(), home);
+    }
+    driver->Wait(1);
+    EXPECT_EQ(Button(kBomb).LocalPosition(), home);
+    EXPECT_EQ(PlayerBubbles::Inst->LoadedBooster(), nullptr);
+
+    ShootUp();
+    Press("Bomb");
+    EXPECT_NE(PlayerBubbles::Inst->LoadedBooster(), nullptr);
+}
+
+TEST_F(TutorialTest, TheRainbowsLessonGivesItAndTheUndoAwayAndKeepsTheBarClear) {
+    using enum PurchasableBoosterBubbleType;
+    Begin(14, "shots 9\ngoal color P 99\nR B G Y B G Y B G Y B\n Y P S P S P S P S P");
+    EXPECT_FALSE(NoAD_Button::current->Object().IsActive());
+    Press("OnLeftButtonPressed");
+    OwnedBoosters(Undo) = OwnedBoosters(NukeBomb) = 1;
+    for (int undos = 1; undos <= 2; ++undos) {
+        Press("NukeBomb");
+        ShootUp();
+        Press("Undo");
+        EXPECT_EQ(Rules().nukeBombCount, undos);
+        EXPECT_EQ(Rules().UndoCount, undos);
+    }
+    EXPECT_EQ(OwnedBoosters(Undo), 1);
+    EXPECT_EQ(OwnedBoosters(NukeBomb), 1);
 }
 
 TEST_F(TutorialTest, ARestartForgetsWhatTheTutorialWaitedFor) {

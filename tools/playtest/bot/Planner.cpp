@@ -47,7 +47,7 @@ std::vector<Reach> ReachableCells(const Level& level, float degreesPerTry) {
     struct Run {
         float first = 0, last = -1;
     };
-    BubCollision collision(level, BubCollision::Limits::OfScene(kBubbleSize / 2));
+    BubCollision collision(level, BubCollision::Init(kBubbleSize / 2));
     const float flattest = Shooter::Inst->MaxAngle + kFineTry;
     std::map<Cell, Run> widest;
     Cell runCell;
