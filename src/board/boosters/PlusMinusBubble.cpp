@@ -1,5 +1,6 @@
 #include "board/boosters/PlusMinusBubble.h"
 
+#include "board/effects/FxPool.h"
 #include "engine/animation/Skeleton.h"
 
 namespace Corvalis {
@@ -44,7 +45,11 @@ BubbleList PlusMinusBubble::Resolve(Level&, Bubble*) {
 }
 
 TilePtr PlusMinusBubble::GetTileInfo() const {
-    return RecordAs(PlusNumber ? BoosterBubbleType::Plus : BoosterBubbleType::Minus);
+    return RecordAs(ShownType());
+}
+
+SceneObject* PlusMinusBubble::ShowExplosionFx(FxPool& fxPool) {
+    return PlaceEffect(fxPool.GetBoosterBubbleParticle(ShownType()));
 }
 
 float PlusMinusBubble::StartPop() {

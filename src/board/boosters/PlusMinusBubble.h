@@ -17,9 +17,11 @@ public:
     BubbleList Resolve(Level& level, Bubble* shotBubble) override;
     /// Its kind in the record is the sign that it shows now.
     TilePtr GetTileInfo() const override;
+    SceneObject* ShowExplosionFx(FxPool& fxPool) override;
     float StartPop() override;
 
 private:
+    BoosterBubbleType ShownType() const { return PlusNumber ? BoosterBubbleType::Plus : BoosterBubbleType::Minus; }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -69,6 +69,7 @@ void BlockerBubble::UpdateState(bool open) {
 
 void BlockerBubble::Unwrap() {
     isOpen = false;
+    SoundPlayer::PlaySoundFx(Sound::kGamePopMummy);
     PlayThenLoop(kUnwrapping, kUnwrappedIdle);
 }
 

@@ -27,6 +27,7 @@ constexpr int kOrderWithoutPicture = 2;
 void PlayPeelSound(CoverType cover) {
     if (cover == CoverType::Web || cover == CoverType::Spider) SoundPlayer::PlaySoundFx(Sound::kGamePopWeb);
     if (IsLeaf(cover)) SoundPlayer::PlaySoundFx(Sound::kGamePopLeaf);
+    if (cover == CoverType::LockChain) SoundPlayer::PlaySoundFx(Sound::kGamePopChain);
     if (cover == CoverType::Ice) SoundPlayer::PlaySoundFx(Sound::kGamePopIce);
     if (cover == CoverType::Rope) SoundPlayer::PlaySoundFx(Sound::kGamePopRope);
 }

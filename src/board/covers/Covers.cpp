@@ -55,7 +55,7 @@ void ShieldCover::OnEnable() {
 }
 
 void ShieldCover::OnTouch() {
-    --Level;
+    if (--Level >= 0) SoundPlayer::PlaySoundFx(Sound::kGamePopShield);
     if (Level == 1) SetAni(Clips::kCrush, false);
     if (Level != 0) return;
     SetAni(kShieldBreaking, false);
