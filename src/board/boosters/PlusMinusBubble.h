@@ -21,7 +21,9 @@ public:
     float StartPop() override;
 
 private:
-    BoosterBubbleType ShownType() const { return PlusNumber ? BoosterBubbleType::Plus : BoosterBubbleType::Minus; }
+    BoosterBubbleType ShownType() const {
+        return PlusNumber ? BoosterBubbleType::Plus : BoosterBubbleType::Minus;
+    }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -3,7 +3,7 @@
 #include "backend/records/UserInfoMgr.h"
 #include "backend/telemetry/AnalyticsMgr.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
-#include "board/effects/FxPool.h"
+#include "board/effects/Obstacles.h"
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
@@ -184,10 +184,7 @@ bool InGameBoosterButton::isEnable() const {
 }
 
 void InGameBoosterButton::OnContact(const Contact& contact) {
-    auto* bubble = contact.other.Object().GetComponentInParent<Bubble>();
-    if (!bubble || std::exchange(bubble->IsHitBooster, true)) return;
-    FxPool::Inst->ShowFirework(Object().Position());
-    SoundPlayer::PlaySoundFx(Sound::kBounceUI);
+    CelebrateBounce(contact.other, Object().Position());
 }
 
 }  // namespace Corvalis

@@ -37,6 +37,8 @@ std::string TextOf(const Bubble* bubble) {
     if (cell.cover == CoverType::Metal) cell.counterNum = state;
     if (bubble->GetCover<CreatureCover>() && state == 0)
         cell.cover = IsLeaf(cell.cover) ? CoverType::Leaf : CoverType::Web;
+    // A broken shield only has its clip to finish.
+    if (cell.cover == CoverType::Shield && state <= 0) cell.cover = CoverType::None;
     const bool isCracked = cell.cover == CoverType::Shield && state < ShieldCover::kTouches;
     return cell.ToText() + (isCracked ? "'" : "");
 }
