@@ -129,7 +129,9 @@ private:
     // LevelEnd.cpp
     Routine OpenWinPopupAsync();
     Routine OpenOutOfBubblesPopupAsync();
-    void StoreResult(WinResult result);
+    void OnApplicationQuit() override;
+    /// Gives the result of the level that has been won.
+    WinResult StoreResult();
     Routine FeedPiggyBank(WinResult result);
     void ShowTreasureHunt(WinResult result);
     void ShowResult(WinResult result);
@@ -143,6 +145,7 @@ private:
     Ref<Label> levelText;
     /// Shown from the win until its fireworks are over.
     Ref<SceneObject> levelCompletedAnimation;
+    bool isResultStored_ = false;
 };
 
 }  // namespace Corvalis

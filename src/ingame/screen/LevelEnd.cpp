@@ -52,10 +52,7 @@ Routine GameScreen::OpenWinPopupAsync() {
 }
 
 void GameScreen::OpenWinPopup() {
-    const int score = GameLogic->GameState.Score;
-    const WinResult result{levelInfo->Number, score, StarsFor(score, *levelInfo)};
-    StoreResult(result);
-
+    const WinResult result = StoreResult();
     const bool isNewestLevel = UserInfoMgr::UserInfo().next_level == result.level + 1;
     if (result.stars > 0 && isNewestLevel && result.level >= KitSettings().PiggyBankLvLimit) {
         StartRoutine(FeedPiggyBank(result));
@@ -64,8 +61,17 @@ void GameScreen::OpenWinPopup() {
     }
 }
 
+// The game may be closed during the fireworks, when the level already counts as cleared.
+void GameScreen::OnApplicationQuit() {
+    if (levelInfo && GameLogic->GameWon && !isResultStored_) StoreResult();
+}
+
 // Before any popup, so that quitting in one of them loses nothing.
-void GameScreen::StoreResult(WinResult result) {
+GameScreen::WinResult GameScreen::StoreResult() {
+    const int score = GameLogic->GameState.Score;
+    const WinResult result{levelInfo->Number, score, StarsFor(score, *levelInfo)};
+    isResultStored_ = true;
+
     UserInfo& record = UserInfoMgr::UserInfo();
     const int earlierStars = record.GetLevelStar(result.level);
     record.SetLevelStar(result.level, std::max(earlierStars, result.stars));
@@ -73,6 +79,7 @@ void GameScreen::StoreResult(WinResult result) {
     MissionMgr::Get()->OnLevelWon(std::max(result.stars - earlierStars, 0));
     if (UserInfoMgr::isSpecialStage()) FreeLivesChecker->AddLife();
     UserInfoMgr::saveLocal();
+    return result;
 }
 
 Routine GameScreen::FeedPiggyBank(WinResult result) {

@@ -91,7 +91,7 @@ void GameScreen::PresentLevel(START_TYPE type) {
 }
 
 void GameScreen::OnGameRestarted() {
-    hasSpunBubbleWheel = false;
+    hasSpunBubbleWheel = isResultStored_ = false;
     playfield->Clear();
     ScoreTextPool->Reset();
     LevelGoalsWidget->Reset();

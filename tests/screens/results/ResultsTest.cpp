@@ -148,6 +148,21 @@ TEST_F(ResultsTest, ASpecialStageTakesALifeAndAWinGivesItBackEvenWithTheLastShot
     }
 }
 
+TEST_F(ResultsTest, ClosingTheGameAtAnyMomentOfAWinKeepsItsStarsAndItsLifeOnce) {
+    int stage = UserInfo::kFirstSpecialStage;
+    for (const double seconds : {0, 2, 15}) {
+        LivesSystem::SetLives(3);
+        Enter(stage, kEasyWin);
+        Shoot(*driver, 90);
+        driver->WaitUntil([] { return Rules().GameWon; }, "the win");
+        driver->Wait(seconds);
+        driver->Restart();
+        UseShelf();
+        EXPECT_EQ(User().GetLevelStar(stage++), 3) << seconds;
+        EXPECT_EQ(User().num_lives, 3) << seconds;
+    }
+}
+
 TEST_F(ResultsTest, TheVerdictOnAShotWaitsForThePauseMenu) {
     for (const auto& [map, result] : {std::pair{kSureLoss, "OutOfBubblesPopup"}, {kEasyWin, "WinPopup"}}) {
         Enter(5, map);
