@@ -7,7 +7,6 @@
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/events/QelEventManager.h"
