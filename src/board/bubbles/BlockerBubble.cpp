@@ -7,9 +7,11 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/bubbles/HangBody.h"
 #include "board/effects/FxPool.h"
+#include "board/goals/GoalEvents.h"
 #include "board/grid/Level.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/events/EventManager.h"
 #include "foundation/sound/SoundPlayer.h"
 
 namespace Corvalis {
@@ -110,6 +112,7 @@ void BlockerBubble::MakeBubble(float seconds) {
     ColorBubble& bubble = BubblePool::Inst->GetColorBubble(BubbleFactory::Inst->GetRandomColor());
     Rules().AddBubble(bubble, Row, Column + Facing(), true);
     bubble.SetSpring(true);
+    EventManager::RaiseEvent(ClearAllBubblesEvent{});
     bubble.Body().SlideFrom(HangPosition(), seconds);
     SceneObject& picture = *bubble.spriteTransform;
     const Vec2 fullSize = picture.LocalScale();

@@ -8,10 +8,12 @@
 #include "board/RunningLevel.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/goals/GoalEvents.h"
 #include "board/grid/Level.h"
 #include "engine/data/Description.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/events/EventManager.h"
 #include "foundation/log/Qel.h"
 #include "foundation/sound/SoundPlayer.h"
 
@@ -124,6 +126,7 @@ void CounterCover::TurnToStone(ColorBubble& bubble) {
     Rules().DestroyReadyBubble(bubble, Bubble::kReturnDelay);
     Rules().AddBubble(stone, cell.row, cell.column, true);
     stone.SetSpring(true);
+    EventManager::RaiseEvent(ClearAllBubblesEvent{});
     SoundPlayer::PlaySoundFx(Sound::kGameActCounter);
 }
 

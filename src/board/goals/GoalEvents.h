@@ -24,7 +24,7 @@ struct LeavesCollectedEvent {
     int Amount;
 };
 
-/// A colour bubble is gone: count again what is left.
+/// A colour bubble has gone or come: count them again.
 struct ClearAllBubblesEvent {};
 
 }  // namespace Corvalis
