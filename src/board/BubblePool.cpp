@@ -7,8 +7,8 @@
 #include "board/boosters/BoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
+#include "board/bubbles/CollectableBubble.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/bubbles/SimpleBubbles.h"
 #include "engine/data/Description.h"
 
 namespace Corvalis {

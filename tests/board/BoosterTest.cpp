@@ -1,9 +1,11 @@
 #include "board/BoardTest.h"
+#include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/LineBlastBubble.h"
 #include "board/boosters/MirrorBubble.h"
+#include "board/boosters/NukeBombBoosterBubble.h"
 #include "board/boosters/PlusMinusBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
-#include "board/covers/TurnCovers.h"
+#include "board/covers/IceCover.h"
 
 namespace Corvalis {
 namespace {

@@ -1,7 +1,8 @@
 #include "board/BoardTest.h"
 #include "board/bubbles/BlockerBubble.h"
-#include "board/covers/Covers.h"
+#include "board/covers/CounterCover.h"
 #include "board/covers/CreatureCovers.h"
+#include "board/covers/HelmatCover.h"
 
 namespace Corvalis {
 namespace {

@@ -1,7 +1,6 @@
 #include "board/BoardTest.h"
 #include "board/boosters/MirrorBubble.h"
 #include "board/bubbles/Falling.h"
-#include "board/covers/TurnCovers.h"
 
 namespace Corvalis {
 namespace {

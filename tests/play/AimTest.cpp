@@ -1,5 +1,4 @@
-#include "board/covers/Covers.h"
-#include "board/covers/TurnCovers.h"
+#include "board/covers/IceCover.h"
 #include "board/grid/LevelUtils.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"

@@ -2,7 +2,7 @@
 
 #include "board/RunningLevel.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/effects/Effects.h"
+#include "board/effects/ColorBubbleParticle.h"
 #include "board/effects/FxPool.h"
 #include "engine/data/Description.h"
 #include "engine/effects/ParticleEmitter.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "board/covers/TurnCovers.h"
+#include "board/covers/PerTurnCover.h"
 
 namespace Corvalis {
 

@@ -4,7 +4,8 @@
 
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/effects/Effects.h"
+#include "board/effects/ColorBubbleParticle.h"
+#include "board/effects/Follow.h"
 #include "engine/data/Description.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/effects/Trail.h"

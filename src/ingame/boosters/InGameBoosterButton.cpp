@@ -3,7 +3,7 @@
 #include "backend/records/UserInfoMgr.h"
 #include "backend/telemetry/AnalyticsMgr.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
-#include "board/effects/Obstacles.h"
+#include "board/effects/FlyingBat.h"
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Image.h"
 #include "engine/input/Input.h"

@@ -1,8 +1,11 @@
 #include "play/aim/AimLine.h"
 
-#include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/boosters/BombBoosterBubble.h"
+#include "board/boosters/FireBallBoosterBubble.h"
+#include "board/boosters/HorizontalBombBoosterBubble.h"
+#include "board/boosters/NukeBombBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/covers/Covers.h"
+#include "board/covers/HelmatCover.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "engine/data/Description.h"

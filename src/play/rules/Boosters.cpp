@@ -5,6 +5,7 @@
 
 #include "board/BubblePool.h"
 #include "board/boosters/Blast.h"
+#include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/effects/BombDimmed.h"

@@ -3,7 +3,7 @@
 #include "board/BubblePool.h"
 #include "board/boosters/Boosters.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/covers/Covers.h"
+#include "board/covers/JoltCover.h"
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/boosters/FireBallBoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"

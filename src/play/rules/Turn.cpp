@@ -4,6 +4,7 @@
 
 #include "backend/kit/KitSettings.h"
 #include "board/BubbleFactory.h"
+#include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"

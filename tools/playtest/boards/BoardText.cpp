@@ -1,8 +1,8 @@
 #include "playtest/boards/BoardText.h"
 
 #include "board/bubbles/Bubble.h"
-#include "board/covers/Covers.h"
 #include "board/covers/CreatureCovers.h"
+#include "board/covers/ShieldCover.h"
 #include "board/grid/Level.h"
 #include "levelc/MapCell.h"
 #include "play/rules/GameLogic.h"

@@ -6,7 +6,7 @@
 #include "board/boosters/PlusMinusBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/covers/TurnCovers.h"
+#include "board/covers/CounterCover.h"
 #include "board/goals/LevelGoal.h"
 #include "board/levels/LevelInfo.h"
 #include "play/launcher/PlayerBubbles.h"

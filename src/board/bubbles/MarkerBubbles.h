@@ -1,17 +1,11 @@
 #pragma once
 
 #include "board/bubbles/Bubble.h"
+#include "engine/scene/Component.h"
+
+// The bubbles that take no part in the rules.
 
 namespace Corvalis {
-
-/// A collectable that hangs in a cell of its own.
-class CollectableBubble final : public Bubble {
-public:
-    CollectableBubbleType Type{};
-
-    TilePtr GetTileInfo() const override;
-    void Describe(Description& d) override;
-};
 
 /// A ghost with which the aim line marks the cells that a booster would reach.
 class IndicatorBubble final : public Bubble {
@@ -27,11 +21,5 @@ public:
 
 /// Only marks its object.
 class EmptyBubble final : public Component {};
-
-/// Tells whether the picture on its object is on screen.
-class UpdateVisibility final : public Component {
-public:
-    bool Visible() const;
-};
 
 }  // namespace Corvalis

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/boosters/PurchasableBoosterBubble.h"
+
+namespace Corvalis {
+
+/// The rocket: destroys what lies near the straight line on which it was launched, and flies on.
+class FireBallBoosterBubble final : public PurchasableBoosterBubble {
+public:
+    static BubbleList GetLineIndex(Level& level, Bubble& shotBubble);
+    static BubbleList GetLineIndex(Level& level, Bubble& shotBubble, const std::vector<StepInfo>& steps);
+    /// Flies on the way it was going, through everything.
+    void GoStraight(float seconds, Action onComplete);
+    BubbleList Resolve(Level& level, Bubble& shotBubble, Bubble* touchedBubble) override;
+
+private:
+    void OnMissed(Wall wall) override;
+    float TrailOverrun() const override;
+};
+
+}  // namespace Corvalis

@@ -1,0 +1,39 @@
+#include "board/boosters/NukeBombBoosterBubble.h"
+
+#include "board/bubbles/ColorBubble.h"
+#include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
+#include "engine/data/ComponentRegistry.h"
+#include "foundation/sound/SoundPlayer.h"
+
+namespace Corvalis {
+
+REGISTER_COMPONENT(NukeBombBoosterBubble);
+
+namespace {
+
+/// The colour bubbles around a nuke, then the group of each, then the nuke.
+BubbleList NukeTargets(Level& level, Bubble& shot, Bubble& nuke,
+                       BubbleList (*groupOf)(const Level&, ColorBubble&)) {
+    BubbleList hit = LevelUtils::GetRing(level, shot, 1);
+    std::erase_if(hit, [](Bubble* bubble) { return !dynamic_cast<ColorBubble*>(bubble); });
+    for (Bubble* touching : BubbleList(hit)) {
+        const BubbleList group = groupOf(level, static_cast<ColorBubble&>(*touching));
+        hit.insert(hit.end(), group.begin(), group.end());
+    }
+    if (nuke.IsOnGrid()) hit.emplace_back(&nuke);
+    return hit;
+}
+
+}  // namespace
+
+BubbleList NukeBombBoosterBubble::ExplodeList(Level& level, Bubble& shotBubble) {
+    return NukeTargets(level, shotBubble, *this, LevelUtils::PreviewMatches);
+}
+
+BubbleList NukeBombBoosterBubble::Resolve(Level& level, Bubble& shotBubble, Bubble*) {
+    SoundPlayer::PlaySoundFx(Sound::kGamePopRainbow);
+    return NukeTargets(level, shotBubble, *this, LevelUtils::GetMatches);
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,37 @@
+#include "board/covers/PerTurnCover.h"
+
+#include "board/RunningLevel.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/grid/Level.h"
+#include "foundation/log/Qel.h"
+
+namespace Corvalis {
+
+void PerTurnCover::OnEnable() {
+    BubbleCover::OnEnable();
+    turn_.Start(*this, [this] {
+        if (Bubble* host = Host()) OnSettled(*host);
+    });
+}
+
+void PerTurnCover::OnDisable() {
+    turn_.Stop(*this);
+}
+
+void PerTurnCover::OnSettled(Bubble& host) {
+    if (turn_.Claim()) OnTurn(host);
+}
+
+ColorBubble* PerTurnCover::LiveColorBubble(Bubble& host) {
+    auto* bubble = dynamic_cast<ColorBubble*>(&host);
+    if (!bubble) Qel::LogError("cBub == null");
+    return host.IsLive() ? bubble : nullptr;
+}
+
+bool PerTurnCover::IsOnScreen(const Bubble& bubble) {
+    const Level& level = *Rules().level;
+    const int lastHiddenRow = level.GetGround() - level.ShowRow;
+    return bubble.IsOnGrid() && (lastHiddenRow < 1 || bubble.Row > lastHiddenRow);
+}
+
+}  // namespace Corvalis
