@@ -31,5 +31,5 @@ void LivesCounter::ShowCountdown(std::chrono::seconds timeLeft, int lives) {
 
 void LivesCounter::ShowFull(int lives) {
     livesText_->SetText(std::to_string(lives));
-    timeText_->SetTerm("SpecialStage_LivesFull");
+    timeText_->SetTerm("Full");
 }

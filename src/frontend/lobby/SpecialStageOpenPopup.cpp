@@ -23,7 +23,7 @@ void SpecialStageOpenPopup::OnCreate() {
     const int won =
         std::clamp(UserInfoMgr::UserInfo().event_next_level - UserInfo::kFirstSpecialStage, 0, kStages);
     description_->SetTerm("SpecialStage_Description", kStages);
-    progressText_->SetTerm("SpecialStage_Progress", won, kStages);
+    progressText_->SetText(fmt::format("{} / {}", won, kStages));
     progressBar_->fillAmount = static_cast<float>(won) / kStages;
 }
 

@@ -12,8 +12,8 @@ void PackageContents::Describe(Description& d) {
 }
 
 void PackageContents::Show(const IapItem& package) {
-    const std::array amounts{Localization::Translate("Shop_Coins", WithThousands(package.NumCoins)),
-                             std::to_string(package.NumBomb), std::to_string(package.NumNukeBomb),
-                             std::to_string(package.NumHorizontalBomb), std::to_string(package.NumFireBall)};
+    const std::array amounts{WithThousands(package.NumCoins) + "G", std::to_string(package.NumBomb),
+                             std::to_string(package.NumNukeBomb), std::to_string(package.NumHorizontalBomb),
+                             std::to_string(package.NumFireBall)};
     for (size_t i = 0; i < amounts.size(); ++i) packageItemsText[i]->SetText("X " + amounts[i]);
 }

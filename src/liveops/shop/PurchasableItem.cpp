@@ -49,7 +49,7 @@ void PurchasableItem::Fill(const IapItem& item) {
     Object().SetSize(item.Package ? kPackageSize : kCoinsSize);
     Package->SetActive(item.Package);
     Coin->SetActive(!item.Package);
-    numCoinsText->SetTerm("Shop_Coins", WithThousands(item.NumCoins));
+    numCoinsText->SetText(WithThousands(item.NumCoins) + "G");
     if (item.Package) packageNameText->SetTerm(item.PackageName);
     contents_->Show(item);
     ShowBadges();
