@@ -40,6 +40,20 @@ std::vector<std::string> TestDevices() {
     return {std::istream_iterator<std::string>(words), {}};
 }
 
+void LogLoadFailure(const AdvertEvent& event, int attempt) {
+    if (event.unit.kind != AdvertKind::Rewarded)
+        return Qel::LogErrorFormat("MaxAdvertisementMgr OnInterstitialFailedEvent code : {}", event.errorCode);
+    Qel::LogErrorFormat("MaxAdvertisementMgr OnRewardedAdFailedEvent {}", attempt);
+    Qel::LogErrorFormat("Code : {}", event.errorCode);
+}
+
+void LogDisplayFailure(const AdvertEvent& event) {
+    Qel::LogErrorFormat("MaxAdvertisementMgr {}{}",
+                        event.unit.kind == AdvertKind::Rewarded ? "OnRewardedAdFailedToDisplayEvent code = "
+                                                                : "InterstitialFailedToDisplayEvent code : ",
+                        event.errorCode);
+}
+
 }  // namespace
 
 void MaxAdvertisementMgr::InitSDK(Action onComplete) {
@@ -170,8 +184,7 @@ void MaxAdvertisementMgr::OnFullScreenEvent(FullScreenAdverts& adverts, const Ad
             adverts.retryAttempt = 0;
             return;
         case Type::LoadFailed:
-            Qel::LogErrorFormat("MaxAdvertisementMgr On{}FailedEvent code : {}", adverts.name,
-                                event.errorCode);
+            LogLoadFailure(event, adverts.retryAttempt + 1);
             adverts.SetLoadState(MAD_STATE::LOAD_FAILED);
             // One retry loads both interstitial units. With one for each failure they would double every
             // round.
@@ -179,11 +192,12 @@ void MaxAdvertisementMgr::OnFullScreenEvent(FullScreenAdverts& adverts, const Ad
                 adverts.retry = StartRoutine(LoadLater(adverts.load, ++adverts.retryAttempt));
             return;
         case Type::DisplayFailed:
-            Qel::LogErrorFormat("MaxAdvertisementMgr {}FailedToDisplayEvent code : {}", adverts.name,
-                                event.errorCode);
+            LogDisplayFailure(event);
             return EndShow(adverts, false);
         case Type::RewardEarned: isRewarded = true; return;
         case Type::Hidden:
+            if (isRewardedUnit)
+                Qel::LogFormat("MaxAdvertisementMgr OnRewardedAdDismissedEvent {}", isRewarded);
             EndShow(adverts, !isRewardedUnit || isRewarded);
             return QelEventManager::dispatchEvent(isRewardedUnit ? EventId::kOnRewardedAdDismissedEvent
                                                                  : EventId::kOnInterstitialDismissedEvent,

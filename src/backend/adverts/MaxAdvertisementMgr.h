@@ -35,7 +35,6 @@ public:
 private:
     /// The two interstitial units share one of these; the rewarded unit has the other.
     struct FullScreenAdverts {
-        const char* name;
         void (MaxAdvertisementMgr::*load)();
         MAD_STATE state = MAD_STATE::NOT_READY;
         int retryAttempt = 0;
@@ -54,8 +53,8 @@ private:
     void EndShow(FullScreenAdverts& adverts, bool isSuccess);
     Routine LoadLater(void (MaxAdvertisementMgr::*load)(), int attempt);
 
-    FullScreenAdverts interstitials_{"Interstitial", &MaxAdvertisementMgr::LoadInterstitial};
-    FullScreenAdverts rewarded_{"RewardedAd", &MaxAdvertisementMgr::LoadRewardedAd};
+    FullScreenAdverts interstitials_{&MaxAdvertisementMgr::LoadInterstitial};
+    FullScreenAdverts rewarded_{&MaxAdvertisementMgr::LoadRewardedAd};
     bool isInitialized = false;
     bool isRewarded = false;
 };

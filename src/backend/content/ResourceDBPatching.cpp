@@ -9,6 +9,7 @@
 #include "backend/server/WebConnector.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "foundation/net/WebText.h"
 #include "foundation/events/QelEventManager.h"
 #include "platform/Preferences.h"
 #include "platform/bundles/BundleCache.h"
@@ -122,9 +123,11 @@ Routine ResourceDB::Patch() {
     Qel::Log("InitAssetAndDownload start");
     if (!loadedAssets) {
         // Without a usable control file the patch stops for the rest of this run.
+        Qel::Log("InitAssetAndDownload ReadBundleControlsData");
         co_await ReadControlFile();
         if (!bundleStr || !ParseControlFile()) co_return;
 
+        Qel::Log("InitAssetAndDownload CheckDownloadAsset");
         Qel::Log("start download assetbundle!");
         AssetBundleManager::Get();
         const BundleControls current = *AssetBundleManager::bundleControls;
@@ -151,7 +154,7 @@ Routine ResourceDB::ReadControlFile() {
         HttpTransfer transfer({.url = address});
         co_await transfer.Done();
         const HttpResponse& response = transfer.Response();
-        if (response.IsOk()) bundleStr = response.body;
+        if (response.IsOk()) bundleStr = WithoutSurroundingSpace(response.body);
         if (!bundleStr) Log::Warning(fmt::format("[{}] {}", address, response.error));
     }
 }

@@ -1,5 +1,6 @@
 #include "devtools/views/InspectorView.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
 

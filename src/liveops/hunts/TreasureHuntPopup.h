@@ -25,6 +25,7 @@ public:
     /// Waits for a chest that is opening.
     void Close() override;
 
+    bool ShowsBanner() const override { return false; }
     void Describe(Description& d) override;
 
 private:

@@ -18,6 +18,7 @@ public:
     void OnTermsButtonPressed();
     void OnPrivacyButtonPressed();
 
+    bool ShowsBanner() const override { return false; }
     void Describe(Description& d) override;
 
 private:
