@@ -145,7 +145,7 @@ TEST_F(LevelFileTest, LoadingFindsEachLevelsOwnFileAndExplainsAFailure) {
     };
     put("JsnLevels/9001.json", "{\"Rows\": ");
     // Another module's name, unknown keys and keys left out are all accepted.
-    put("etc/JsnEventLevels/109001.json", R"({"Rows": 1, "Columns": 2, "Author": "me",
+    put("etc/JsnEventLevels/109001.json", R"({"Rows": 1, "Columns": 2, "NumBubbles": 5, "Author": "me",
         "Tiles": {"$values": [{"Tiles": {"$values": [null, {"$type": "Corvalis.BubbleTileInfo, Other"}]}}]},
         "AvailableColors": {"$type": "anything", "$values": [0, 1, 2]},
         "Goals": {"$values": [{"$type": "Corvalis.ClearAllBubbleGoal"}]}})");

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/records/RecordJson.h"
+#include "backend/records/RecordLimits.h"
 #include "backend/records/UserInfo.h"
 
 namespace {
@@ -104,4 +105,5 @@ void UserInfo::Read(const Data& data) {
     UserInfo defaults;
     num_starting_boosters.merge(defaults.num_starting_boosters);
     num_boosters.merge(defaults.num_boosters);
+    KeepWithinLimits(*this);
 }

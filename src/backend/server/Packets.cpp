@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "backend/records/RecordLimits.h"
 #include "engine/data/Description.h"
 
 void PktLogin::Read(const Data& data) {
     // An empty object would read as a new player, and take the place of the real one.
     if (data["userInfo"].Members().empty()) data.Fail("the record is empty");
+    CheckLogin(data["userInfo"], data["srvInfo"]);
     ReadValue(userInfo, data["userInfo"]);
     ReadValue(srvInfo, data["srvInfo"]);
 }

@@ -2,6 +2,7 @@
 
 #include "backend/content/ResourceDB.h"
 #include "backend/records/RecordJson.h"
+#include "backend/tables/TableLimits.h"
 #include "engine/core/Log.h"
 #include "foundation/util/Qel_Utill.h"
 #include "platform/Preferences.h"
@@ -23,7 +24,12 @@ bool Succeeds(const std::function<void()>& reading, LogLevel levelOfFailure) {
 void DataBase::ReadFreshest(const std::string& name, bool trustsSavedCopy,
                             const std::function<void(const Data&)>& read) {
     const auto readCopy = [&](const char* origin, const std::string& text) {
-        return Succeeds([&] { read(ParseForeignObject(origin + name, text).Root()); }, LogLevel::Error);
+        const auto checkAndRead = [&] {
+            const Document table = ParseForeignObject(origin + name, text);
+            CheckTableLimits(table.Root());
+            read(table.Root());
+        };
+        return Succeeds(checkAndRead, LogLevel::Error);
     };
 
     if (ResourceDB::IsLoadedAssets()) {

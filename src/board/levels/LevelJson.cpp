@@ -15,6 +15,7 @@ constexpr std::string_view kNamespace = "Corvalis.";
 constexpr std::string_view kModule = "Quorble";
 constexpr const char* kTypeKey = "$type";
 constexpr const char* kValuesKey = "$values";
+constexpr int kHighestNumber = 999'999;
 
 template <class... Classes>
 struct ClassList {};
@@ -171,10 +172,11 @@ void CheckRange(const Data& level, std::string_view name, int value, int min, in
 }
 
 void Check(const LevelInfo& level, const Data& data) {
+    CheckRange(data, "Number", level.Number, 0, kHighestNumber);
     CheckRange(data, "Rows", level.Rows, 1, kMaxRows);
     CheckRange(data, "Columns", level.Columns, kMinColumns, kMaxColumns);
     CheckRange(data, "ShowRow", level.ShowRow, 0, kMaxRows);
-    CheckRange(data, "NumBubbles", level.NumBubbles, 0, kMaxShots);
+    CheckRange(data, "NumBubbles", level.NumBubbles, 1, kMaxShots);
     if (std::ssize(level.Tiles) < level.Rows)
         data.Fail(fmt::format("Tiles has {} rows, but Rows is {}", level.Tiles.size(), level.Rows));
     for (int row = 0; row < level.Rows; ++row) {

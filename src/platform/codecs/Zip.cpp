@@ -9,6 +9,8 @@ namespace {
 
 constexpr zip_uint32_t kBestCompression = 9;
 constexpr size_t kStepSize = 16384;
+/// A few kilobytes of an archive can unpack to more than the machine's memory.
+constexpr size_t kLargestEntry = size_t{64} << 20;
 
 [[noreturn]] void Fail(const std::string& what, const char* why) {
     throw std::runtime_error(what + ": " + why);
@@ -57,6 +59,7 @@ std::string ZipReader::Read(const std::string& name) const {
     char buffer[kStepSize];
     while (const zip_int64_t count = zip_fread(file.get(), buffer, sizeof buffer)) {
         if (count < 0) Fail(name, zip_file_strerror(file.get()));
+        if (contents.size() + count > kLargestEntry) Fail(name, "too large");
         contents.append(buffer, count);
     }
     return contents;

@@ -3,8 +3,9 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
-#include "engine/data/Description.h"
+#include "engine/data/Data.h"
 #include "engine/graphics/Texture.h"
+#include "foundation/net/ReadPacket.h"
 #include "foundation/util/Qel_Utill.h"
 #include "platform/Completion.h"
 #include "platform/Device.h"
@@ -20,17 +21,6 @@ namespace {
 constexpr float kTimeoutSeconds = 2;
 
 const ResetHook reset{[] { Qel_Utill::ADID.clear(); }};
-
-/// Throws a DataError on a body that is not JSON. JSON without a return code comes from something other than
-/// the server, and must not pass for its success.
-std::optional<RawPacket> ReadPacket(const std::string& body) {
-    if (WithoutSurroundingSpace(body).empty()) return std::nullopt;
-    const Document document = Document::Parse("The reply", body);
-    const Data root = document.Root();
-    if (root.IsNull() || !root.Find("returnCode")) return std::nullopt;
-    const auto text = [&](std::string_view key) { return root.Find(key) ? root[key].As<std::string>() : ""; };
-    return RawPacket{root["returnCode"].AsInt(), text("data"), text("errorMessage")};
-}
 
 std::string AddressOnEchoPage(const std::string& page) {
     constexpr std::string_view kBefore = "Current IP Address: ";
