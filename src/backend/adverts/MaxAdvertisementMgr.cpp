@@ -42,7 +42,8 @@ std::vector<std::string> TestDevices() {
 
 void LogLoadFailure(const AdvertEvent& event, int attempt) {
     if (event.unit.kind != AdvertKind::Rewarded)
-        return Qel::LogErrorFormat("MaxAdvertisementMgr OnInterstitialFailedEvent code : {}", event.errorCode);
+        return Qel::LogErrorFormat("MaxAdvertisementMgr OnInterstitialFailedEvent code : {}",
+                                   event.errorCode);
     Qel::LogErrorFormat("MaxAdvertisementMgr OnRewardedAdFailedEvent {}", attempt);
     Qel::LogErrorFormat("Code : {}", event.errorCode);
 }
@@ -191,9 +192,7 @@ void MaxAdvertisementMgr::OnFullScreenEvent(FullScreenAdverts& adverts, const Ad
             if (!adverts.retry.IsRunning())
                 adverts.retry = StartRoutine(LoadLater(adverts.load, ++adverts.retryAttempt));
             return;
-        case Type::DisplayFailed:
-            LogDisplayFailure(event);
-            return EndShow(adverts, false);
+        case Type::DisplayFailed: LogDisplayFailure(event); return EndShow(adverts, false);
         case Type::RewardEarned: isRewarded = true; return;
         case Type::Hidden:
             if (isRewardedUnit)

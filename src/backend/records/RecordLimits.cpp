@@ -32,13 +32,14 @@ int HighestOf(std::string_view field) {
 
 void Limit(std::string_view field, int& number, int lowest) {
     const int limited = std::clamp(number, lowest, HighestOf(field));
-    if (limited != number) Log::Error(fmt::format("{} cannot be {}, and is taken as {}", field, number, limited));
+    if (limited != number)
+        Log::Error(fmt::format("{} cannot be {}, and is taken as {}", field, number, limited));
     number = limited;
 }
 
 void CheckSetting(std::string_view name, const Data& value) {
     const int lowest = name == "BubbleShootSpeed" || name.starts_with("Free") ? 1 : 0;
-    const int highest = name == "BubbleShootSpeed" ? kFastestShot
+    const int highest = name == "BubbleShootSpeed"  ? kFastestShot
                         : name == "NumExtraBubbles" ? kMostExtraShots
                         : name.ends_with("Score")   ? kLargestSetting
                                                     : kLargestCount;

@@ -7,6 +7,6 @@ struct UserInfo;
 /// those that were outside. One odd number is no reason to give up the rest of a player's progress.
 void KeepWithinLimits(UserInfo& user);
 
-/// Throws a DataError when the login's record is at no possible level, or the configuration could not be played
-/// with.
+/// Throws a DataError when the login's record is at no possible level, or the configuration could not be
+/// played with.
 void CheckLogin(const Data& userInfo, const Data& srvInfo);
