@@ -8,6 +8,7 @@
 
 #include "backend/records/RecordJson.h"
 #include "backend/records/SaveKeys.h"
+#include "backend/records/UserInfoMgr.h"
 #include "backend/server/Packets.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
@@ -56,6 +57,7 @@ void PlayRecord(const std::string& input) {
     DriverOptions options = TourOptions(input);
     options.game.dataFolder = data.Path();
     Driver driver(options);
+    driver.WaitUntil([] { return UserInfoMgr::isRecvLogin; }, "the built-in backend's login");
     Tour(driver);
 }
 

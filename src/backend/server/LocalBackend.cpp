@@ -31,7 +31,9 @@ bool IsAcknowledged(std::string_view operation) {
 std::string SavedRecord(const SrvInfo& configuration) {
     UserInfo newPlayer;
     newPlayer.num_coins = configuration.gameConfig.InitialCoins;
-    return Preferences::GetString(SaveKey::kRecord, newPlayer.ToJsonString());
+    // Read and written again, as a number that was out of its limits would fail the login.
+    const std::string saved = Preferences::GetString(SaveKey::kRecord, newPlayer.ToJsonString());
+    return RecordFromText<UserInfo>("The local save", saved).ToJsonString();
 }
 
 }  // namespace

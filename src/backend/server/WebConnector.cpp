@@ -89,7 +89,8 @@ PacketHandler WebConnector::ReadReply(Subject subject, Reply<Payload> onRecv) {
 }
 
 PacketHandler WebConnector::ReadAcknowledgement(Subject subject, Completion onComplete) {
-    return ReadReply<std::string>(std::move(subject), [onComplete](int code, const std::string*) {
+    return ReadReply<std::string>(subject, [subject, onComplete](int code, const std::string*) {
+        if (code != ReturnCode::kSuccess) Qel::LogError(subject.operation + " ");
         CallIfSet(onComplete, code == ReturnCode::kSuccess);
     });
 }

@@ -36,6 +36,8 @@ public:
     /// -1 for an object that is not laid out.
     int GetIndex(const SceneObject* child);
     void AddChild(SceneObject* child);
+    /// The order is always that of `sorting`.
+    void AddChild(SceneObject* child, bool /*sort*/) { AddChild(child); }
     /// Lays out the others as if this child were gone; it stays a child, where it is.
     bool RemoveChild(const SceneObject* child);
 
