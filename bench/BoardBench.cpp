@@ -32,7 +32,6 @@ Level FullBoard(int64_t rows) {
     return level;
 }
 
-/// Ten times the bubbles should cost at most twelve times the time.
 void IslandSearch(benchmark::State& state) {
     const Engine engine;
     const Level level = FullBoard(state.range(0));

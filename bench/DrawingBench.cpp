@@ -1,21 +1,18 @@
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Owned.h"
-#include "engine/graphics/Canvas.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/DrawOrder.h"
-#include "engine/graphics/Page.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/text/Label.h"
-#include "engine/window/Renderer.h"
-#include "engine/window/Window.h"
+#include "support/DrawingRace.h"
+#include "support/Timing.h"
+#include "support/WindowSize.h"
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
 constexpr int kSpriteCount = 300;
 constexpr int kColumns = 12;
 constexpr std::string_view kBubble = "board/bubble_red";
@@ -45,16 +42,13 @@ void AddDrifters() {
 /// A whole frame of the engine: step, gather, batch and draw.
 void MovingSprites(benchmark::State& state) {
     Engine engine;
-    Display::SetWindowSize(kWidth, kHeight);
-    Window window({.isOffscreen = true});
+    Display::SetWindowSize(kWindowWidth, kWindowHeight);
     AddDrifters();
-    window.Draw();
-    for (auto _ : state) {
-        engine.Step(Clock::kStep);
-        window.Draw();
-    }
-    state.counters["draw_calls"] = window.DrawCalls();
+    DrawingRace race;
+    for (auto _ : state) race.RunFrame(SecondsOf([&] { engine.Step(Clock::kStep); }));
+    race.Report(state);
 }
+BENCHMARK(MovingSprites)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 /// The same, short of SDL: what the engine itself adds to a frame.
 void MovingSpritesEngineShare(benchmark::State& state) {
@@ -66,50 +60,7 @@ void MovingSpritesEngineShare(benchmark::State& state) {
         DrawOrder::DrawScene(list);
     }
 }
-
-void AddBareQuad(const Sprite::Cut& cut, Vec2 place, std::vector<SDL_Vertex>& vertices) {
-    constexpr float kScale = kWidth / Canvas::kWidth;
-    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
-        const Vec2 at = (place * kPixelsPerUnit + (corner - 0.5f) * cut.size) * kScale;
-        const Vec2 uv = glm::mix(cut.lowerLeft, cut.upperRight, corner);
-        vertices.push_back(
-            {{kWidth / 2.0f + at.x, kHeight / 2.0f - at.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
-    }
-}
-
-/// The yardstick for MovingSprites: the same quads from the same texture, in one call to SDL.
-void MovingSpritesBareSdl(benchmark::State& state) {
-    const Sprite::Cut cut = Sprite(kBubble).GetCut();
-    const Pixmap page = cut.page->Load();
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    {
-        const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, 0));
-        const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
-        SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STATIC, page.width, page.height);
-        SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.width * int{sizeof(Rgba)});
-        SDL_SetTextureBlendMode(texture, PremultipliedBlendMode());
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-
-        std::vector<SDL_Vertex> vertices;
-        int64_t frame = 0;
-        const auto drawFrame = [&] {
-            vertices.clear();
-            for (int i = 0; i < kSpriteCount; ++i) AddBareQuad(cut, PlaceOf(i, frame), vertices);
-            SDL_RenderClear(renderer.get());
-            SDL_RenderGeometry(renderer.get(), texture, vertices.data(), int(vertices.size()), nullptr, 0);
-            const SDL_Rect corner{0, 0, 1, 1};
-            Rgba pixel;
-            SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
-            SDL_RenderPresent(renderer.get());
-            ++frame;
-        };
-        drawFrame();
-        for (auto _ : state) drawFrame();
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+BENCHMARK(MovingSpritesEngineShare)->Unit(benchmark::kMicrosecond);
 
 /// Laying out and batching an outlined score that changes in every frame.
 void CountingLabel(benchmark::State& state) {
@@ -125,10 +76,6 @@ void CountingLabel(benchmark::State& state) {
         DrawOrder::DrawScene(list);
     }
 }
+BENCHMARK(CountingLabel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(MovingSpritesBareSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(MovingSpritesEngineShare)->Unit(benchmark::kMillisecond);
-BENCHMARK(CountingLabel)->Unit(benchmark::kMillisecond);

@@ -4,14 +4,12 @@
 #include "play/rules/GameLogic.h"
 #include "playtest/Driver.h"
 #include "playtest/LevelPlay.h"
+#include "support/Games.h"
 
 namespace {
 
 constexpr int kColumns = 11;
-
-DriverOptions Quiet(int width, int height) {
-    return {.game = {.width = width, .height = height}, .log = [](LogLevel, std::string_view) {}};
-}
+constexpr int kFullRows = 40;
 
 /// Every cell holds one of four colours.
 std::string FullBoard(int rows) {
@@ -24,12 +22,12 @@ std::string FullBoard(int rows) {
 }
 
 /// The whole game and the bot's thinking. "speed" is the game seconds played in a second.
-void FullBoardPlayedWithoutDrawing(benchmark::State& state) {
-    Driver driver(Quiet(1080, 1920));
+void FullBoardPlayed(benchmark::State& state) {
+    Driver driver(Quiet());
     double played = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        EnterLevelMap(driver, FullBoard(static_cast<int>(state.range(0))));
+        EnterLevelMap(driver, FullBoard(kFullRows));
         const double start = Clock::Now();
         state.ResumeTiming();
         PlayToEnd(driver);
@@ -37,9 +35,8 @@ void FullBoardPlayedWithoutDrawing(benchmark::State& state) {
     }
     state.counters["speed"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
 }
-BENCHMARK(FullBoardPlayedWithoutDrawing)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullBoardPlayed)->Unit(benchmark::kMillisecond);
 
-/// A frame is 16,667 microseconds.
 void PathWithThreeBounces(benchmark::State& state) {
     Driver driver(Quiet(1080, 2520));
     EnterLevelMap(driver, FullBoard(1));

@@ -86,7 +86,9 @@ uint64_t Driver::NextSeed() {
 void Driver::Step() {
     const double frame = 1.0 / options_.framesPerSecond;
     if (HttpTransfer::IsAnyUnderWay()) std::this_thread::sleep_for(std::chrono::duration<double>(frame));
+    const auto start = std::chrono::steady_clock::now();
     game_->GetEngine().Advance(frame);
+    if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     elapsed_ += frame;
     if (Application::IsQuitRequested()) {
         ++quitCount_;

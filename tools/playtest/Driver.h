@@ -78,6 +78,9 @@ public:
     /// Puts a template on the screen: a popup is opened as the game opens it, anything else is just added.
     SceneObject& Show(const std::string& path);
 
+    /// Called after every frame, with the real seconds that the game took over it.
+    std::function<void(double)> afterFrame;
+
     /// Throws for the first fault that the game has logged since the last call.
     void CheckFaults();
 

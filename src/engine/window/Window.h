@@ -35,6 +35,7 @@ public:
     void Screenshot(const std::filesystem::path& file);
     /// Of the last frame drawn.
     int DrawCalls() const;
+    const DrawList& Drawn() const { return scene_; }
 
     void SetIcon(const Sprite& icon);
 
