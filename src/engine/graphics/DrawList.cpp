@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kPlainSprite = "ui/white";
@@ -41,6 +43,7 @@ void DrawList::Begin(const CameraView& view, Vec2 screenSize) {
         batch.page.reset();
         batch.vertices.clear();
         batch.indices.clear();
+        batch.shapes.clear();
     }
     batchCount_ = 0;
     pen = {};
@@ -80,7 +83,8 @@ bool DrawList::IsInSight(const Rect& worldRect) const {
 }
 
 void DrawList::Append(const Sprite::Cut& cut, std::span<const Vertex> corners, const Rect& bounds) {
-    Batch& batch = BatchFor(cut.page, bounds.Min(), bounds.Max());
+    Batch& batch = BatchFor(cut.page, bounds);
+    batch.shapes.push_back(bounds);
     const int first = static_cast<int>(batch.vertices.size());
     for (const Vertex& corner : corners) {
         batch.vertices.push_back({worldToScreen_.Apply(corner.position),
@@ -93,21 +97,15 @@ void DrawList::Append(const Sprite::Cut& cut, std::span<const Vertex> corners, c
 }
 
 // A shape may be drawn earlier than its turn, as long as it overlaps nothing that it overtakes.
-DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Page>& page, Vec2 min, Vec2 max) {
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Page>& page, const Rect& bounds) {
     for (size_t back = 1; back <= std::min(batchCount_, kFurthestJoin); ++back) {
         Batch& batch = batches_[batchCount_ - back];
-        if (batch.page == page) {
-            batch.min = glm::min(batch.min, min);
-            batch.max = glm::max(batch.max, max);
-            return batch;
-        }
-        if (Rect::FromCorners(batch.min, batch.max).Overlaps(Rect::FromCorners(min, max))) break;
+        if (batch.page == page) return batch;
+        if (std::ranges::any_of(batch.shapes, [&](const Rect& shape) { return shape.Overlaps(bounds); })) break;
     }
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];
     batch.page = page;
-    batch.min = min;
-    batch.max = max;
     return batch;
 }
 

@@ -47,7 +47,8 @@ public:
         std::shared_ptr<Page> page;
         std::vector<ScreenVertex> vertices;
         std::vector<int> indices;
-        Vec2 min{0}, max{0};
+        /// In the world: the bounds of each shape.
+        std::vector<Rect> shapes;
     };
 
     Pen pen;
@@ -73,7 +74,7 @@ public:
 
 private:
     void Append(const Sprite::Cut& cut, std::span<const Vertex> corners, const Rect& bounds);
-    Batch& BatchFor(const std::shared_ptr<Page>& page, Vec2 min, Vec2 max);
+    Batch& BatchFor(const std::shared_ptr<Page>& page, const Rect& bounds);
 
     Rect visible_;
     Affine worldToScreen_;

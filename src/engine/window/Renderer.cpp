@@ -12,9 +12,11 @@ namespace {
 constexpr int64_t kLongestIdle = 60 * 60;
 constexpr int64_t kLongestIdleElsewhere = 10;
 
-/// For SDL's software renderer, which knows only straight alpha. What should be added is blended instead.
-std::vector<DrawList::ScreenVertex> WithStraightAlpha(std::vector<DrawList::ScreenVertex> vertices) {
+/// SDL's software renderer knows only straight alpha, so what should be added is blended instead. It also
+/// rounds a rectangle's corner and size each by itself, which leaves seams unless both are whole already.
+std::vector<DrawList::ScreenVertex> ForSoftware(std::vector<DrawList::ScreenVertex> vertices) {
     for (DrawList::ScreenVertex& vertex : vertices) {
+        vertex.position = glm::round(vertex.position);
         Rgba& color = vertex.color;
         color.a = std::max({color.r, color.g, color.b, color.a});
         color = color.Unpremultiplied();
@@ -65,9 +67,9 @@ void Renderer::Draw(const DrawList& list, const Rect& area) {
     for (const DrawList::Batch& batch : list.Batches()) {
         SDL_Texture* texture = batch.page ? TextureOf(batch.page) : nullptr;
         if (batch.page && !texture) continue;
-        std::vector<DrawList::ScreenVertex> straight;
-        if (blendMode_ == SDL_BLENDMODE_BLEND) straight = WithStraightAlpha(batch.vertices);
-        const DrawList::ScreenVertex& first = (straight.empty() ? batch.vertices : straight).front();
+        std::vector<DrawList::ScreenVertex> adapted;
+        if (blendMode_ == SDL_BLENDMODE_BLEND) adapted = ForSoftware(batch.vertices);
+        const DrawList::ScreenVertex& first = (adapted.empty() ? batch.vertices : adapted).front();
         constexpr int kStride = sizeof(first);
         SDL_RenderGeometryRaw(&Native(), texture, &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
