@@ -75,7 +75,8 @@ bool Judge(const Goal& goal, double figure, double reference) {
     const bool isMet = goal.test == AtLeast ? result >= goal.limit : result <= goal.limit;
     fmt::print(kRow, goal.title, goal.unit.Show(figure),
                goal.reference.figure.empty() ? "" : goal.unit.Show(reference), goal.reference.name,
-               goal.limitUnit.Show(result), (goal.test == AtLeast ? ">= " : "<= ") + goal.limitUnit.Show(goal.limit),
+               goal.limitUnit.Show(result),
+               (goal.test == AtLeast ? ">= " : "<= ") + goal.limitUnit.Show(goal.limit),
                isMet ? "met" : "MISSED");
     return isMet;
 }

@@ -57,7 +57,8 @@ void Minimised(benchmark::State& state) {
     const Process game("quorble", GameArguments(data));
     monitor.AwaitPicture();
     std::this_thread::sleep_for(kTimeToTitle);
-    if (std::system(fmt::format("xdotool search --all --pid {} --name . windowunmap", game.Id()).c_str()) != 0)
+    if (std::system(fmt::format("xdotool search --all --pid {} --name . windowunmap", game.Id()).c_str()) !=
+        0)
         throw std::runtime_error("Cannot hide the window");
     monitor.AwaitDarkness();
     std::this_thread::sleep_for(kTimeToPause);

@@ -12,5 +12,6 @@ int main() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 255, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {}
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    }
 }

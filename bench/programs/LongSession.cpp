@@ -13,7 +13,7 @@
 namespace {
 
 /// Drawing every frame would take as long as playing by hand.
-constexpr int kFramesPerDrawing = 300;
+constexpr int kFramesPerDrawing = 600;
 
 }  // namespace
 

@@ -40,14 +40,8 @@ void DrawingRace::Upload(const std::shared_ptr<Page>& page) {
 void DrawingRace::DrawBare() {
     SDL_Renderer* renderer = bareRenderer_.get();
     SDL_RenderClear(renderer);
-    for (const DrawList::Batch& batch : window_.Drawn().Batches()) {
-        const DrawList::ScreenVertex& first = batch.vertices.front();
-        constexpr int kStride = sizeof(first);
-        SDL_RenderGeometryRaw(renderer, textures_[batch.page], &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()),
-                              sizeof(int));
-    }
+    for (const DrawList::Batch& batch : window_.Drawn().Batches())
+        DrawBatch(*renderer, textures_[batch.page], batch);
     // As the game's window does: asking for a pixel waits until the frame is finished.
     const SDL_Rect corner{0, 0, 1, 1};
     Rgba pixel;

@@ -88,7 +88,8 @@ void Driver::Step() {
     if (HttpTransfer::IsAnyUnderWay()) std::this_thread::sleep_for(std::chrono::duration<double>(frame));
     const auto start = std::chrono::steady_clock::now();
     game_->GetEngine().Advance(frame);
-    if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (afterFrame)
+        afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     elapsed_ += frame;
     if (Application::IsQuitRequested()) {
         ++quitCount_;

@@ -19,6 +19,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
 constexpr int kChannelCount = 32;
+/// Effects are kept in memory up to this size, which holds all that a level commonly plays.
+constexpr size_t kMostEffectBytes = 3 << 20;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
@@ -33,6 +35,13 @@ std::optional<std::string> OpenMixer() {
     }
     Mix_AllocateChannels(kChannelCount);
     return std::nullopt;
+}
+
+bool IsBeingHeard(const Mix_Chunk& chunk) {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == &chunk) return true;
+    }
+    return false;
 }
 
 struct Mixer {
@@ -58,6 +67,14 @@ struct Mixer {
         const std::optional<std::string> failure = opening.get();
         isOpen = !failure;
         if (failure) Log::Warning("Playing without sound: " + *failure);
+    }
+
+    /// Over the limit, all effects but those being heard are forgotten, to be read again when next played.
+    void MakeRoom() {
+        size_t bytes = 0;
+        for (const auto& [clip, chunk] : chunks) bytes += chunk ? chunk->alen : 0;
+        if (bytes <= kMostEffectBytes) return;
+        std::erase_if(chunks, [](const auto& entry) { return entry.second && !IsBeingHeard(*entry.second); });
     }
 
     std::optional<int> ChannelOf(Voice voice) const {
@@ -103,6 +120,7 @@ void AudioDevice::SetPaused(bool paused) {
 
 Voice AudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
     if (!IsReady()) return kNoVoice;
+    if (!mixer->chunks.contains(clip)) mixer->MakeRoom();
     const auto [entry, isNew] = mixer->chunks.try_emplace(clip);
     if (isNew) entry->second.reset(Load(clip, [](const char* path) { return Mix_LoadWAV(path); }));
     const int channel = Mix_GroupAvailable(-1);

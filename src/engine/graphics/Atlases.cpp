@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/data/Description.h"
 #include "engine/graphics/Page.h"
+#include "engine/graphics/QoiReader.h"
 
 namespace {
 
@@ -20,19 +21,28 @@ public:
         if (!file) name.Fail("the page is missing");
         file_ = *file;
 
-        // A QOI file begins with four letters, and then its width and height, high byte first.
-        std::array<unsigned char, 12> header{};
-        std::ifstream(file_, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
-        size_ = {header[6] << 8 | header[7], header[10] << 8 | header[11]};
+        std::string header(QoiReader::kHeaderSize, '\0');
+        std::ifstream(file_, std::ios::binary).read(header.data(), std::ssize(header));
+        const QoiReader reader(header);
+        size_ = {reader.Width(), reader.Height()};
         if (size_.x == 0 || size_.y == 0) name.Fail("the page is damaged");
     }
 
     Vec2 Size() const { return size_; }
+    int Width() const override { return size_.x; }
+    int Height() const override { return size_.y; }
     Pixmap Load() override { return Pixmap::Decode(ReadFile(file_).value_or("")); }
+
+    void LoadInBands(const std::function<void(Rows)>& take) override {
+        const std::string bytes = ReadFile(file_).value_or("");
+        QoiReader reader(bytes);
+        for (int top = 0; top < reader.Height(); top += kRowsPerBand)
+            take({top, reader.NextRows(std::min(kRowsPerBand, reader.Height() - top))});
+    }
 
 private:
     std::filesystem::path file_;
-    Vec2 size_{0};
+    glm::ivec2 size_{0};
 };
 
 using Atlas = std::map<std::string, Sprite, std::less<>>;

@@ -101,7 +101,8 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Page>& page, const Rec
     for (size_t back = 1; back <= std::min(batchCount_, kFurthestJoin); ++back) {
         Batch& batch = batches_[batchCount_ - back];
         if (batch.page == page) return batch;
-        if (std::ranges::any_of(batch.shapes, [&](const Rect& shape) { return shape.Overlaps(bounds); })) break;
+        if (std::ranges::any_of(batch.shapes, [&](const Rect& shape) { return shape.Overlaps(bounds); }))
+            break;
     }
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];

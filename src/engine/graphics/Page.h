@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/Pixmap.h"
 
 /// A picture that sprites are cut from. The renderer copies it to the graphics card when it is first drawn,
@@ -11,11 +13,17 @@ public:
         int top = 0;
         Pixmap pixels;
     };
+    /// Few enough to stay in the processor's cache on their way to the graphics card.
+    static constexpr int kRowsPerBand = 64;
 
     virtual ~Page() = default;
 
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
     /// The whole page, with premultiplied alpha.
     virtual Pixmap Load() = 0;
-    /// What has been repainted since the last call of this or of Load.
+    /// The same in pieces, from the top; a large page spares memory this way.
+    virtual void LoadInBands(const std::function<void(Rows)>& take) { take({0, Load()}); }
+    /// What has been repainted since the last call of this or of a load.
     virtual Rows TakeChanges() { return {}; }
 };

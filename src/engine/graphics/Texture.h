@@ -19,8 +19,8 @@ public:
     /// From the bytes of a PNG or JPEG file; null when they are neither.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
-    int Width() const { return pixels_.width; }
-    int Height() const { return pixels_.height; }
+    int Width() const override { return pixels_.width; }
+    int Height() const override { return pixels_.height; }
 
     /// A place outside the texture reads as the nearest pixel inside, and is not written.
     Color GetPixel(int x, int y) const;

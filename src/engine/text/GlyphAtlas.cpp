@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Global.h"
 #include "engine/graphics/Page.h"
 #include "engine/text/Fonts.h"
@@ -14,7 +15,7 @@ constexpr std::array kSizes{12, 16, 22, 30, 40, 52, 68, 88, 116, 152, 200};
 /// Small letters fall between pixels, and stay crisp only when painted a little larger than they are shown.
 constexpr float kExtraPixels = 4;
 constexpr float kOutlineSteps = 200;
-constexpr int kFirstPageSide = 1024;
+constexpr int kUsualPageSide = 1024;
 constexpr int kLargestPageSide = 2048;
 constexpr int kMargin = 1;
 
@@ -24,7 +25,8 @@ public:
     explicit GlyphPage(int side)
         : side_(side), surface_(cairo_image_surface_create(CAIRO_FORMAT_A8, side, side)) {}
 
-    int Side() const { return side_; }
+    int Width() const override { return side_; }
+    int Height() const override { return side_; }
     cairo_surface_t* Surface() const { return surface_.get(); }
 
     /// The top left corner of a free place, which counts as repainted; nothing when the page is full.
@@ -44,22 +46,19 @@ public:
     }
 
     Pixmap Load() override {
-        changedTop_ = 0;
-        changedBottom_ = side_;
-        return TakeChanges().pixels;
+        ForgetChanges();
+        return RowsBetween(0, side_).pixels;
+    }
+
+    void LoadInBands(const std::function<void(Rows)>& take) override {
+        ForgetChanges();
+        for (int top = 0; top < side_; top += kRowsPerBand) take(RowsBetween(top, top + kRowsPerBand));
     }
 
     Rows TakeChanges() override {
         if (changedBottom_ <= changedTop_) return {};
-        cairo_surface_flush(Surface());
-        Rows rows{changedTop_, Pixmap(side_, changedBottom_ - changedTop_)};
-        const uint8_t* coverage = cairo_image_surface_get_data(Surface()) + ptrdiff_t{changedTop_} * side_;
-        for (Rgba& pixel : rows.pixels.pixels) {
-            const uint8_t value = *coverage++;
-            pixel = {value, value, value, value};
-        }
-        changedTop_ = side_;
-        changedBottom_ = 0;
+        Rows rows = RowsBetween(changedTop_, changedBottom_);
+        ForgetChanges();
         return rows;
     }
 
@@ -68,6 +67,22 @@ private:
         int top, height, used;
     };
 
+    Rows RowsBetween(int top, int bottom) const {
+        cairo_surface_flush(Surface());
+        Rows rows{top, Pixmap(side_, bottom - top)};
+        const uint8_t* coverage = cairo_image_surface_get_data(Surface()) + ptrdiff_t{top} * side_;
+        for (Rgba& pixel : rows.pixels.pixels) {
+            const uint8_t value = *coverage++;
+            pixel = {value, value, value, value};
+        }
+        return rows;
+    }
+
+    void ForgetChanges() {
+        changedTop_ = side_;
+        changedBottom_ = 0;
+    }
+
     int side_;
     Owned<cairo_surface_t, cairo_surface_destroy> surface_;
     std::vector<Shelf> shelves_;
@@ -75,15 +90,18 @@ private:
 };
 
 struct Atlas {
-    std::shared_ptr<GlyphPage> page = std::make_shared<GlyphPage>(kFirstPageSide);
+    std::shared_ptr<GlyphPage> page = std::make_shared<GlyphPage>(kUsualPageSide);
+    int64_t begunInFrame = Clock::Frame();
     std::unordered_map<uint64_t, Sprite> pictures;
 };
 Global<Atlas> atlas;
 
 std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
     if (const auto corner = atlas->page->Reserve(size)) return corner;
+    // A page fills with glyphs that are no longer shown. Only one that fills at once is too small.
+    const bool isTooSmall = Clock::Frame() - std::exchange(atlas->begunInFrame, Clock::Frame()) <= 1;
     atlas->pictures.clear();
-    atlas->page = std::make_shared<GlyphPage>(kLargestPageSide);
+    atlas->page = std::make_shared<GlyphPage>(isTooSmall ? kLargestPageSide : atlas->page->Width());
     return atlas->page->Reserve(size);
 }
 
@@ -119,7 +137,7 @@ Sprite MakePicture(int fontId, unsigned index, float size, float outline) {
 
     const Vec2 corner = *place;
     Paint(font, glyph, corner - min, scale, outline);
-    const auto side = static_cast<float>(atlas->page->Side());
+    const auto side = static_cast<float>(atlas->page->Width());
     return Sprite(Sprite::Cut{.name = "glyph",
                               .page = atlas->page,
                               .lowerLeft = (corner + Vec2{0, extent.y}) / side,

@@ -2,26 +2,24 @@
 
 #include <stdexcept>
 
+#include <malloc.h>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/Page.h"
 #include "engine/scene/Scenes.h"
+#include "engine/window/SoftwareBatch.h"
 
 namespace {
 
-// In frames: how long a page stays without being drawn, in the scene that last drew it and in any other.
-constexpr int64_t kLongestIdle = 60 * 60;
-constexpr int64_t kLongestIdleElsewhere = 10;
+/// In seconds: how long a page stays without being drawn, unless its scene ends sooner.
+constexpr double kLongestIdle = 60;
+constexpr int kLargeBlockBytes = 1 << 20;
 
-/// SDL's software renderer knows only straight alpha, so what should be added is blended instead. It also
-/// rounds a rectangle's corner and size each by itself, which leaves seams unless both are whole already.
-std::vector<DrawList::ScreenVertex> ForSoftware(std::vector<DrawList::ScreenVertex> vertices) {
-    for (DrawList::ScreenVertex& vertex : vertices) {
-        vertex.position = glm::round(vertex.position);
-        Rgba& color = vertex.color;
-        color.a = std::max({color.r, color.g, color.b, color.a});
-        color = color.Unpremultiplied();
-    }
-    return vertices;
+/// Left to itself, the allocator takes the coming and going of pages as a reason to keep their memory.
+void ReturnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 }  // namespace
@@ -32,9 +30,19 @@ SDL_BlendMode PremultipliedBlendMode() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+void DrawBatch(SDL_Renderer& renderer, SDL_Texture* texture, const DrawList::Batch& batch) {
+    const DrawList::ScreenVertex& first = batch.vertices.front();
+    constexpr int kStride = sizeof(first);
+    SDL_RenderGeometryRaw(&renderer, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()),
+                          sizeof(int));
+}
+
 Renderer::Renderer(SDL_Window& window, bool wantsVsync)
     : renderer_(SDL_CreateRenderer(&window, -1, wantsVsync ? SDL_RENDERER_PRESENTVSYNC : 0)) {
     if (!renderer_) throw std::runtime_error(std::string("Cannot draw to the window: ") + SDL_GetError());
+    ReturnLargeBlocksAtOnce();
     const SDL_BlendMode premultiplied = PremultipliedBlendMode();
     if (SDL_SetRenderDrawBlendMode(&Native(), premultiplied) == 0) blendMode_ = premultiplied;
 }
@@ -51,9 +59,7 @@ bool Renderer::HasVsync() const {
 }
 
 void Renderer::BeginFrame(Color background) {
-    ++frame_;
     drawCalls_ = 0;
-    DropIdlePages();
     const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
     SDL_SetRenderDrawColor(&Native(), byte(background.r), byte(background.g), byte(background.b),
                            SDL_ALPHA_OPAQUE);
@@ -67,14 +73,11 @@ void Renderer::Draw(const DrawList& list, const Rect& area) {
     for (const DrawList::Batch& batch : list.Batches()) {
         SDL_Texture* texture = batch.page ? TextureOf(batch.page) : nullptr;
         if (batch.page && !texture) continue;
-        std::vector<DrawList::ScreenVertex> adapted;
-        if (blendMode_ == SDL_BLENDMODE_BLEND) adapted = ForSoftware(batch.vertices);
-        const DrawList::ScreenVertex& first = (adapted.empty() ? batch.vertices : adapted).front();
-        constexpr int kStride = sizeof(first);
-        SDL_RenderGeometryRaw(&Native(), texture, &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()),
-                              sizeof(int));
+        if (IsSoftware()) {
+            DrawBatch(Native(), texture, ForSoftwareRenderer(batch));
+        } else {
+            DrawBatch(Native(), texture, batch);
+        }
         ++drawCalls_;
     }
     SDL_RenderSetViewport(&Native(), nullptr);
@@ -93,41 +96,51 @@ Pixmap Renderer::ReadPixels(int width, int height) {
 
 SDL_Texture* Renderer::TextureOf(const std::shared_ptr<Page>& page) {
     Upload& upload = uploads_[page.get()];
-    upload.lastFrame = frame_;
-    upload.lastScene = Scenes::Current();
+    upload.NoteUse();
     if (!upload.page.expired()) {
-        Page::Rows changes = page->TakeChanges();
-        Write(upload.texture.get(), changes.top, std::move(changes.pixels));
+        Write(upload.texture.get(), page->TakeChanges());
         return upload.texture.get();
     }
 
-    Pixmap pixels = page->Load();
     upload.page = page;
     upload.texture.reset(SDL_CreateTexture(&Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           pixels.width, pixels.height));
+                                           page->Width(), page->Height()));
     if (!upload.texture) {
         Log::Error(std::string("A picture cannot be shown: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(upload.texture.get(), blendMode_);
     SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
-    Write(upload.texture.get(), 0, std::move(pixels));
+    page->LoadInBands([&](Page::Rows band) { Write(upload.texture.get(), std::move(band)); });
     return upload.texture.get();
 }
 
-void Renderer::Write(SDL_Texture* texture, int top, Pixmap pixels) const {
+void Renderer::Write(SDL_Texture* texture, Page::Rows rows) const {
+    auto& [top, pixels] = rows;
     if (!texture || pixels.pixels.empty()) return;
-    if (blendMode_ == SDL_BLENDMODE_BLEND) {
+    if (IsSoftware()) {
         for (Rgba& pixel : pixels.pixels) pixel = pixel.Unpremultiplied();
     }
-    const SDL_Rect rows{0, top, pixels.width, pixels.height};
-    SDL_UpdateTexture(texture, &rows, pixels.pixels.data(), pixels.width * int{sizeof(Rgba)});
+    const SDL_Rect area{0, top, pixels.width, pixels.height};
+    SDL_UpdateTexture(texture, &area, pixels.pixels.data(), pixels.width * int{sizeof(Rgba)});
 }
 
-void Renderer::DropIdlePages() {
-    std::erase_if(uploads_, [this](const auto& entry) {
+void Renderer::Upload::NoteUse() {
+    lastUse = Clock::RealNow();
+    lastScene = Scenes::Current();
+}
+
+void Renderer::DropIdlePages(const DrawList& coming) {
+    for (const DrawList::Batch& batch : coming.Batches()) {
+        if (const auto kept = uploads_.find(batch.page.get()); kept != uploads_.end()) kept->second.NoteUse();
+    }
+    const size_t dropped = std::erase_if(uploads_, [](const auto& entry) {
         const Upload& upload = entry.second;
-        const int64_t longest = upload.lastScene == Scenes::Current() ? kLongestIdle : kLongestIdleElsewhere;
-        return upload.page.expired() || frame_ - upload.lastFrame > longest;
+        return upload.page.expired() || upload.lastScene != Scenes::Current() ||
+               Clock::RealNow() - upload.lastUse > kLongestIdle;
     });
+    // The driver holds on to the textures of its last frame until it has finished another.
+    if (dropped == 0) return;
+    SDL_RenderClear(&Native());
+    ReadPixels(1, 1);
 }

@@ -8,8 +8,10 @@
 
 #include "engine/core/Owned.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Page.h"
 
 SDL_BlendMode PremultipliedBlendMode();
+void DrawBatch(SDL_Renderer& renderer, SDL_Texture* texture, const DrawList::Batch& batch);
 
 /// Hands draw lists to SDL, and keeps the pages that they use on the graphics card.
 class Renderer {
@@ -21,6 +23,8 @@ public:
     Vec2 OutputSize() const;
     bool HasVsync() const;
 
+    /// Makes room before a frame, so that two scenes' pages are never held together.
+    void DropIdlePages(const DrawList& coming);
     void BeginFrame(Color background);
     /// `area` is in pixels from the window's top left.
     void Draw(const DrawList& list, const Rect& area);
@@ -35,17 +39,18 @@ private:
     struct Upload {
         std::weak_ptr<Page> page;
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
-        int64_t lastFrame = 0;
+        double lastUse = 0;
         std::string lastScene;
+
+        void NoteUse();
     };
 
+    bool IsSoftware() const { return blendMode_ == SDL_BLENDMODE_BLEND; }
     SDL_Texture* TextureOf(const std::shared_ptr<Page>& page);
-    void Write(SDL_Texture* texture, int top, Pixmap pixels) const;
-    void DropIdlePages();
+    void Write(SDL_Texture* texture, Page::Rows rows) const;
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
     std::unordered_map<const Page*, Upload> uploads_;
-    int64_t frame_ = 0;
     int drawCalls_ = 0;
 };

@@ -94,6 +94,7 @@ void Window::Render() {
     DrawBackdrop(backdrop_);
 
     const Camera* camera = Camera::Main();
+    renderer_->DropIdlePages(scene_);
     renderer_->BeginFrame(camera ? camera->backgroundColor : Camera::kDefaultBackground);
     renderer_->Draw(scene_, Display::ViewInWindow());
     renderer_->Draw(backdrop_, Rect::FromCorners(Vec2{0}, Display::WindowSize()));

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/core/Resources.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/data/Template.h"
@@ -137,6 +139,26 @@ TEST_F(PictureTest, TextStillShowsWhenItsAtlasOverflows) {
     }
     EXPECT_THAT(ColorAt({0, 0}), IsAbout(kWhite));
     EXPECT_THAT(ColorAt({130, 0}), IsAbout(kRed));
+}
+
+TEST_F(PictureTest, TheSoftwareRendererDrawsLargeShapesAndLeavesNoSeams) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    AddImage(kGreen, {9000, 9000}).Object().SetLocalRotation(30);
+    EXPECT_THAT(ColorAt({500, 900}), IsAbout(kGreen));
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+
+    for (const float y : {-12.5f, 12.5f}) AddImage(kRed, {800, 25}).Object().SetLocalPosition({0, y});
+    for (const float y : {-4.0f, 0.0f, 4.0f}) EXPECT_THAT(ColorAt({0, y}), IsAbout(kRed));
+}
+
+TEST_F(PictureTest, APageLoadedInBandsIsThePageLoadedWhole) {
+    Page& page = *Sprite("ui/star").GetCut().page;
+    std::vector<Rgba> joined;
+    page.LoadInBands([&](const Page::Rows& band) {
+        EXPECT_EQ(band.top * page.Width(), std::ssize(joined));
+        joined.insert(joined.end(), band.pixels.pixels.begin(), band.pixels.pixels.end());
+    });
+    EXPECT_TRUE(joined == page.Load().pixels);
 }
 
 TEST_F(PictureTest, AScreenshotReadsBackAsWhatWasDrawn) {
