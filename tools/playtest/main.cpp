@@ -48,6 +48,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(4, 1000));
     commandLine.add_option("--now", now, "When the simulated clock starts")
         ->type_name("2026-03-02T12:00:00Z");
+    commandLine.add_option("--locale", game.locale, "The language of the device")->type_name("de_DE");
     commandLine.add_option("--set", game.settings, "Overrides a setting")->type_name("KEY=VALUE");
     CLI11_PARSE(commandLine, argc, argv);
 
