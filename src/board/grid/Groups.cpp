@@ -113,50 +113,65 @@ void LogFound(const BubbleList& matches) {
     Log::Info(fmt::format("Find matchs : {}", matches.size()));
 }
 
+/// It works on a copy of what it needs, since bubbles lie far apart in memory and each is met seven times.
 class IslandSearch {
 public:
-    explicit IslandSearch(const Level& level)
-        : level_(level), isVisited_(level.Tiles.size() * level.Columns) {}
+    explicit IslandSearch(const Level& level) : level_(level), spots_(level.Tiles.size() * level.Columns) {
+        for (int row = 0; row < std::ssize(level.Tiles); ++row) {
+            for (int column = 0; column < std::ssize(level.Tiles[row]); ++column) {
+                Bubble* bubble = level.Tiles[row][column];
+                if (!bubble) continue;
+                SpotAt({row, column}) = {bubble, bubble->GetCell(), bubble->IsOnGrid(),
+                                         !bubble->IsBeingDestroyed};
+            }
+        }
+    }
 
     std::vector<BubbleList> FindFloating() {
         std::vector<BubbleList> floating;
-        for (int row = 0; row < std::ssize(level_.Tiles); ++row) {
-            for (int column = 0; column < std::ssize(level_.Tiles[row]); ++column) {
-                Bubble* start = level_.Tiles[row][column];
-                if (!start || !MarkVisited({row, column})) continue;
-                Gather(*start);
-                if (std::ranges::none_of(island_, IsAnchor))
-                    floating.emplace_back(island_.begin(), island_.end());
-            }
+        for (Spot& start : spots_) {
+            if (!start.bubble || std::exchange(start.isVisited, true)) continue;
+            Gather(start);
+            if (std::ranges::any_of(island_, &Spot::IsAnchor)) continue;
+            BubbleList& bubbles = floating.emplace_back();
+            for (const Spot* spot : island_) bubbles.emplace_back(spot->bubble);
         }
         return floating;
     }
 
 private:
-    static bool IsAnchor(const Bubble* bubble) { return bubble->Row == 0 && !bubble->IsBeingDestroyed; }
+    struct Spot {
+        Bubble* bubble = nullptr;
+        Cell cell;
+        bool isOnGrid = false;
+        bool isStaying = false;
+        bool isVisited = false;
 
-    bool MarkVisited(Cell cell) {
-        return !std::exchange(isVisited_[cell.row * level_.Columns + cell.column], 1);
-    }
+        bool IsAnchor() const { return cell.row == 0 && isStaying; }
+    };
 
-    void Gather(Bubble& start) {
+    Spot& SpotAt(Cell cell) { return spots_[cell.row * level_.Columns + cell.column]; }
+
+    void Gather(const Spot& start) {
         island_.clear();
         pending_.push_back(&start);
         while (!pending_.empty()) {
-            Bubble* bubble = island_.emplace_back(pending_.back());
+            const Spot* spot = island_.emplace_back(pending_.back());
             pending_.pop_back();
-            if (!bubble->IsOnGrid()) continue;
-            for (const Cell cell : bubble->GetCell().Neighbours()) {
-                Bubble* other = level_.GetTile(cell);
-                if (other && !other->IsBeingDestroyed && MarkVisited(cell)) pending_.push_back(other);
+            if (!spot->isOnGrid) continue;
+            for (const Cell cell : spot->cell.Neighbours()) {
+                if (cell.row < 0 || cell.row >= level_.Rows || !level_.IsValidTile(cell.row, cell.column))
+                    continue;
+                Spot& other = SpotAt(cell);
+                if (other.isStaying && !std::exchange(other.isVisited, true)) pending_.push_back(&other);
             }
         }
     }
 
     const Level& level_;
-    std::vector<char> isVisited_;
-    std::vector<Bubble*> island_;
-    std::vector<Bubble*> pending_;
+    std::vector<Spot> spots_;
+    std::vector<const Spot*> island_;
+    std::vector<const Spot*> pending_;
 };
 
 }  // namespace
