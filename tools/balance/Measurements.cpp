@@ -22,6 +22,15 @@ int Trial::ScoreWith(int shots) const {
     return score + (shots - shotsNeeded) * GameConfiguration().BonusScore;
 }
 
+std::vector<int> Measurement::ShotsNeeded() const {
+    std::vector<int> needed;
+    for (const Trial& trial : trials) {
+        if (trial.shotsNeeded > 0) needed.push_back(trial.shotsNeeded);
+    }
+    std::ranges::sort(needed);
+    return needed;
+}
+
 double Measurement::WinRate(int shots) const {
     return trials.empty() ? 0 : static_cast<double>(WinningSeeds(shots).size()) / std::ssize(trials);
 }

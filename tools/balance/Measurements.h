@@ -26,6 +26,8 @@ struct Measurement {
     std::string fingerprint;
     std::vector<Trial> trials;
 
+    /// Of the games that were won, the fewest first.
+    std::vector<int> ShotsNeeded() const;
     double WinRate(int shots) const;
     /// The seeds that win with so many shots, the quickest win first.
     std::vector<uint64_t> WinningSeeds(int shots) const;

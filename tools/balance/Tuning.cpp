@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kLastEasyLevel = 20;
 constexpr int kLastLevel = 240;
+/// Short of every game, so that one freak does not decide the shots.
+constexpr double kBestWinRate = 0.96;
 constexpr double kLateWinRate = 0.5;
 
 /// What is added to the trend, by the last digit of the level's number.
@@ -16,9 +18,10 @@ constexpr std::array kRhythm{-0.17, 0.12, 0.05, 0.03, 0.0, -0.1, 0.1, 0.03, 0.0,
 /// How far below the trend a level is hard, and very hard.
 constexpr double kHard = 0.06, kVeryHard = 0.13;
 
-/// A beginner wastes shots that the bot does not: level 1 has this share to spare, and later ones ever less.
-constexpr double kFirstSpareShare = 0.5;
-constexpr int kLastLevelWithSpares = 60;
+/// A beginner wastes shots that the bot does not: level 1 has this many times what the bot usually needs, and
+/// later ones ever less.
+constexpr double kFirstGenerosity = 2;
+constexpr int kLastGenerousLevel = 80;
 constexpr int kFewestShots = 15;
 
 /// The special stages follow the stretch of the curve that starts here, this many levels at a step.
@@ -37,21 +40,20 @@ int PlaceOnCurve(int level) {
 }
 
 /// The count of shots whose win rate is nearest to the wanted one.
-std::optional<int> ShotsFor(const Measurement& measurement) {
+int ShotsForBot(const Measurement& measurement) {
     const double wanted = WantedWinRate(measurement.level);
-    const auto missOf = [&](int shots) { return std::abs(measurement.WinRate(shots) - wanted); };
-    std::optional<int> best;
-    for (const uint64_t seed : measurement.WinningSeeds(std::numeric_limits<int>::max())) {
-        const int shots = measurement.trials[seed - 1].shotsNeeded;
-        if (!best || missOf(shots) <= missOf(*best)) best = shots;
-    }
-    return best;
+    // The more generous of two that are as near.
+    const auto missOf = [&](int shots) {
+        return std::pair(std::lround(1000 * std::abs(measurement.WinRate(shots) - wanted)), -shots);
+    };
+    return std::ranges::min(measurement.ShotsNeeded(), {}, missOf);
 }
 
-int WithSpares(int shots, int level) {
-    const double share =
-        kFirstSpareShare * std::max(1 - double(PlaceOnCurve(level)) / kLastLevelWithSpares, 0.0);
-    return std::max(shots + static_cast<int>(std::lround(shots * share)), kFewestShots);
+int ShotsForBeginner(const Measurement& measurement) {
+    const double progress = double(PlaceOnCurve(measurement.level)) / kLastGenerousLevel;
+    if (progress >= 1) return 0;
+    const std::vector<int> needed = measurement.ShotsNeeded();
+    return static_cast<int>(needed[needed.size() / 2] * std::lerp(kFirstGenerosity, 1.0, progress));
 }
 
 std::array<int, 3> StarsFor(const Measurement& measurement, int shots) {
@@ -81,18 +83,17 @@ std::array<int, 3> StarsFor(const Measurement& measurement, int shots) {
 double WinRateTrend(int level) {
     const double progress = double(PlaceOnCurve(level) - kLastEasyLevel) / (kLastLevel - kLastEasyLevel);
     // It falls quickly at first, and levels out.
-    return std::lerp(kLateWinRate, 1.0, std::pow(1 - std::clamp(progress, 0.0, 1.0), 1.3));
+    return std::lerp(kLateWinRate, kBestWinRate, std::pow(1 - std::clamp(progress, 0.0, 1.0), 1.3));
 }
 
 double WantedWinRate(int level) {
-    if (level <= kLastEasyLevel) return 1;
-    return std::min(WinRateTrend(level) + kRhythm[level % kRhythm.size()], 1.0);
+    if (level <= kLastEasyLevel) return kBestWinRate;
+    return std::min(WinRateTrend(level) + kRhythm[level % kRhythm.size()], kBestWinRate);
 }
 
 std::optional<Allowance> Tune(const Measurement& measurement) {
-    const std::optional<int> needed = ShotsFor(measurement);
-    if (!needed) return std::nullopt;
-    const int shots = WithSpares(*needed, measurement.level);
+    if (measurement.ShotsNeeded().empty()) return std::nullopt;
+    const int shots = std::max({ShotsForBot(measurement), ShotsForBeginner(measurement), kFewestShots});
     return Allowance{shots, StarsFor(measurement, shots)};
 }
 

@@ -50,11 +50,10 @@ bool MeasureWhatIsMissing(const std::vector<CampaignMap>& maps, Measurements& me
 void Report(const Measurement& measurement, const std::optional<Allowance>& tuned) {
     const int level = measurement.level;
     if (!tuned) return fmt::print("{:6}  never won in {} games\n", level, measurement.trials.size());
-    const std::vector<uint64_t> seeds = measurement.WinningSeeds(std::numeric_limits<int>::max());
-    const auto needed = [&](size_t place) { return measurement.trials[seeds[place] - 1].shotsNeeded; };
+    const std::vector<int> needed = measurement.ShotsNeeded();
     fmt::print("{:6} {:5} {:4}   {:2} {:2} {:2}  {:5} {:4.0f}% {:5.0f}%  {}\n", level,
-               measurement.trials.size(), measurement.trials.size() - seeds.size(), needed(0),
-               needed(seeds.size() / 2), needed(seeds.size() - 1), tuned->shots,
+               measurement.trials.size(), measurement.trials.size() - needed.size(), needed.front(),
+               needed[needed.size() / 2], needed.back(), tuned->shots,
                100 * measurement.WinRate(tuned->shots), 100 * WantedWinRate(level),
                fmt::join(tuned->stars, " "));
 }
