@@ -50,11 +50,6 @@ std::vector<Color> Texture::GetPixels() const {
     return colors;
 }
 
-void Texture::SetPixels(std::span<const Color> colors) {
-    if (colors.size() != pixels_.pixels.size()) throw std::invalid_argument("Not one colour for each pixel");
-    for (int i = 0; i < std::ssize(colors); ++i) SetPixel(i % Width(), i / Width(), colors[i]);
-}
-
 std::string Texture::EncodePng() const {
     std::string bytes;
     SDL_RWops stream{};

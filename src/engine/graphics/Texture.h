@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +26,6 @@ public:
     void SetPixel(int x, int y, Color color);
     /// All pixels, row after row from the bottom.
     std::vector<Color> GetPixels() const;
-    void SetPixels(std::span<const Color> colors);
 
     std::string EncodePng() const;
 

@@ -25,8 +25,6 @@ public:
     /// Degrees a second.
     float angularVelocity = 0;
 
-    /// Sets all three constraints.
-    void FreezeAll(bool frozen) { freezeX = freezeY = freezeRotation = frozen; }
     void AddImpulse(Vec2 impulse) { velocity += impulse / mass; }
 
     void Describe(Description& d) override;

@@ -17,6 +17,7 @@ constexpr float kExtraPixels = 4;
 constexpr float kOutlineSteps = 200;
 constexpr int kUsualPageSide = 1024;
 constexpr int kLargestPageSide = 2048;
+constexpr int64_t kFewestFramesToFill = 300;
 constexpr int kMargin = 1;
 
 /// A page of coverage values that is filled shelf by shelf.
@@ -98,8 +99,9 @@ Global<Atlas> atlas;
 
 std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
     if (const auto corner = atlas->page->Reserve(size)) return corner;
-    // A page fills with glyphs that are no longer shown. Only one that fills at once is too small.
-    const bool isTooSmall = Clock::Frame() - std::exchange(atlas->begunInFrame, Clock::Frame()) <= 1;
+    // A page fills with glyphs that are no longer shown. Only one that fills quickly is too small.
+    const bool isTooSmall =
+        Clock::Frame() - std::exchange(atlas->begunInFrame, Clock::Frame()) < kFewestFramesToFill;
     atlas->pictures.clear();
     atlas->page = std::make_shared<GlyphPage>(isTooSmall ? kLargestPageSide : atlas->page->Width());
     return atlas->page->Reserve(size);

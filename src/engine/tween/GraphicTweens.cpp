@@ -18,10 +18,6 @@ Tween Field(const Component& owner, T& field, T to, float seconds) {
 
 }  // namespace
 
-Tween Tweens::Tint(Graphic& graphic, Color to, float seconds) {
-    return Field(graphic, graphic.color, to, seconds);
-}
-
 Tween Tweens::Fade(Graphic& graphic, float toAlpha, float seconds) {
     return Field(graphic, graphic.color.a, toAlpha, seconds);
 }

@@ -83,14 +83,6 @@ Tween Tweens::FollowPath(SceneObject& object, const std::vector<Vec2>& points, f
     });
 }
 
-Tween Tweens::Jump(SceneObject& object, Vec2 to, float height, float seconds) {
-    const auto fly = [&object, to, height, from = std::optional<Vec2>()](float t) mutable {
-        if (!from) from = object.Position();
-        object.SetPosition(glm::mix(*from, to, t) + Vec2{0, 4 * height * t * (1 - t)});
-    };
-    return Progress(&object, seconds, fly).WithEase(Ease::Linear);
-}
-
 Tween Tweens::Scale(SceneObject& object, Vec2 to, float seconds) {
     return Pose<Vec2>(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, to, seconds);
 }

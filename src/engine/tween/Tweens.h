@@ -28,8 +28,6 @@ Tween MoveLocalY(SceneObject& object, float to, float seconds);
 Tween MoveBy(SceneObject& object, Vec2 offset, float seconds);
 /// Along a smooth line through points of the world, from the first to the last.
 Tween FollowPath(SceneObject& object, const std::vector<Vec2>& points, float seconds);
-/// To a point of the world, in an arc that rises `height` above the straight line.
-Tween Jump(SceneObject& object, Vec2 to, float height, float seconds);
 Tween Scale(SceneObject& object, Vec2 to, float seconds);
 Tween Scale(SceneObject& object, float to, float seconds);
 /// To a local angle, without wrapping: 720 is two turns.
@@ -42,7 +40,6 @@ Tween Shake(SceneObject& object, Vec2 strength, float seconds);
 /// Swells by `amount` of scale and springs back.
 Tween Punch(SceneObject& object, float amount, float seconds);
 
-Tween Tint(Graphic& graphic, Color to, float seconds);
 Tween Fade(Graphic& graphic, float toAlpha, float seconds);
 Tween Fade(OpacityGroup& group, float toAlpha, float seconds);
 /// The object and all below it, through an OpacityGroup that is added when it has none.
