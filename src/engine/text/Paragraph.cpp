@@ -1,5 +1,7 @@
 #include "engine/text/Paragraph.h"
 
+#include "engine/text/Localization.h"
+
 namespace {
 
 using Tag = Markup::Tag;
@@ -18,6 +20,17 @@ int ToPango(float length) {
     return static_cast<int>(std::ceil(std::min(length, kWidestLine) * PANGO_SCALE));
 }
 
+/// Pango would break Korean between any two syllables, but it reads better broken at its spaces.
+void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
+    for (size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
+        end = std::min(text.find_first_of(" \n", begin), text.size());
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = static_cast<guint>(begin);
+        whole->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, whole);
+    }
+}
+
 }  // namespace
 
 Paragraph::Paragraph(const std::string& text, const TextStyle& style)
@@ -30,6 +43,7 @@ Paragraph::Paragraph(const std::string& text, const TextStyle& style)
         attribute->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attributes.get(), attribute);
     }
+    if (Localization::CurrentCode() == "ko") KeepWordsWhole(markup_.plain, attributes.get());
     pango_layout_set_attributes(layout_.get(), attributes.get());
     pango_layout_set_font_description(layout_.get(), Fonts::Get().Describe(style.font).get());
     // A text that may shrink does so sooner than break a word.

@@ -13,6 +13,7 @@ public:
 
     /// Breaks it into lines of at most that width, or only at line breaks for 0, and gives its size.
     Vec2 Break(float width);
+    size_t LineCount() const { return lines_.size(); }
     /// The glyphs, from the lower left of the lines as last broken.
     std::vector<TextLayout::Glyph> Glyphs() const;
 

@@ -35,6 +35,20 @@ std::pair<float, Vec2> Fit(Paragraph& paragraph, const TextStyle& style, Vec2 bo
     return {ScaleToFit(size, box, fits), size};
 }
 
+/// Breaks the paragraph as narrowly as it can be without another line, so that no word, or lone character of
+/// a script without spaces, is left over on the last; gives its new size.
+Vec2 Balance(Paragraph& paragraph, Vec2 size) {
+    const size_t lines = paragraph.LineCount();
+    if (lines < 2) return size;
+    float tooNarrow = size.x / 2, fits = size.x + kSlack;
+    for (int step = 0; step < kFittingSteps; ++step) {
+        const float middle = (tooNarrow + fits) / 2;
+        const bool isNoTaller = paragraph.Break(middle).y <= size.y;
+        (isNoTaller && paragraph.LineCount() == lines ? fits : tooNarrow) = middle;
+    }
+    return paragraph.Break(fits);
+}
+
 Vec2 AlignmentOf(const TextStyle& style) {
     return {static_cast<float>(style.align) / 2, 1 - static_cast<float>(style.verticalAlign) / 2};
 }
@@ -51,7 +65,8 @@ TextLayout::TextLayout(std::string text, const TextStyle& style, Vec2 box)
     if (text_.empty() || style.fontSize <= 0) return;
 
     Paragraph paragraph(text_, style);
-    const auto [scale, size] = Fit(paragraph, style, box);
+    auto [scale, size] = Fit(paragraph, style, box);
+    if (style.wrap && style.shrink && style.align == TextAlign::Center) size = Balance(paragraph, size);
     const Vec2 corner = (box - size * scale) * AlignmentOf(style);
     fontSize_ = scale * Fonts::kShapingSize;
     bounds_ = Rect::FromCorners(corner, corner + size * scale);

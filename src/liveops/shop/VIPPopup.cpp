@@ -25,10 +25,9 @@ void VIPPopup::OnStart() {
     contents_->Show(PurchaseManager::VipGift());
 
     const bool offersTrial = !UserInfoMgr::UserInfo().used_free_trial_vip;
-    const std::string period = Localization::Translate("VIP_Days", kPeriod.count());
-    const std::string trial = Localization::Translate("VIP_Days", kTrial.count());
-    packagePriceText->SetTerm(offersTrial ? "VIP FreeButton" : "VIP Button", offersTrial ? trial : period);
-    packagePriceTextSub->SetTerm("VIP FreeButtonSub", period);
+    packagePriceText->SetTerm(offersTrial ? "VIP FreeButton" : "VIP Button",
+                              (offersTrial ? kTrial : kPeriod).count());
+    packagePriceTextSub->SetTerm("VIP FreeButtonSub", kPeriod.count());
     packagePriceTextSub->Object().SetActive(offersTrial);
 }
 
