@@ -25,8 +25,7 @@ constexpr size_t kMostEffectBytes = 3 << 20;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
-/// Gives the reason when it fails. A sound server can take seconds to answer, so this runs on its own thread.
-std::optional<std::string> OpenMixer() {
+std::optional<std::string> OpenMixerHere() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         const std::string reason = Mix_GetError();
@@ -35,6 +34,14 @@ std::optional<std::string> OpenMixer() {
     }
     Mix_AllocateChannels(kChannelCount);
     return std::nullopt;
+}
+
+/// Gives the reason when it fails. A sound server can take seconds to answer, so this runs on its own thread,
+/// which SDL did not start and so does not clear up: its error texts are freed here.
+std::optional<std::string> OpenMixer() {
+    std::optional<std::string> failure = OpenMixerHere();
+    SDL_TLSCleanup();
+    return failure;
 }
 
 bool IsBeingHeard(const Mix_Chunk& chunk) {
