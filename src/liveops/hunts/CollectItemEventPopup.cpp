@@ -1,6 +1,7 @@
 #include "liveops/hunts/CollectItemEventPopup.h"
 
 #include "backend/records/UserInfoMgr.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/events/EventIds.h"
@@ -64,6 +65,9 @@ void CollectItemEventPopup::SetTargetTime(DateTime targetTime) {
 void CollectItemEventPopup::OnRecvRewardPressed() {
     UserInfo& user = UserInfoMgr::UserInfo();
     const CollectRewardInfo* grade = CollectItemInfoMgr::CurrentGrade();
+    if (!grade)
+        Log::Error(
+            fmt::format("CollectItemInfo has no grade {}, so nothing is granted", user.collectItemLevel));
     if (grade && user.collectItemCount >= grade->count) {
         RewardPopup::PopBox(grade->reward_box);
         user.collectItemLevel = std::min(user.collectItemLevel + 1, CollectItemInfoMgr::kLastGrade);

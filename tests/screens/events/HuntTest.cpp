@@ -112,6 +112,7 @@ TEST_F(DiamondsTest, AnUnreachedGoalOrAGradeThatTheTableLacksGrantsNothing) {
         EXPECT_EQ(OpenPopups(), Names{});
         EXPECT_EQ(GradeAndCount(), progress);
     }
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("no grade 9")));
     EXPECT_EQ(Owned(), before);
 }
 
