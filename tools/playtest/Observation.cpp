@@ -11,6 +11,7 @@
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/screens/Transition.h"
 #include "liveops/rewards/RewardPopup.h"
+#include "liveops/wheels/BubbleRoulettePopup.h"
 #include "playtest/Controls.h"
 #include "playtest/LevelState.h"
 
@@ -55,6 +56,9 @@ std::string WhyBusy() {
     if (screen->OpeningPopup != 0) return "a popup is opening";
     if (!InputDispatcher::Current() || (screen->LockCount != 0 && !screen->GetTop()))
         return "its input is locked";
+    if (const auto* wheel = BaseScreen::GetPopup<WheelPopup>(); wheel && wheel->isSpining)
+        return "a wheel is turning";
+    if (BaseScreen::GetPopup<BubbleRoulettePopup>()) return "the bubble wheel spins by itself";
     if (IsInLevel() && !WhyLevelIsBusy().empty()) return WhyLevelIsBusy();
     if (IsInLevel() && IsScorePending()) return "bubbles are still falling";
     if (const auto* reward = BaseScreen::GetPopup<RewardPopup>(); reward && reward->IsOpeningBox())

@@ -128,4 +128,14 @@ TEST_F(WheelTest, TheBubbleWheelResumesTheLevelWithTheWedgeUnderItsPointer) {
     EXPECT_EQ(LockCount(), 0);
 }
 
+TEST_F(WheelTest, SettlingWaitsForTheBubbleWheelToPay) {
+    EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
+    Shoot(*driver, 90);
+    driver->Settle();
+    driver->Tap("OnBubbleWheelPressed");
+    driver->Settle();
+    EXPECT_EQ(OpenPopups(), Names{});
+    EXPECT_GT(Corvalis::PlayerBubbles::Inst->NumBubblesLeft(), 0);
+}
+
 }  // namespace
