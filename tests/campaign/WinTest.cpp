@@ -21,17 +21,6 @@ namespace {
 
 constexpr int kLevelsPerBlock = 10;
 
-/// The sanitizers slow the game down about tenfold. There the first level of each block stands for the block.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPlaysWholeBlocks = false;
-#else
-constexpr bool kPlaysWholeBlocks = true;
-#endif
-#else
-constexpr bool kPlaysWholeBlocks = true;
-#endif
-
 int BlockOf(int level) {
     return (level - 1) / kLevelsPerBlock;
 }
@@ -81,7 +70,6 @@ TEST_P(WinTest, TheBotWinsEachLevelWithinItsShots) {
     std::vector<CampaignMap> maps = ReadCampaign();
     std::erase_if(maps, [&](const CampaignMap& map) { return BlockOf(map.number) != GetParam(); });
     ASSERT_FALSE(maps.empty());
-    if (!kPlaysWholeBlocks) maps.resize(1);
     const Measurements measurements(maps);
     for (const CampaignMap& map : maps) {
         const std::string problem = Replay(map, measurements.Of(map.number));
