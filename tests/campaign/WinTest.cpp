@@ -4,16 +4,16 @@
 #include "balance/Campaign.h"
 #include "balance/Measurements.h"
 #include "board/levels/FileUtils.h"
-#include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
 #include "playtest/Driver.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/boards/Soundness.h"
 
 // Every shipped level is won by the bot through the real rules, within its shots and with no bought booster:
-// one game of each is replayed, with the seed of its quickest win in tools/balance/measurements.txt. The maps
-// are found in the source tree, so that a new one joins in by itself, and they are replayed in blocks of
-// numbers, each block a test of its own, so that CTest runs the blocks side by side.
+// one game of each is replayed, with the seed of its quickest win in tools/balance/measurements.txt, and
+// nothing may float when it starts. The maps are found in the source tree, so that a new one joins in by
+// itself, and they are replayed in blocks of numbers, each block a test of its own, so that CTest runs the
+// blocks side by side.
 
 using namespace Corvalis;
 
