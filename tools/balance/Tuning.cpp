@@ -24,9 +24,10 @@ constexpr double kFirstGenerosity = 2;
 constexpr int kLastGenerousLevel = 80;
 constexpr int kFewestShots = 15;
 
-/// The special stages follow the stretch of the curve that starts here, this many levels at a step.
-constexpr int kFirstSpecialStagePlace = 30;
-constexpr int kLevelsPerSpecialStage = 7;
+/// The special stages follow the stretch of the curve that starts here, this many levels at a step. Each loss
+/// there costs a life, so they stay on the easy part of it, and have no harder turns.
+constexpr int kFirstSpecialStagePlace = 20;
+constexpr int kLevelsPerSpecialStage = 4;
 
 /// One star is for any win, even a far clumsier one than the bot's worst.
 constexpr double kOneStarShareOfWorst = 0.3;
@@ -88,6 +89,7 @@ double WinRateTrend(int level) {
 
 double WantedWinRate(int level) {
     if (level <= kLastEasyLevel) return kBestWinRate;
+    if (level >= Corvalis::LevelInfo::kFirstSpecialStage) return WinRateTrend(level);
     return std::min(WinRateTrend(level) + kRhythm[level % kRhythm.size()], kBestWinRate);
 }
 

@@ -8,7 +8,7 @@
 /// The share of its games that the bot should win around that level.
 double WinRateTrend(int level);
 /// The same for this very level: in every ten, the fifth is harder and the tenth harder still, and the one
-/// after each is a rest.
+/// after each is a rest. The special stages keep to the trend.
 double WantedWinRate(int level);
 
 /// The shots and stars that follow from the bot's games; nothing when it has won none.
