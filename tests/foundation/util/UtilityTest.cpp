@@ -1,6 +1,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
+#include "engine/text/Localization.h"
 #include "foundation/util/BitFlag.h"
 #include "foundation/util/DateText.h"
 #include "foundation/util/Extensions.h"
@@ -19,6 +20,9 @@ TEST_F(UtilityTest, CountdownTexts) {
         {59.9, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {86401, "24:00:01"}, {90061, "1 Day 01:01:01"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Qel_Utill::SecToTimeStr(seconds, false), text);
     EXPECT_EQ(Qel_Utill::SecToTimeStr(90061), "25:01");
+    Localization::SetLanguage("German (Germany)");
+    EXPECT_EQ(Qel_Utill::SecToTimeStr(90061, false), "1 T. 01:01:01");
+    Localization::SetLanguage(Localization::kEnglish);
 }
 
 TEST_F(UtilityTest, DatesAreReadInSeveralFormsAndWrittenInOne) {
