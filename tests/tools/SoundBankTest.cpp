@@ -64,11 +64,15 @@ double LoudestMoment(const Signal& signal) {
 
 TEST(ShippedSounds, AreDistinctLevelMatchedAndFreeOfClippingAndClicks) {
     std::set<Signal> heard;
+    std::map<std::string, double> musicLoudness;
     for (const fs::path& file : fs::directory_iterator(QUORBLE_BAKED_SOUNDS)) {
         SCOPED_TRACE(file.filename());
         const bool music = file.filename().string().starts_with("Music_");
         const Channels channels = ReadWav(file);
         EXPECT_EQ(channels.size(), music ? 2u : 1u);
+        if (music)
+            musicLoudness[file.stem()] =
+                Decibels(channels.front(), 0, static_cast<double>(channels.front().size()) / kSampleRate);
         for (const Signal& signal : channels) {
             EXPECT_TRUE(heard.insert(signal).second);
             EXPECT_THAT(LoudestMoment(signal), AllOf(Ge(-30), Le(-14)));
@@ -78,6 +82,9 @@ TEST(ShippedSounds, AreDistinctLevelMatchedAndFreeOfClippingAndClicks) {
         }
     }
     EXPECT_FALSE(heard.empty());
+    // The lobby's piece and the level's follow one another, so neither may sound louder on the whole.
+    ASSERT_EQ(musicLoudness.size(), 2u);
+    EXPECT_NEAR(musicLoudness.begin()->second, musicLoudness.rbegin()->second, 1.5);
 }
 
 TEST(Score, ReadsNotesChordsHitsHoldsAndRests) {
