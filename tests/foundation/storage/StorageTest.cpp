@@ -1,3 +1,9 @@
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/TemporaryFolder.h"
 #include "foundation/storage/AES.h"
 #include "foundation/storage/ExtendPrefs.h"
@@ -68,6 +74,27 @@ TEST_F(StorageTest, TheJsonStoreEnciphersAndNeverLosesTheOldFile) {
 
     store.DeleteOldVersion(file);
     EXPECT_EQ(store.Load(file), "");
+}
+
+TEST_F(StorageTest, ASaveThatCannotBeWrittenLeavesTheOldFileWhole) {
+    const auto& store = JsonDataStoreProcessor::SharedInstance();
+    const fs::path file = root / "save";
+    const std::string json = R"({"coins":5})";
+    ASSERT_TRUE(store.Save(json, file, false));
+
+    // In a process of its own, on a disk that takes no file longer than four bytes.
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(store.Save(R"({"coins":6})", file, false) ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "the save reports its failure";
+    EXPECT_EQ(store.Load(file, false), json);
+    EXPECT_THAT(ZipManager::GenerateFileList(root), SizeIs(1)) << "no draft is left behind";
 }
 
 TEST_F(StorageTest, TheTextCipherWritesNoPlus) {
