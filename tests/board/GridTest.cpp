@@ -106,6 +106,7 @@ TEST_F(GridTest, ColourGroups) {
         {"deeper slime is ordinary", "B R R Rs", {{0, 1}, {0, 2}, {0, 3}}},
         {"a mirror of the colour, after colour bubbles", "I B B R", {{0, 1}, {0, 2}, {0, 0}}},
         {"a mirror of another colour", "R R I R", {{0, 1}, {0, 0}}},
+        {"a shield on a mirror stops it too", "B B Id Id B", {{0, 1}, {0, 0}}},
     };
     for (const auto& test : cases) {
         Level& level = Build(test.map);

@@ -38,7 +38,8 @@ public:
         while (!pending.empty()) {
             Bubble* bubble = pending.back();
             pending.pop_back();
-            if (known_.contains(bubble)) continue;
+            // Once each: a bubble that is passed over, as a shielded one is, would otherwise come back.
+            if (!visited_.insert(bubble).second) continue;
             const std::vector<Bubble*> next = visit(*bubble);
             pending.insert(pending.end(), next.rbegin(), next.rend());
         }
@@ -46,7 +47,7 @@ public:
     }
 
 private:
-    std::unordered_set<const Bubble*> known_;
+    std::unordered_set<const Bubble*> known_, visited_;
 };
 
 bool IsShutAway(const Bubble& bubble) {
@@ -91,7 +92,7 @@ private:
         }
         for (Bubble* other : neighbours) {
             const auto* mirror = dynamic_cast<MirrorBubble*>(other);
-            if (!mirror || !IsMatch(color_, mirror->currentType)) continue;
+            if (!mirror || IsShutAway(*other) || !IsMatch(color_, mirror->currentType)) continue;
             NoteIce(*other);
             matching.push_back(other);
         }

@@ -5,6 +5,7 @@
 #include "board/bubbles/Bubble.h"
 #include "engine/tween/Tweener.h"
 #include "ingame/start/StartGamePopup.h"
+#include "platform/Settings.h"
 
 using namespace Corvalis;
 using testing::Contains;
@@ -63,6 +64,14 @@ TEST_F(StartTest, AJoltThatHasRunOutIsBoughtAndTicked) {
 
 TEST_F(StartTest, OnlyAnAdvertWatchedToItsEndEarnsJolts) {
     Reach(6);
+    Settings::Set("offline", "true");
+    Press("OnPlayWithJoltButtonPressed");
+    EXPECT_THAT(OpenPopups(), ElementsAre("StartGamePopup", "AlertPopup"));
+    Back();
+    EXPECT_THAT(OpenPopups(), ElementsAre("StartGamePopup"));
+    EXPECT_EQ(LockCount(), 0);
+
+    Settings::Set("offline", "false");
     driver->Tap("OnPlayWithJoltButtonPressed");
     driver->Wait(1);
     Press("OnLeaveAdvertPressed");
