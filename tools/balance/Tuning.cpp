@@ -35,11 +35,6 @@ constexpr double kOneStarShareOfWorst = 0.3;
 constexpr double kBelowTwoStars = 0.2, kBelowThreeStars = 0.75;
 constexpr int kStarStep = 100;
 
-int PlaceOnCurve(int level) {
-    const int stage = level - Corvalis::LevelInfo::kFirstSpecialStage;
-    return stage < 0 ? level : kFirstSpecialStagePlace + stage * kLevelsPerSpecialStage;
-}
-
 /// The count of shots whose win rate is nearest to the wanted one.
 int ShotsForBot(const Measurement& measurement) {
     const double wanted = WantedWinRate(measurement.level);
@@ -80,6 +75,11 @@ std::array<int, 3> StarsFor(const Measurement& measurement, int shots) {
 }
 
 }  // namespace
+
+int PlaceOnCurve(int level) {
+    const int stage = level - Corvalis::LevelInfo::kFirstSpecialStage;
+    return stage < 0 ? level : kFirstSpecialStagePlace + stage * kLevelsPerSpecialStage;
+}
 
 double WinRateTrend(int level) {
     const double progress = double(PlaceOnCurve(level) - kLastEasyLevel) / (kLastLevel - kLastEasyLevel);

@@ -5,6 +5,8 @@
 #include "balance/Campaign.h"
 #include "balance/Measurements.h"
 
+/// The level whose place on the curve a level takes: itself, or for a special stage one of levels 20 to 76.
+int PlaceOnCurve(int level);
 /// The share of its games that the bot should win around that level.
 double WinRateTrend(int level);
 /// The same for this very level: in every ten, the fifth is harder and the tenth harder still, and the one

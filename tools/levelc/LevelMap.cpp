@@ -88,6 +88,12 @@ public:
         return ToJson();
     }
 
+    Board GetBoard() const {
+        Board board{cells_, {}};
+        for (const int color : colors_) board.colors.push_back(static_cast<ColorBubbleType>(color));
+        return board;
+    }
+
 private:
     struct Line {
         int number;
@@ -262,6 +268,12 @@ private:
 
 std::string Compile(std::string_view map, const Options& options) {
     return Compiler(options).Run(map);
+}
+
+Board Read(std::string_view map, const Options& options) {
+    Compiler compiler(options);
+    compiler.Run(map);
+    return compiler.GetBoard();
 }
 
 }  // namespace LevelMap

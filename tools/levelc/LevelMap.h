@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "levelc/MapCell.h"
 
 /// The text maps in which levels are designed; docs/levels.md gives the format.
 namespace LevelMap {
@@ -23,5 +26,16 @@ struct Options {
 
 /// The text of the level file for a map.
 std::string Compile(std::string_view map, const Options& options = {});
+
+/// What a map puts on the board, as Compile reads it.
+struct Board {
+    /// Row by row, from the top.
+    std::vector<MapCell> cells;
+    /// The colours that its random cells take.
+    std::vector<ColorBubbleType> colors;
+};
+
+/// Throws an Error wherever Compile would.
+Board Read(std::string_view map, const Options& options = {});
 
 }  // namespace LevelMap
