@@ -1,8 +1,11 @@
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <thread>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +156,17 @@ TEST_F(PreferencesTest, AFullDiskIsReportedAndCaughtUpWith) {
     EXPECT_EQ(Preferences::GetInt("level"), 9);
 }
 
+/// Makes this process heed the permissions of files as a player's does, even when it runs as root. Taking
+/// another user's identity would shut it out of a checkout in root's home folder.
+void HeedFilePermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+    ASSERT_EQ(syscall(SYS_capget, &header, data.data()), 0);
+    for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        data[capability / 32].effective &= ~(1U << (capability % 32));
+    ASSERT_EQ(syscall(SYS_capset, &header, data.data()), 0);
+}
+
 /// The parameter: whether the last game ended abruptly, and left its changes in the log beside the file.
 class ReadOnlyFolderTest : public PreferencesTest, public testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(, ReadOnlyFolderTest, testing::Bool());
@@ -165,12 +179,11 @@ TEST_P(ReadOnlyFolderTest, ItIsStillRead) {
         if (!GetParam()) engine.reset();
     }));
     const pid_t child = Fork([&] {
-        constexpr uid_t kNobody = 65534;
         for (const auto& entry : fs::directory_iterator(folder.Path()))
             fs::permissions(entry, fs::perms(0444));
         fs::permissions(folder.Path(), fs::perms(0555));
         StartEngine();
-        if (geteuid() == 0) ASSERT_EQ(seteuid(kNobody), 0);
+        HeedFilePermissions();
         Preferences::Open(folder.Path());
         EXPECT_EQ(Preferences::GetInt("level"), 4);
         Preferences::SetInt("level", 5);
