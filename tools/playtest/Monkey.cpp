@@ -1,11 +1,19 @@
 #include "playtest/Monkey.h"
 
+#include <map>
+#include <string>
+
 #include <fmt/format.h>
 
+#include "backend/records/UserInfo.h"
+#include "backend/records/UserInfoMgr.h"
 #include "engine/core/Random.h"
+#include "engine/data/Description.h"
 #include "engine/graphics/Display.h"
+#include "play/launcher/PlayerBubbles.h"
 #include "playtest/Controls.h"
 #include "playtest/Driver.h"
+#include "playtest/LevelState.h"
 
 namespace {
 
@@ -56,6 +64,30 @@ private:
     Random random_;
 };
 
+void CheckCount(std::string_view name, int count, int start) {
+    if (count < 0 && count != start) throw PlaytestError(fmt::format("{} has fallen to {}", name, count));
+}
+
+/// No count of the record falls below zero. A new record's marks for "not given yet" are below it.
+void CheckCounts() {
+    using Counts = std::map<std::string, int>;
+    UserInfo newPlayer;
+    const Description fields = Description::Of(UserInfoMgr::UserInfo());
+    const Description starts = Description::Of(newPlayer);
+    for (const Description::FieldEntry& field : fields.Fields()) {
+        const Description::FieldEntry& start = *starts.FindField(field.name);
+        if (const int* count = field.As<int>()) CheckCount(field.name, *count, *start.As<int>());
+        if (const Counts* counts = field.As<Counts>()) {
+            for (const auto& [key, count] : *counts) {
+                const auto started = start.As<Counts>()->find(key);
+                CheckCount(fmt::format("{}[{}]", field.name, key), count,
+                           started == start.As<Counts>()->end() ? 0 : started->second);
+            }
+        }
+    }
+    if (IsInLevel()) CheckCount("The shots left", Corvalis::PlayerBubbles::Inst->NumBubblesLeft(), 0);
+}
+
 }  // namespace
 
 void RunMonkey(Driver& driver, int actions, uint64_t seed) {
@@ -63,7 +95,10 @@ void RunMonkey(Driver& driver, int actions, uint64_t seed) {
     for (int done = 1; done <= actions; ++done) {
         try {
             monkey.Act();
-            if (done % kActionsBetweenChecks == 0 || done == actions) driver.Settle();
+            if (done % kActionsBetweenChecks == 0 || done == actions) {
+                driver.Settle();
+                CheckCounts();
+            }
         } catch (const PlaytestError& error) {
             throw PlaytestError(fmt::format("at action {}: {}", done, error.what()));
         }
