@@ -73,7 +73,8 @@ for save in "${saves[@]}"; do
     for size in "${sizes[@]}"; do
         for rate in "${rates[@]}"; do
             while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
-            run $((++number)) "$save" "$size" "$rate" &
+            number=$((number + 1))
+            run "$number" "$save" "$size" "$rate" &
         done
     done
 done
