@@ -96,7 +96,8 @@ protected:
         LevelInfo& info = *(rules.levelInfo = FileUtils::parseJsonLevel("map", LevelMap::Compile(map)));
         rules.level = std::make_shared<Level>(info);
         const Vec2 size = kBubbleSize * Vec2(info.Columns * kColumnPitch, info.Rows * kRowPitch);
-        rules.layoutInfo = {kBubbleSize, kBubbleSize, size.x, size.y, info.Columns, info.ShowRow, false, 6};
+        RecordingRules::layoutInfo = {kBubbleSize,  kBubbleSize,  size.x, size.y,
+                                      info.Columns, info.ShowRow, false,  6};
         factory.PreLevelInitialize(info);
         for (int row = 0; row < info.Rows; ++row) {
             for (int column = 0; column < info.RowWidth(row); ++column) {

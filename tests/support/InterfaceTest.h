@@ -10,9 +10,9 @@
 class InterfaceTest : public EngineTest {
 protected:
     /// An object with an image, which takes touches.
-    SceneObject& MakeBox(std::string name, Vec2 size, SceneObject* parent = nullptr,
+    SceneObject& MakeBox(const std::string& name, Vec2 size, SceneObject* parent = nullptr,
                          Vec2 position = Vec2{0}) {
-        SceneObject& box = SceneObject::Create(std::move(name), parent ? parent : &canvas);
+        SceneObject& box = SceneObject::Create(name, parent ? parent : &canvas);
         box.SetSize(size);
         box.SetLocalPosition(position);
         box.AddComponent<Image>();

@@ -24,7 +24,7 @@ T Parse(const std::string& word, T min, T max, std::string_view kind) {
 
 std::string Words::Word() {
     const std::string rest = Words(*this).Rest();
-    const std::string word = rest.substr(0, rest.find_first_of(kSpaces));
+    std::string word = rest.substr(0, rest.find_first_of(kSpaces));
     Trim();
     rest_.remove_prefix(word.size());
     return word;

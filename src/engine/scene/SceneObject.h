@@ -45,7 +45,7 @@ public:
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
     /// An object outside the scene. Its components get no hooks until AddToScene.
     static std::unique_ptr<SceneObject> CreateDetached(std::string name);
-    static SceneObject& AddToScene(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    static SceneObject& AddToScene(std::unique_ptr<SceneObject> owned, SceneObject* parent);
     ~SceneObject() override;
 
     /// Runs the disable and destroy hooks of the whole subtree and empties every Ref to it, at once. The

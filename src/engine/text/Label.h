@@ -29,7 +29,8 @@ public:
     /// Says that term in the current language, now and after every change of language.
     template <class... Arguments>
     void SetTerm(std::string term, const Arguments&... arguments) {
-        SetTermWith(std::move(term), {Localization::ToArgument(arguments)...});
+        std::vector<std::string> values{Localization::ToArgument(arguments)...};
+        SetTermWith(std::move(term), std::move(values));
     }
     void SetTermWith(std::string term, std::vector<std::string> arguments);
 

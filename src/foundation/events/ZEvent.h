@@ -16,6 +16,8 @@ struct ZEvent {
     Tag _tag;
 
     ZEvent() = default;
+    // The requires clause keeps copies and moves away from it; the check knows only enable_if.
+    // NOLINTBEGIN(bugprone-forwarding-reference-overload)
     /// An object or component travels as a pointer, any text as a std::string, all else as it is.
     template <class T>
         requires(!std::same_as<std::remove_cvref_t<T>, ZEvent>)
@@ -28,6 +30,7 @@ struct ZEvent {
             _data = std::forward<T>(data);
         }
     }
+    // NOLINTEND(bugprone-forwarding-reference-overload)
 
     /// The object that the event carries, when it is a T.
     template <class T>

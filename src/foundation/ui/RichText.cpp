@@ -39,6 +39,7 @@ void ShowPicture(Image& image, const std::string& name) {
     image.SetEnabled(static_cast<bool>(image.sprite));
     if (spriteName.starts_with(kAnimatedPrefix)) {
         std::vector<Sprite> frames;
+        frames.reserve(kAnimatedFrames);
         for (int frame = 0; frame < kAnimatedFrames; ++frame)
             frames.push_back(find(fmt::format("{}_{}", spriteName.substr(0, spriteName.find('_')), frame)));
         ImageAnimation::Begin(image, frames);

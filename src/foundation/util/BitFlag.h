@@ -9,7 +9,7 @@ public:
     using OnChange = std::function<void(int32_t, int32_t)>;
 
     BitFlag() = default;
-    explicit BitFlag(OnChange _OnChangeUserFlags) : OnChangeUserFlags(std::move(_OnChangeUserFlags)) {}
+    explicit BitFlag(OnChange onChange) : OnChangeUserFlags(std::move(onChange)) {}
 
     int32_t Flags() const { return m_Flags; }
     void SetFlags(int32_t value);

@@ -19,7 +19,7 @@ public:
 protected:
     template <class T>
     static void Open(std::function<void(T*)> onLoad, Action onClose) {
-        BaseScreen::Pop<T>([onLoad, onClose](T* popup) {
+        BaseScreen::Pop<T>([onLoad = std::move(onLoad), onClose = std::move(onClose)](T* popup) {
             popup->onClosePop = onClose;
             if (onLoad) onLoad(popup);
         });

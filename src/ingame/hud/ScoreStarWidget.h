@@ -9,6 +9,7 @@ namespace Corvalis {
 
 /// The share of a bar that a value fills, in whole percent rounded down. An empty range counts as filled.
 inline float BarFraction(int value, int most) {
+    // NOLINTNEXTLINE(bugprone-integer-division): the division is meant to drop the fraction of a percent.
     return most > 0 ? static_cast<float>(int64_t{value} * 100 / most) / 100 : 1;
 }
 

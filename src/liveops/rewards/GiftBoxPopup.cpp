@@ -23,7 +23,7 @@ void GiftBoxPopup::SetGrade(std::string_view, bool isPlay, Action onComplete) {
 
 void GiftBoxPopup::Play(Action onComplete) {
     spine->Play(kOpenClip);
-    DelayedCall::Get()->call(this, spine->ClipLength(kOpenClip), [this, onComplete] {
+    DelayedCall::Get()->call(this, spine->ClipLength(kOpenClip), [this, onComplete = std::move(onComplete)] {
         spine->Play(kIdleClip, true);
         if (onComplete) onComplete();
     });

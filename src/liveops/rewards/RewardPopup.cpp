@@ -133,6 +133,7 @@ void RewardPopup::OnCloseButtonPressed() {
 void RewardPopup::FlyToCounters() {
     if (!PropertyCollectAnimMgr::Inst) return;
     std::vector<PropertyCollectAnimMgr::RewardObjInfo> lines;
+    lines.reserve(rewardObjArray.size());
     for (const RewardObj* icon : rewardObjArray)
         lines.push_back({icon->Object().Position(), icon->type, icon->amount});
     PropertyCollectAnimMgr::Inst->Collect(lines);

@@ -51,7 +51,7 @@ AimInfo BubCollision::trajectory(Vec2 start, Vec2 direction) {
         aim.trajectoryInfo.push_back(*segment);
 
         const Wall wall = segment->collideWorldBounds;
-        if (segment->bubbleCollision || !(IsSide(wall) || wall == Wall::ScreenTop)) break;
+        if (segment->bubbleCollision || (!IsSide(wall) && wall != Wall::ScreenTop)) break;
         stride *= IsSide(wall) ? Vec2{-1, 1} : Vec2{1, -1};
         if (bounces == kBounceLimit) Qel::LogError("while limit");
     }

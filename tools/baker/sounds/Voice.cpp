@@ -77,6 +77,7 @@ double Seconds(std::size_t frame) {
 void Oscillate(const Voice& voice, const Sweep& hz, double length, Signal& note) {
     Oscillator modulator(Voice::Wave::Sine, voice.fm);
     std::vector<Oscillator> oscillators;
+    oscillators.reserve(voice.partials.size());
     for (const auto& partial : voice.partials) oscillators.emplace_back(voice.wave, partial);
 
     double pitch = 0;
