@@ -8,6 +8,7 @@ source scripts/setup.sh
 install_packages
 build default  # for compile_commands.json and the precompiled headers
 
-folders=("${@:-src tools tests bench}")
-pattern="^$(pwd)/($(tr ' ' '|' <<<"${folders[*]}"))/"
-run-clang-tidy-16 -p build -quiet -j "$(nproc)" "$pattern" 2>/dev/null
+if (($#)); then folders=("$@"); else folders=(src tools tests bench); fi
+pattern="^$PWD/($(IFS='|' && echo "${folders[*]}"))/"
+# clang-tidy counts on standard error the warnings that it has left out, which are those of the libraries.
+run-clang-tidy-16 -p build -quiet -j "$(nproc)" "$pattern" 2> >(grep -vE '^[0-9]+ warnings? generated\.$' >&2)

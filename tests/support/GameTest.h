@@ -39,6 +39,16 @@ protected:
         return *component;
     }
 
+    /// Touches that control, or presses the back key, and waits for the game to settle.
+    void Tap(std::string_view control) {
+        driver->Tap(control);
+        driver->Settle();
+    }
+    void Back() {
+        driver->Back();
+        driver->Settle();
+    }
+
     std::vector<std::string> logged;
     bool expectsFaults = false;
     std::unique_ptr<Driver> driver;

@@ -54,14 +54,6 @@ protected:
         Player().next_level = level;
         Enter(SceneName::kLobby);
     }
-    void Tap(std::string_view control) {
-        driver->Tap(control);
-        driver->Settle();
-    }
-    void Back() {
-        driver->Back();
-        driver->Settle();
-    }
 
     static bool IsShown(std::string_view path) {
         const SceneObject* object = World::Get().Find(path);

@@ -27,14 +27,6 @@ protected:
         driver->Settle();
         for (int tries = 0; tries < 10 && !OpenPopups().empty(); ++tries) Back();
     }
-    void Tap(std::string_view name) {
-        driver->Tap(name);
-        driver->Settle();
-    }
-    void Back() {
-        driver->Back();
-        driver->Settle();
-    }
     void Show(const std::string& popup) {
         driver->Show("Popups/" + popup);
         driver->Settle();

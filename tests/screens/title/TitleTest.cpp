@@ -28,14 +28,6 @@ using testing::Not;
 struct TitleTest : GameTest {
     TitleTest() { driver->Settle(); }
 
-    void Tap(std::string_view control) {
-        driver->Tap(control);
-        driver->Settle();
-    }
-    void Back() {
-        driver->Back();
-        driver->Settle();
-    }
     void Restart() {
         driver->Restart();
         driver->Settle();
