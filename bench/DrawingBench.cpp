@@ -20,7 +20,7 @@ constexpr std::string_view kBubble = "board/bubble_red";
 /// In world units.
 Vec2 PlaceOf(int index, int64_t frame) {
     const Vec2 home = Vec2{index % kColumns - 5.5f, index / kColumns - 12} * Vec2{0.5f, 0.44f};
-    return home + 0.2f * Direction(static_cast<float>(frame * 3 + index * 17));
+    return home + 0.2f * Direction(static_cast<float>(frame * 3 + int64_t{index} * 17));
 }
 
 class Drifter final : public Component {

@@ -69,9 +69,10 @@ run() {
 }
 
 number=0
-for save in "${saves[@]}"; do
-    for size in "${sizes[@]}"; do
-        for rate in "${rates[@]}"; do
+# Each kind of save in turn, so that a run cut short has tried them all.
+for size in "${sizes[@]}"; do
+    for rate in "${rates[@]}"; do
+        for save in "${saves[@]}"; do
             while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
             number=$((number + 1))
             run "$number" "$save" "$size" "$rate" &

@@ -173,7 +173,7 @@ MapCell MapCell::Parse(std::string_view text) {
 }
 
 std::string MapCell::ToText() const {
-    const std::string bubble = BubbleText(*this);
+    std::string bubble = BubbleText(*this);
     if (cover == CoverType::None) return bubble;
     if (cover == CoverType::Counter) return bubble + std::to_string(counterNum);
     return bubble + (cover == CoverType::Metal && counterNum != 0 ? kOpenMetal : SymbolOf(kCovers, cover));

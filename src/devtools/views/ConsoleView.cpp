@@ -89,7 +89,7 @@ void ConsoleView::DrawInput(const DebugConsole& console, Deferred& later) {
     recalled_ = static_cast<int>(history_.size());
     listsCommands_ = false;
     backlog_->Add(LogLevel::Info, "> " + line);
-    later.emplace_back([&console, line] {
+    later.push_back([&console, line] {
         if (const auto problem = console.Run(line)) Log::Warning(*problem);
     });
 }

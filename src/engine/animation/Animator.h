@@ -20,7 +20,7 @@ public:
 
     /// Plays the clip of that name from its beginning. Nothing happens when there is none, or while the
     /// animator is disabled or inactive.
-    void Play(std::string_view clip);
+    void Play(std::string_view name);
 
     bool HasClip(std::string_view clip) const { return FindClip(animation.Get().clips, clip) != nullptr; }
     /// The clip that is playing or holding its last pose, or "".

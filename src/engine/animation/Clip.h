@@ -59,7 +59,7 @@ struct Clip {
     std::vector<Track> tracks;
 
     /// Reads a file's "clips".
-    static std::vector<Clip> ReadAll(const Data& clips, const PartFinder& findPart);
+    static std::vector<Clip> ReadAll(const Data& data, const PartFinder& findPart);
 
     void Apply(float time, std::span<Pose> poses) const;
 };

@@ -14,8 +14,6 @@ namespace {
 using Time = std::chrono::time_point<std::chrono::steady_clock, std::chrono::duration<double>>;
 using Duration = Time::duration;
 
-// NOLINTNEXTLINE(bugprone-incorrect-roundings): positive, and wanted at compile time, where std::lround is
-// not.
 constexpr int kStepsPerSecond = static_cast<int>(1 / Clock::kStep + 0.5f);
 /// When the display keeps time, the loop wakes this much early and lets it.
 constexpr Duration kHeadStart{0.004};

@@ -74,5 +74,5 @@ void WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& en
         if (!Add(archive.get(), entry, password)) Fail(entry.name, zip_strerror(archive.get()));
     }
     if (zip_close(archive.get()) != 0) Fail(path, zip_strerror(archive.get()));
-    archive.release();  // Closing freed it.
+    static_cast<void>(archive.release());  // Closing freed it.
 }

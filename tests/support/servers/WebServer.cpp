@@ -27,7 +27,7 @@ struct WebServer::State {
         std::unique_lock lock(mutex);
         requests.push_back(request);
         if (const auto found = handlers.find(request.path); found != handlers.end()) {
-            const Reply reply = found->second(request);
+            Reply reply = found->second(request);
             stopping.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds),
                               [this] { return isStopping; });
             return reply;

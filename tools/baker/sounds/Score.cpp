@@ -17,7 +17,7 @@ double Pitch(const std::string& name) {
     constexpr int kSemitonesToA4 = 57;
     const bool natural = name.size() == 2;
     const bool altered = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
-    if (!(natural || altered) || kOctave.find(name[0]) == kOctave.npos || name.back() < '0' ||
+    if (!(natural || altered) || kOctave.find(name[0]) == std::string_view::npos || name.back() < '0' ||
         name.back() > '9') {
         throw std::runtime_error(fmt::format("\"{}\" is not a note", name));
     }

@@ -14,8 +14,6 @@ using Signal = std::vector<float>;
 using Channels = std::vector<Signal>;
 
 constexpr std::size_t Frames(double seconds) {
-    // Never negative, and wanted at compile time, where std::lround is not.
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::size_t>(seconds * kSampleRate + 0.5);
 }
 

@@ -31,6 +31,8 @@ bool FitsBits(int value, int bits) {
 
 void PutChange(std::string& out, Pixel from, Pixel to) {
     if (from.a != to.a) return Put(out, {kOpRgba, to.r, to.g, to.b, to.a});
+    // The differences wrap round into a signed byte, as the format wants.
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse)
     const int r = int8_t(to.r - from.r), g = int8_t(to.g - from.g), b = int8_t(to.b - from.b);
     if (FitsBits(r, 2) && FitsBits(g, 2) && FitsBits(b, 2)) {
         Put(out, {kOpDiff | (r + 2) << 4 | (g + 2) << 2 | (b + 2)});

@@ -40,7 +40,7 @@ class Palette {
 public:
     explicit Palette(Random& random) : random_(random) {}
 
-    std::string Colors() const { return std::string("B G P S R Y").substr(0, 2 * colorCount_); }
+    std::string Colors() const { return std::string("B G P S R Y").substr(0, size_t{2} * colorCount_); }
 
     /// One that the cells made so far allow.
     std::string NextGoal() {
