@@ -86,7 +86,7 @@ void RoulettePopup::ShowWait(Image& face, Label& caption, const Cooldown& wait, 
 }
 
 void RoulettePopup::OnSpinButtonPressed() {
-    if (isSpining || !isCanSpin()) return;
+    if (isSpining || IsClosing() || !isCanSpin()) return;
     closeBtn->SetActive(false);
     Spin(kFreeSpinWait);
     RefreshLobbyTimer();
@@ -95,7 +95,7 @@ void RoulettePopup::OnSpinButtonPressed() {
 }
 
 void RoulettePopup::OnAdSpinButtonPressed() {
-    if (isSpining || !isCanAD_Spin()) return;
+    if (isSpining || IsClosing() || !isCanAD_Spin()) return;
     if (!WebConnector::isConnected()) return AlertPopup::Show(Localization::Translate("check network"));
     closeBtn->SetActive(false);
     Qel_Utill::DisableObj(*adBtn, true);

@@ -46,6 +46,8 @@ float WheelPopup::StopAngle(int index, int margin) const {
 }
 
 void WheelPopup::SpinTo(int index, const SpinStyle& style, Action onStop) {
+    // A popup on its way out would never finish the spin, nor give back the lock.
+    if (IsClosing()) return;
     isSpining = true;
     ParentScreen->LockInput();
     tweenRot->from = CenterObj->LocalRotation();

@@ -6,6 +6,7 @@
 #include "liveops/wheels/WheelPie.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
+#include "playtest/Controls.h"
 
 namespace {
 
@@ -110,6 +111,18 @@ TEST_F(WheelTest, AnAdvertLeftEarlyGivesTheButtonsBack) {
     EXPECT_TRUE(CanTap("OnQuitButtonPressed"));
     const Reward wedge = Spin("OnAdSpinButtonPressed");
     EXPECT_THAT(Collect(), ElementsAre(wedge));
+}
+
+TEST_F(WheelTest, ASpinPressedAsTheWheelClosesIsRefusedAndLeavesNoLock) {
+    EnterLobby();
+    Open("OnRouletteButtonPressed", "RoulettePopup");
+    const Vec2 spin = *FindControl("OnSpinButtonPressed").point;
+    driver->TapAt(*FindControl("OnQuitButtonPressed").point);
+    driver->TapAt(spin);
+    driver->Settle();
+    EXPECT_EQ(BaseScreen::GetPopup<RoulettePopup>(), nullptr);
+    EXPECT_EQ(LockCount(), 0);
+    EXPECT_TRUE(RoulettePopup::isCanSpin());
 }
 
 TEST_F(WheelTest, TheBubbleWheelResumesTheLevelWithTheWedgeUnderItsPointer) {
