@@ -14,34 +14,36 @@ std::string GoogleSheetConnector::MakeSheetName(std::string_view head, bool with
 }
 
 void GoogleSheetConnector::AddCount(const std::string& sheet, int row, int col, Reply callback) {
-    Request(sheet, "AddCount", {{"row", to_string(row)}, {"col", to_string(col)}}, callback);
+    Request(sheet, "AddCount", {{"row", to_string(row)}, {"col", to_string(col)}}, std::move(callback));
 }
 
 void GoogleSheetConnector::SubCount(const std::string& sheet, int row, int col, Reply callback) {
-    Request(sheet, "SubCount", {{"row", to_string(row)}, {"col", to_string(col)}}, callback);
+    Request(sheet, "SubCount", {{"row", to_string(row)}, {"col", to_string(col)}}, std::move(callback));
 }
 
 void GoogleSheetConnector::GetRowsKeyValue(const std::string& sheet, int start, int count, Reply callback) {
-    Request(sheet, "GetRows", {{"start", to_string(start)}, {"count", to_string(count)}}, callback);
+    Request(sheet, "GetRows", {{"start", to_string(start)}, {"count", to_string(count)}},
+            std::move(callback));
 }
 
 void GoogleSheetConnector::GetRow(const std::string& sheet, int row, int col_cnt, Reply callback) {
-    Request(sheet, "GetRow", {{"col_cnt", to_string(col_cnt)}, {"row", to_string(row)}}, callback);
+    Request(sheet, "GetRow", {{"col_cnt", to_string(col_cnt)}, {"row", to_string(row)}}, std::move(callback));
 }
 
 void GoogleSheetConnector::SetRow(const std::string& sheet, const std::string& value, int row,
                                   Reply callback) {
-    Request(sheet, "SetRow", {{"val1", value}, {"row", to_string(row)}}, callback);
+    Request(sheet, "SetRow", {{"val1", value}, {"row", to_string(row)}}, std::move(callback));
 }
 
 void GoogleSheetConnector::SetRowText(const std::string& sheet, const std::string& value, int row,
                                       Reply callback) {
-    Request(sheet, "SetRowLaw", {{"val1", value}, {"row", to_string(row)}}, callback);
+    Request(sheet, "SetRowLaw", {{"val1", value}, {"row", to_string(row)}}, std::move(callback));
 }
 
 void GoogleSheetConnector::SetData(const std::string& sheet, int row, int col, const std::string& value,
                                    Reply callback) {
-    Request(sheet, "SetData", {{"row", to_string(row)}, {"col", to_string(col)}, {"value", value}}, callback);
+    Request(sheet, "SetData", {{"row", to_string(row)}, {"col", to_string(col)}, {"value", value}},
+            std::move(callback));
 }
 
 void GoogleSheetConnector::AddAccMedian(const std::string& sheet, int row, int col, int count_col,
@@ -51,7 +53,7 @@ void GoogleSheetConnector::AddAccMedian(const std::string& sheet, int row, int c
              {"row", to_string(row)},
              {"col", to_string(col)},
              {"count_col", to_string(count_col)}},
-            callback);
+            std::move(callback));
 }
 
 void GoogleSheetConnector::ReqDataOnTheCloud(const std::string& action, const std::string& sheetName,
@@ -75,7 +77,7 @@ void GoogleSheetConnector::DownLoadText(int ReturnIndex, std::string url, FormFi
 Routine GoogleSheetConnector::LoadWebText(int ReturnIndex, std::string url, FormFields form,
                                           IndexedReply onLoad) {
     return FetchWebText(std::move(url), std::move(form),
-                        [ReturnIndex, onLoad](bool isLoaded, const std::string& text) {
+                        [ReturnIndex, onLoad = std::move(onLoad)](bool isLoaded, const std::string& text) {
                             CallIfSet(onLoad, isLoaded, ReturnIndex, text);
                         });
 }
@@ -89,18 +91,21 @@ void GoogleSheetConnector::Request(const std::string& sheet, const char* action,
 void GoogleSheetConnector::Send(const std::string& spreadsheetId, const std::string& sheet,
                                 const FormFields& parameters, Reply callback) {
     const std::string service = Settings::Get("sheet_url");
-    if (service.empty()) return AnswerNextFrame([callback] { CallIfSet(callback, false, kNoAddressError); });
+    if (service.empty())
+        return AnswerNextFrame(
+            [callback = std::move(callback)] { CallIfSet(callback, false, kNoAddressError); });
 
     // The address carries the password, so it is never logged; and a reply may quote the address.
     const std::string password = Settings::Get("sheet_password");
     const std::string url = fmt::format(
         "{}?{}&{}", service, Url::Query({{"ssid", spreadsheetId}, {"sheet", sheet}, {"pass", password}}),
         Url::Query(parameters));
-    DownLoadText(0, url, [callback, password](bool isSuccess, int, const std::string& text) {
-        CallIfSet(callback, isSuccess, text);
-        const auto quotes = [&](const std::string& secret) {
-            return !secret.empty() && text.find(secret) != std::string::npos;
-        };
-        if (!text.empty() && !quotes(password) && !quotes(Url::Escape(password))) Logger(text);
-    });
+    DownLoadText(0, url,
+                 [callback = std::move(callback), password](bool isSuccess, int, const std::string& text) {
+                     CallIfSet(callback, isSuccess, text);
+                     const auto quotes = [&](const std::string& secret) {
+                         return !secret.empty() && text.find(secret) != std::string::npos;
+                     };
+                     if (!text.empty() && !quotes(password) && !quotes(Url::Escape(password))) Logger(text);
+                 });
 }
