@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): the POSIX timers are declared here.
 #include <sys/mman.h>
 
 #include "backend/records/RecordJson.h"

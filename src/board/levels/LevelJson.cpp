@@ -90,7 +90,8 @@ void Keys(LevelInfo& level, auto& key) {
     key("ReserveColorBubType", level.ReserveColorBubType);
 }
 
-class Writer {
+// Only running out of memory could throw from its constructor.
+class Writer {  // NOLINT(bugprone-exception-escape)
 public:
     template <class T>
     static Json Value(const T& value) {
@@ -234,6 +235,8 @@ private:
     static std::shared_ptr<const Base> Any(const Data& data, ClassList<Classes...>) {
         const std::string& tag = data[kTypeKey].AsString();
         std::shared_ptr<const Base> record;
+        // The first class that the tag names makes the record.
+        // NOLINTNEXTLINE(bugprone-assignment-in-if-condition)
         if (((TaggedClass(tag) == ClassName<Classes>() && (record = Make<Classes>(data))) || ...))
             return record;
         data.Fail(fmt::format("unknown kind \"{}\"", tag));

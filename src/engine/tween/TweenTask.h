@@ -49,7 +49,7 @@ private:
     bool IsLastPlay() const { return plays < 0 ? isCompleting_ : play_ + 1 >= plays; }
     void AdvanceGuarded(float seconds);
     void RewindPlay();
-    void Gather(std::vector<std::shared_ptr<TweenTask>>& tasks) const;
+    void Gather(std::vector<std::shared_ptr<TweenTask>>& all) const;
 
     State state_ = State::Running;
     bool isPart_ = false;

@@ -14,7 +14,7 @@ void DoNotMissPopup::Describe(Description& d) {
     Popup::Describe(d);
     d.Field("toggle", toggle);
     d.Handler("OnDoNotMissValueChanged", this, &DoNotMissPopup::OnDoNotMissValueChanged);
-    d.Handler("_Close", this, &DoNotMissPopup::_Close);
+    d.Handler("CloseAndSave", this, &DoNotMissPopup::CloseAndSave);
     d.Handler("Exit", this, &DoNotMissPopup::Exit);
 }
 
@@ -36,12 +36,12 @@ void DoNotMissPopup::OnDoNotMissValueChanged() {
     UserInfoMgr::UserInfo().remove_donotmiss = toggle->IsOn();
 }
 
-void DoNotMissPopup::_Close() {
+void DoNotMissPopup::CloseAndSave() {
     Close();
     UserInfoMgr::save();
 }
 
 void DoNotMissPopup::Exit() {
-    _Close();
+    CloseAndSave();
     MessageBoxPopup::AskToQuit();
 }

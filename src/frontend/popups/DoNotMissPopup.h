@@ -13,7 +13,7 @@ public:
     static void OfferExit();
 
     void OnDoNotMissValueChanged();
-    void _Close();
+    void CloseAndSave();
     void Exit();
 
     void Describe(Description& d) override;

@@ -34,7 +34,7 @@ void ShowSwitch(SpriteSwapper& face, SceneObject& slash, bool isOn) {
 
 /// On a special stage it also says what leaving costs.
 std::string Question(std::string_view term) {
-    const std::string question = Localization::Translate(term);
+    std::string question = Localization::Translate(term);
     if (!UserInfoMgr::isSpecialStage()) return question;
     return fmt::format("{}\n ({})", question, Localization::Translate("lose life"));
 }
