@@ -22,7 +22,7 @@ void AddCommand(CLI::App& app, const std::string& name, const std::string& descr
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Bakes the sources under Resources/ into the files that the game loads.");
     app.require_subcommand(1);
     AddCommand(app, "sprites", "A folder of SVG sheets to an atlas (.json, with its pages)",
@@ -30,10 +30,9 @@ int main(int argc, char** argv) {
     AddCommand(app, "contact", "A folder of SVG sheets, or one sheet, to a labelled PNG",
                baker::WriteContactSheet);
     AddCommand(app, "sounds", "A folder of recipes to a folder of WAV clips", baker::BakeSounds);
-    try {
-        CLI11_PARSE(app, argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "baker: %s\n", error.what());
-        return 1;
-    }
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "baker: %s\n", error.what());
+    return 1;
 }
