@@ -10,7 +10,10 @@ namespace {
 
 void OpenAdsFreeOffer(Action onClosed) {
     if (!BaseScreen::currBaseScreen) return onClosed();
-    BaseScreen::Pop<AdsFreePopup>([onClosed](Popup* offer) { offer->OnClose.Add(nullptr, onClosed); });
+    BaseScreen::Pop<AdsFreePopup>([onClosed](Popup* offer) {
+        if (!offer) return onClosed();
+        offer->OnClose.Add(nullptr, onClosed);
+    });
 }
 
 }  // namespace

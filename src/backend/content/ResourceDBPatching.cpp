@@ -33,9 +33,8 @@ BundleControls SavedControls() {
 
 void ClearCacheIfAsked(const BundleControls& current, const BundleControls& saved) {
     const int savedBuild = Preferences::GetInt(kSavedBuildKey);
-    if (!current.resetControl || saved.resetControl || (!current.cleanCache && current.build > savedBuild))
-        return;
-    BundleCache::Clear();
+    if (current.resetControl && !saved.resetControl && (current.cleanCache || current.build <= savedBuild))
+        BundleCache::Clear();
     Qel::LogFormat("BundleControlBuild = {} - {}({})", savedBuild, current.build,
                    current.cleanCache ? "True" : "False");
 }

@@ -1,6 +1,7 @@
 #include "ingame/screen/GameScreen.h"
 
 #include "backend/economy/CheckForFreeLives.h"
+#include "backend/telemetry/AnalyticsMgr.h"
 #include "engine/data/Description.h"
 #include "engine/text/Label.h"
 #include "foundation/EditedBuildOption.h"
@@ -51,6 +52,7 @@ GameScreen* GameScreen::Current() {
 }
 
 void GameScreen::OnCreate() {
+    AnalyticsMgr::FB_LogEvent("GameScreen", {}, {});
     testButton->SetActive(EditedBuildOption::IsDeveloper());
     BaseScreen::OnCreate();
     WqSafeAreaUI::Init();
