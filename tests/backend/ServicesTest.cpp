@@ -12,6 +12,7 @@
 #include "backend/telemetry/AnalyticsMgr.h"
 #include "backend/telemetry/GoogleSheetConnector.h"
 #include "backend/telemetry/Statistics.h"
+#include "foundation/EditedBuildOption.h"
 #include "foundation/util/DateText.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -70,6 +71,14 @@ TEST_F(ServicesTest, SheetRequestsAreEncodedAndThePasswordIsNeverLogged) {
     EXPECT_THAT(TakeTargets(),
                 UnorderedElementsAre(start + "AddCount&row=7&col=3", start + "AddCount&row=14&col=11",
                                      start + "SetRow&val1=%5B%22a%26b%22%5D&row=2"));
+
+    // The special stages' visits go by version, their first one by month.
+    Statistics::CountEntry(Statistics::Screen::SpecialStages);
+    const std::string byVersion = "/exec?ssid=id&sheet=GatherInfo" +
+                                  std::string(EditedBuildOption::AndroidVersion) +
+                                  "&pass=hush%26hush&action=";
+    EXPECT_THAT(TakeTargets(),
+                UnorderedElementsAre(start + "AddCount&row=21&col=5", byVersion + "AddCount&row=7&col=5"));
 
     Settings::Set("sheet_url", WebServer::RefusingUrl());
     GoogleSheetConnector::Get()->ReqDataOnTheCloud("Get", "Sheet", "tag", "1");

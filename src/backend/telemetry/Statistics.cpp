@@ -8,6 +8,7 @@ namespace {
 
 using enum ADD_COUNT_TYPE;
 
+constexpr std::string_view kSheetHead = "GatherInfo";
 constexpr int kEntriesRow = 7;
 constexpr int kFreeSpinsRow = 11;
 constexpr int kFreeSpinsColumn = 3;
@@ -31,14 +32,20 @@ constexpr std::pair<ADD_COUNT_TYPE, int> kRewardedColumns[] = {
     {RouletteAD, 1},   {JoltADStart, 2},  {JoltADFail, 3},    {JoltADRestart, 4}, {InterstitialAd, 5},
     {BuyBoosterAD, 6}, {MoreBubbleAD, 7}, {OutOfBubbleAD, 8}, {TolvaneAD, 9},     {FreeCoinAD, 11}};
 
-void CountCell(int row, int column) {
-    GoogleSheetConnector::Get()->AddCount(Statistics::SheetName(), row, column);
+void CountCell(int row, int column, const std::string& sheet = Statistics::SheetName()) {
+    GoogleSheetConnector::Get()->AddCount(sheet, row, column);
+}
+
+/// The special stages' visits are kept by version of the game rather than by month.
+std::string EntriesSheet(Statistics::Screen screen) {
+    if (screen != Statistics::Screen::SpecialStages) return Statistics::SheetName();
+    return GoogleSheetConnector::MakeSheetName(kSheetHead, false, true);
 }
 
 }  // namespace
 
 std::string Statistics::SheetName() {
-    return GoogleSheetConnector::MakeSheetName("GatherInfo");
+    return GoogleSheetConnector::MakeSheetName(kSheetHead);
 }
 
 void Statistics::CountEntry(Screen screen) {
@@ -48,7 +55,7 @@ void Statistics::CountEntry(Screen screen) {
         CountCell(kFirstEntriesRow, column);
         WebConnector::Get()->AddMonthlyCountLog(first.counter);
     }
-    CountCell(kEntriesRow, column);
+    CountCell(kEntriesRow, column, EntriesSheet(screen));
 }
 
 void Statistics::CountRewardedAdvert(ADD_COUNT_TYPE placement) {
