@@ -152,6 +152,12 @@ TEST_F(GridTest, ABatFindsRoomBesideTheLowestBubbles) {
     for (int i = 0; i < 100; ++i) chosen.insert(level.GetEmptyForWing(5));
     EXPECT_EQ(chosen, (std::set<Cell>{{0, 2}, {2, 0}, {2, 2}, {3, 0}, {3, 1}}));
     EXPECT_EQ(Build("R R R").GetEmptyForWing(5), kNoCell);
+
+    // A bubble below the rows that cell access reaches is still there: the bat goes beside it, not onto it.
+    rules.AddBubble(pool.GetColorBubble(ColorBubbleType::Red), 1, 0, true);
+    chosen.clear();
+    for (int i = 0; i < 100; ++i) chosen.insert(Grid().GetEmptyForWing(5));
+    EXPECT_EQ(chosen, (std::set<Cell>{{1, 1}, {2, 0}, {2, 1}}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "board/grid/LevelUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/log/Qel.h"
 
 namespace Corvalis::LevelUtils {
 
@@ -84,7 +85,12 @@ private:
         std::vector<Bubble*> matching;
         for (Bubble* other : neighbours) {
             const auto* colored = dynamic_cast<ColorBubble*>(other);
-            if (!colored || IsShutAway(*other)) continue;
+            if (!colored) continue;
+            const bool isLidded =
+                other->coverType == CoverType::Metal || other->coverType == CoverType::Helmet;
+            if (isLidded && !other->GetCover<BubbleCover>())
+                Qel::LogError("neighbour.coverTransform != null");
+            if (IsShutAway(*other)) continue;
             NoteIce(*other);
             if (!IsMatch(color_, colored->Type)) continue;
             const bool isHeldBack = other->coverType == CoverType::Slime && group_.members.empty();

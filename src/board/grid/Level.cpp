@@ -60,7 +60,11 @@ std::vector<Cell> Level::GetLowestBubbles(int Range) const {
     std::vector<Cell> found;
     std::vector<bool> isColumnFound(Columns);
     const int ground = GetGround();
-    for (int row = std::min<int>(ground, Tiles.size() - 1); row >= std::max(0, ground - Range); --row) {
+    for (int row = ground; row >= std::max(0, ground - Range); --row) {
+        if (row >= std::ssize(Tiles)) {
+            Qel::LogErrorFormat("GetLowestBubbles: no row {0}", row);
+            continue;
+        }
         const BubbleList& cells = Tiles[row];
         for (int column = 0; column < std::ssize(cells); ++column) {
             const Bubble* bubble = cells[column];
@@ -78,8 +82,12 @@ std::vector<Cell> Level::GetLowestBubbles(int Range) const {
 Cell Level::GetEmptyForWing(int SerchRow) const {
     std::set<Cell> distinct;
     for (const Cell lowest : GetLowestBubbles(SerchRow)) {
-        const Bubble* bubble = GetTile(lowest);
-        if (!bubble) distinct.insert(lowest);
+        if (lowest.row >= std::ssize(Tiles) || lowest.column >= std::ssize(Tiles[lowest.row])) {
+            Qel::LogErrorFormat("GetEmptyForWing: no cell {0} {1}", lowest.row, lowest.column);
+            continue;
+        }
+        const Bubble* bubble = Tiles[lowest.row][lowest.column];
+        if (!bubble && lowest.row == 0) distinct.insert(lowest);
         for (const Cell beside : LevelUtils::GetEmptyNeighbours(*this, bubble)) distinct.insert(beside);
     }
     if (distinct.empty()) {
