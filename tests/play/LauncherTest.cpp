@@ -1,4 +1,5 @@
 #include "backend/records/UserInfoMgr.h"
+#include "engine/graphics/Camera.h"
 #include "platform/Preferences.h"
 #include "play/PlayKeys.h"
 #include "play/PlayTest.h"
@@ -40,6 +41,11 @@ TEST_F(LauncherTest, ItDealsTheScriptSwapsOnATouchAndDropsAColourThatHasGone) {
 TEST_F(LauncherTest, ABoosterIsUnloadedByATouchAndCostsAShotWhenFired) {
     Enter("shots 2\nscript R B\nR B . . . G . . . . B\n");
     ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(Booster::Bomb));
+    // The bubble behind it asks for a swap, which the loaded booster refuses.
+    driver->TapAt(Camera::MainView().WorldToScreen(Launcher().SecondaryBubble()->Position()));
+    driver->Wait(0.3);
+    EXPECT_NE(Launcher().LoadedBooster(), nullptr);
+    EXPECT_EQ(Loaded(), std::pair(Red, Blue));
     SwapBubbles(*driver);
     EXPECT_EQ(Launcher().CurrentBubble(), Launcher().PrimaryBubble());
     EXPECT_EQ(Loaded(), std::pair(Red, Blue));

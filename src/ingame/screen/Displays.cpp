@@ -13,6 +13,14 @@
 
 namespace Corvalis {
 
+namespace {
+
+/// The top bar fades quickly out of the aim's way, and comes back slowly after the shot.
+constexpr float kTopBarFadeSeconds = 0.2f;
+constexpr float kTopBarReturnSeconds = 1;
+
+}  // namespace
+
 void GameScreen::UpdateScore(int total) {
     GameUi->UpdateScore(total);
 }
@@ -25,6 +33,7 @@ void GameScreen::ShowScoreText(int score, Vec2 position, float seconds) {
 
 void GameScreen::FadeTopBar(bool isAiming) {
     Tweener& fade = *topBar->GetComponent<Tweener>();
+    fade.duration = isAiming ? kTopBarFadeSeconds : kTopBarReturnSeconds;
     isAiming ? fade.PlayForward() : fade.PlayReverse();
 }
 

@@ -23,7 +23,7 @@ void InputDetector::OnUpdate() {
     if (!Input::PointerWentDown() || !gameLogic->level || gameLogic->Screen().HasOpenPopup()) return;
     const bool isOnLauncher = IsOnLauncher(Input::PointerPosition());
     shooter->SetInputEnabled(!isOnLauncher);
-    if (isOnLauncher) playerBubbles->ProcessInput();
+    if (isOnLauncher) playerBubbles->ProcessInput(Camera::MainView().ScreenToWorld(Input::PointerPosition()));
 }
 
 bool InputDetector::IsOnLauncher(Vec2 screenPoint) const {

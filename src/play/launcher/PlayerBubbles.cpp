@@ -296,16 +296,22 @@ Routine PlayerBubbles::Slide(Ref<Bubble> bubble, Ref<SceneObject> slot, float se
     bubble->Object().SetLocalScale(toScale);
 }
 
-bool PlayerBubbles::HasBubbleAt(Vec2 point) const {
-    const auto isAt = [point](const Bubble* bubble) {
-        return bubble && bubble->Object().IsActive() &&
-               glm::distance(bubble->Position(), point) <= kBubbleSize / 2 * bubble->Object().LocalScale().x;
-    };
-    return isAt(currentBubble) || isAt(secondaryBubble);
+namespace {
+
+bool IsAt(const Bubble* bubble, Vec2 point) {
+    return bubble && bubble->Object().IsActive() &&
+           glm::distance(bubble->Position(), point) <= kBubbleSize / 2 * bubble->Object().LocalScale().x;
 }
 
-void PlayerBubbles::ProcessInput() {
-    if (const PurchasableBoosterBubble* booster = LoadedBooster()) {
+}  // namespace
+
+bool PlayerBubbles::HasBubbleAt(Vec2 point) const {
+    return IsAt(currentBubble, point) || IsAt(secondaryBubble, point);
+}
+
+void PlayerBubbles::ProcessInput(Vec2 point) {
+    const PurchasableBoosterBubble* booster = LoadedBooster();
+    if (booster && !IsAt(secondaryBubble, point)) {
         gameLogic->Screen().PressBoosterButton(booster->Type);
     } else {
         SwapBubbles();

@@ -74,8 +74,9 @@ public:
 
     /// Whether one of its bubbles lies at that point of the world.
     bool HasBubbleAt(Vec2 point) const;
-    /// A press on its bubbles or its ring: swaps them, or unloads a booster.
-    void ProcessInput();
+    /// A press at that point of the world, on its bubbles or its ring: swaps them, or unloads a booster.
+    /// The bubble behind a booster only ever asks for a swap, which the booster refuses.
+    void ProcessInput(Vec2 point);
     void SwapBubbles();
     /// Adds shots, or with a negative number takes some away.
     void AddBubble(int count);

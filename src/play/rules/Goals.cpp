@@ -1,5 +1,7 @@
 // Winning and losing.
 
+#include <fmt/format.h>
+
 #include "backend/records/SaveKeys.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/tables/LevelBasicInfoMgr.h"
@@ -59,7 +61,10 @@ Routine GameLogic::JudgeWhenPossible() {
         Win();
         co_return;
     }
-    Log::Info("Game Complete false " + open->ToString());
+    std::string line = "Game Complete false " + open->ToString();
+    if (const auto* friends = dynamic_cast<const CollectCollectablesGoal*>(open))
+        line += fmt::format(" {}/{}", CollectableCount, friends->Amount);
+    Log::Info(line);
     if (playerBubbles->NumBubblesLeft() <= 0 && !playerBubbles->HasBubblesLeftToShoot()) Lose();
 }
 

@@ -2,6 +2,7 @@
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tweener.h"
 #include "foundation/screens/SceneNames.h"
 #include "frontend/popups/SpineImagePopup.h"
 #include "ingame/hud/LevelGoalWidget.h"
@@ -142,6 +143,19 @@ TEST_F(GameScreenTest, TheScoreBarFollowsTheScoreBothWays) {
         EXPECT_FLOAT_EQ(fill.fillAmount, c.fill);
         EXPECT_EQ(LitStars(fill.Object()), c.stars) << c.score;
     }
+}
+
+TEST_F(GameScreenTest, TheTopBarFadesFastForTheAimAndComesBackSlowly) {
+    Enter(kStalk);
+    const Tweener& fade = Find<Tweener>("TopBar");
+    Screen().FadeTopBar(true);
+    driver->Wait(0.3);
+    EXPECT_FLOAT_EQ(fade.Factor(), 1);
+    Screen().FadeTopBar(false);
+    driver->Wait(0.5);
+    EXPECT_GT(fade.Factor(), 0.3f);
+    driver->Wait(0.7);
+    EXPECT_FLOAT_EQ(fade.Factor(), 0);
 }
 
 TEST_F(GameScreenTest, AStarProgressBarLightsItsStarsInTurn) {
