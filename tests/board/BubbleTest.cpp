@@ -4,6 +4,7 @@
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/Falling.h"
+#include "engine/effects/Trail.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/physics/Body.h"
 
@@ -122,6 +123,24 @@ TEST_F(BubbleTest, AShotHandsItselfOverOnceAtTheEndOfItsPath) {
         EXPECT_EQ(shot.Position(), aim.trajectoryInfo.back().position);
         EXPECT_EQ(CountInUse(fx), 0);
     }
+}
+
+TEST_F(BubbleTest, ATrailLetGoLosesItsRibbonAtOnceAndReturnsOnceItsSparksAreOut) {
+    Build("R B");
+    Bubble& shot = factory.CreateColorBubble(Red);
+    SceneObject* trail = fx.AddBubbleTrail(shot, true);
+    for (int frame = 0; frame < 10; ++frame) {
+        shot.Object().SetPosition({0, 0.1f * static_cast<float>(frame)});
+        StepFrames();
+    }
+    const auto* ribbon = trail->GetComponent<Trail>();
+    ASSERT_GT(ribbon->PointCount(), 0);
+
+    fx.RemoveBubbleTrailOnParticleComplete(trail);
+    EXPECT_EQ(ribbon->PointCount(), 0);
+    EXPECT_FALSE(trail->GetComponent<PooledObject>()->isInPool);
+    StepSeconds(2);
+    EXPECT_TRUE(trail->GetComponent<PooledObject>()->isInPool);
 }
 
 TEST_F(BubbleTest, AShotTakenAwayInFlightIsNoLongerFlying) {

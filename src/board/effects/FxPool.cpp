@@ -116,6 +116,8 @@ SceneObject* FxPool::AddBubbleTrail(Bubble& bubble, bool longTrail) {
 void FxPool::RemoveBubbleTrailOnParticleComplete(SceneObject* trail) {
     if (!trail) return;
     LetGo(*trail);
+    // The ribbon goes at once; only the sparks already in the air are left to finish.
+    if (auto* ribbon = trail->GetComponent<Trail>()) ribbon->Clear();
     CheckExcute::Subscribe(
         trail, [trail] { return HasFaded(*trail); }, ReturnOf(*trail));
 }

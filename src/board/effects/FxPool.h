@@ -39,7 +39,7 @@ public:
 
     /// A trail that follows the bubble until it is removed.
     SceneObject* AddBubbleTrail(Bubble& bubble, bool longTrail);
-    /// Lets the trail fade, and then takes it back.
+    /// Cuts the ribbon, lets the sparks in the air finish, and then takes the trail back.
     void RemoveBubbleTrailOnParticleComplete(SceneObject* trail);
     void RemoveBubbleTrail(SceneObject* trail, float waitSec);
     /// Takes back the long trails.
