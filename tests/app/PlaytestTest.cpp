@@ -5,6 +5,7 @@
 #include "engine/ui/DropDown.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/screens/BaseScreen.h"
+#include "foundation/timing/DelayedCall.h"
 #include "foundation/ui/AnimatedButton.h"
 #include "platform/Preferences.h"
 #include "playtest/Commands.h"
@@ -83,6 +84,19 @@ TEST_F(PlaytestTest, AFaultOrALockThatNeverLiftsFailsTheCommand) {
     BaseScreen::currBaseScreen->LockInput();
     EXPECT_THAT(ErrorOf("settle"), HasSubstr("locked"));
     EXPECT_THAT(ErrorOf("monkey 3"), HasSubstr("locked"));
+}
+
+TEST_F(PlaytestTest, AButtonThatBlinksForEverIsTheGameWaiting) {
+    // As one does behind a character that bobs in front of it: what can be reached keeps going back to the
+    // same.
+    SceneObject& gift = *World::Get().Find("Gift");
+    std::function<void()> blink = [&] {
+        gift.SetActive(!gift.IsActive());
+        DelayedCall::Get()->call(nullptr, 0.3f, blink);
+    };
+    blink();
+    Do("settle");
+    Do("settle");
 }
 
 TEST_F(PlaytestTest, AQuitStartsTheGameAgainOnTheSameData) {

@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include <cstdio>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -112,13 +113,15 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
 void Driver::Settle() {
     const double deadline = elapsed_ + kPatience;
     double quietSince = elapsed_;
-    std::string lastSight;
+    // What the player could reach at each look. Idle motion, such as a character bobbing in front of a
+    // button, keeps going back to what was seen before; only a sight that is new means that something is
+    // still under way.
+    std::set<std::string> sights;
     while (elapsed_ - quietSince < kQuietSeconds) {
         std::string reason = WhyBusy();
         std::string sight = fmt::format("{} {} {}", Scenes::Current(), fmt::join(OpenPopups(), ","),
                                         fmt::join(ControlNames(), ","));
-        if (reason.empty() && sight != lastSight) reason = "its controls keep changing";
-        lastSight = std::move(sight);
+        if (sights.insert(std::move(sight)).second && reason.empty()) reason = "its controls keep changing";
         if (!reason.empty()) {
             quietSince = elapsed_;
             if (elapsed_ > deadline) throw PlaytestError("the game does not wait for the player: " + reason);
