@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(AtlasBaking, SpritesAreScaledPremultipliedExtrudedAndKeptApart) {
-    Write("shared.svg", R"(<defs><rect id="veil" width="40" height="20" fill="red" opacity=".5"/></defs>)");
-    Write("art/a.svg", R"(<xi:include href="../shared.svg"/>
+    Write("palette.svg", R"(<defs><rect id="veil" width="40" height="20" fill="red" opacity=".5"/></defs>)");
+    Write("art/a.svg", R"(<xi:include href="../palette.svg"/>
         <rect width="999" height="999" fill="blue"/>
         <svg id="a" x="50" y="70" width="40" height="20" data-scale="0.5" data-pivot="0 1" data-border="1 2 3 4">
           <use href="#veil"/></svg>)");
