@@ -7,6 +7,7 @@
 #include "board/bubbles/ShotPath.h"
 #include "board/grid/Cell.h"
 #include "board/levels/TileInfo.h"
+#include "engine/core/PackedMemory.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "foundation/sound/OnCollideSoundPlayer.h"
@@ -29,6 +30,10 @@ class Bubble : public Component, public AudibleOnImpact {
 public:
     /// How long a bubble that has left the board stays out of its pool, in case a rule still refers to it.
     static constexpr float kReturnDelay = 1;
+
+    /// Bubbles lie side by side in memory, since the board searches read every one of them.
+    static void* operator new(size_t size) { return PackedMemory::Allocate(size); }
+    static void operator delete(void* memory, size_t size) { PackedMemory::Free(memory, size); }
 
     /// Both are -1 off the grid.
     int Row = -1;

@@ -120,35 +120,37 @@ void LogFound(const BubbleList& matches) {
     Log::Info(fmt::format("Find matchs : {}", matches.size()));
 }
 
-/// It works on a copy of what it needs, since bubbles lie far apart in memory and each is met seven times.
+/// It works on a compact copy of the grid, since bubbles lie far apart in memory and each is met seven times.
 class IslandSearch {
 public:
-    explicit IslandSearch(const Level& level) : level_(level), spots_(level.Tiles.size() * level.Columns) {
+    explicit IslandSearch(const Level& level)
+        : level_(level), spots_(level.Tiles.size() * level.Columns), bubbles_(spots_.size()) {
         for (int row = 0; row < std::ssize(level.Tiles); ++row) {
-            for (int column = 0; column < std::ssize(level.Tiles[row]); ++column) {
-                Bubble* bubble = level.Tiles[row][column];
-                if (!bubble) continue;
-                SpotAt({row, column}) = {bubble, bubble->GetCell(), bubble->IsOnGrid(),
-                                         !bubble->IsBeingDestroyed};
-            }
+            for (int column = 0; column < std::ssize(level.Tiles[row]); ++column)
+                bubbles_[Index({row, column})] = level.Tiles[row][column];
         }
+        for (size_t index = 0; index < bubbles_.size(); ++index) {
+            const Bubble* bubble = bubbles_[index];
+            if (bubble) spots_[index] = {bubble->GetCell(), bubble->IsOnGrid(), !bubble->IsBeingDestroyed};
+        }
+        island_.reserve(spots_.size());
+        pending_.reserve(spots_.size());
     }
 
     std::vector<BubbleList> FindFloating() {
         std::vector<BubbleList> floating;
-        for (Spot& start : spots_) {
-            if (!start.bubble || std::exchange(start.isVisited, true)) continue;
+        for (int start = 0; start < std::ssize(spots_); ++start) {
+            if (!bubbles_[start] || std::exchange(spots_[start].isVisited, true)) continue;
             Gather(start);
-            if (std::ranges::any_of(island_, &Spot::IsAnchor)) continue;
+            if (std::ranges::any_of(island_, [this](int index) { return spots_[index].IsAnchor(); })) continue;
             BubbleList& bubbles = floating.emplace_back();
-            for (const Spot* spot : island_) bubbles.emplace_back(spot->bubble);
+            for (const int index : island_) bubbles.emplace_back(bubbles_[index]);
         }
         return floating;
     }
 
 private:
     struct Spot {
-        Bubble* bubble = nullptr;
         Cell cell;
         bool isOnGrid = false;
         bool isStaying = false;
@@ -157,28 +159,31 @@ private:
         bool IsAnchor() const { return cell.row == 0 && isStaying; }
     };
 
-    Spot& SpotAt(Cell cell) { return spots_[cell.row * level_.Columns + cell.column]; }
+    int Index(Cell cell) const { return cell.row * level_.Columns + cell.column; }
 
-    void Gather(const Spot& start) {
+    void Gather(int start) {
         island_.clear();
-        pending_.push_back(&start);
+        pending_.push_back(start);
         while (!pending_.empty()) {
-            const Spot* spot = island_.emplace_back(pending_.back());
+            const Spot& spot = spots_[island_.emplace_back(pending_.back())];
             pending_.pop_back();
-            if (!spot->isOnGrid) continue;
-            for (const Cell cell : spot->cell.Neighbours()) {
+            if (!spot.isOnGrid) continue;
+            for (const Cell cell : spot.cell.Neighbours()) {
                 if (cell.row < 0 || cell.row >= level_.Rows || !level_.IsValidTile(cell.row, cell.column))
                     continue;
-                Spot& other = SpotAt(cell);
-                if (other.isStaying && !std::exchange(other.isVisited, true)) pending_.push_back(&other);
+                const int index = Index(cell);
+                Spot& other = spots_[index];
+                if (other.isStaying && !std::exchange(other.isVisited, true)) pending_.push_back(index);
             }
         }
     }
 
     const Level& level_;
     std::vector<Spot> spots_;
-    std::vector<const Spot*> island_;
-    std::vector<const Spot*> pending_;
+    /// By the same index as `spots_`.
+    std::vector<Bubble*> bubbles_;
+    std::vector<int> island_;
+    std::vector<int> pending_;
 };
 
 }  // namespace
