@@ -142,7 +142,8 @@ public:
         for (int start = 0; start < std::ssize(spots_); ++start) {
             if (!bubbles_[start] || std::exchange(spots_[start].isVisited, true)) continue;
             Gather(start);
-            if (std::ranges::any_of(island_, [this](int index) { return spots_[index].IsAnchor(); })) continue;
+            if (std::ranges::any_of(island_, [this](int index) { return spots_[index].IsAnchor(); }))
+                continue;
             BubbleList& bubbles = floating.emplace_back();
             for (const int index : island_) bubbles.emplace_back(bubbles_[index]);
         }

@@ -1,12 +1,12 @@
 #include "engine/core/PackedMemory.h"
 
-#include <sanitizer/asan_interface.h>
-
 #include <memory>
 #include <mutex>
 #include <new>
 #include <unordered_map>
 #include <vector>
+
+#include <sanitizer/asan_interface.h>
 
 namespace PackedMemory {
 
@@ -15,7 +15,9 @@ namespace {
 constexpr size_t kAlignment = alignof(std::max_align_t);
 constexpr size_t kPerBlock = 64;
 
-size_t Rounded(size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
+size_t Rounded(size_t size) {
+    return (size + kAlignment - 1) / kAlignment * kAlignment;
+}
 
 struct Store {
     std::mutex mutex;

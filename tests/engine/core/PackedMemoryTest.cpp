@@ -1,11 +1,11 @@
-#include "engine/core/PackedMemory.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/PackedMemory.h"
 
 namespace {
 
