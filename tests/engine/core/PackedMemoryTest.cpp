@@ -33,7 +33,8 @@ TEST(PackedMemoryTest, ObjectsMadeInTurnLieSideBySideWithoutOverlapping) {
         apart += reinterpret_cast<char*>(pieces[i]) - reinterpret_cast<char*>(pieces[i - 1]) == 48 ? 0 : 1;
     }
     EXPECT_LE(apart, 200 / 64 + 1);
-    for (Piece* piece : pieces) delete piece;
+    // Last first, so that a repeated run is handed the same places in the same order.
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) delete *piece;
 }
 
 TEST(PackedMemoryTest, AFreedPlaceGoesToTheNextObjectOfItsSizeOnly) {
