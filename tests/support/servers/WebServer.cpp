@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "engine/core/Resources.h"
+#include "platform/codecs/Gzip.h"
 #include "support/servers/Certificate.h"
 
 struct WebServer::State {
@@ -36,12 +37,29 @@ struct WebServer::State {
         return {file.value_or(""), file ? 200 : 404};
     }
 
+    /// Waits, unless the server is stopping.
+    bool Pause(double seconds) {
+        std::unique_lock lock(mutex);
+        return !stopping.wait_for(lock, std::chrono::duration<double>(seconds),
+                                  [this] { return isStopping; });
+    }
+
     void Handle(const httplib::Request& in, httplib::Response& out) {
-        constexpr const char* kType = "application/json";
+        // Compressing its own, the server would not touch a body of this type.
+        const char* type = "application/json";
         const Reply reply =
             Answer({in.method, in.path, in.target, {in.headers.begin(), in.headers.end()}, in.body});
         out.status = reply.status;
-        if (reply.flaw == Reply::Flaw::None) return out.set_content(reply.body, kType);
+        for (const auto& [name, value] : reply.headers) {
+            out.set_header(name, value);
+            if (name == "Content-Encoding") type = "application/octet-stream";
+        }
+        if (reply.flaw == Reply::Flaw::None) return out.set_content(reply.body, type);
+        if (reply.flaw == Reply::Flaw::Drip) {
+            return out.set_chunked_content_provider(type, [this, reply](size_t, httplib::DataSink& sink) {
+                return sink.write(reply.body.data(), reply.body.size()) && Pause(1);
+            });
+        }
         if (reply.flaw == Reply::Flaw::CutShort) {
             // It announces a length that no memory could hold, sends the body, and hangs up.
             return out.set_content_provider(size_t{1} << 50, "application/octet-stream",
@@ -50,7 +68,7 @@ struct WebServer::State {
                                                 return false;
                                             });
         }
-        out.set_chunked_content_provider(kType, [reply](size_t, httplib::DataSink& sink) {
+        out.set_chunked_content_provider(type, [reply](size_t, httplib::DataSink& sink) {
             sink.write(reply.body.data(), reply.body.size());
             sink.done();
             return true;
@@ -80,6 +98,10 @@ WebServer::~WebServer() {
     state_->stopping.notify_all();
     state_->server->stop();
     state_->listener.join();
+}
+
+WebServer::Reply WebServer::Inflating(size_t size) {
+    return {.body = Gzip::Deflate(std::string(size, '\0')), .headers = {{"Content-Encoding", "gzip"}}};
 }
 
 std::string WebServer::Url(const std::string& path) const {
