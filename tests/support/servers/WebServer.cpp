@@ -22,6 +22,7 @@ struct WebServer::State {
     bool isStopping = false;
     std::map<std::string, Handler> handlers;
     std::filesystem::path folder;
+    std::optional<Reply> otherwise;
     std::vector<Request> requests;
 
     Reply Answer(const Request& request) {
@@ -33,6 +34,7 @@ struct WebServer::State {
                               [this] { return isStopping; });
             return reply;
         }
+        if (otherwise) return *otherwise;
         const auto file = folder.empty() ? std::nullopt : ReadFile(folder / request.path.substr(1));
         return {file.value_or(""), file ? 200 : 404};
     }
@@ -120,6 +122,11 @@ void WebServer::On(const std::string& path, Reply reply) {
 void WebServer::Serve(std::filesystem::path folder) {
     const std::lock_guard lock(state_->mutex);
     state_->folder = std::move(folder);
+}
+
+void WebServer::OnOtherPaths(Reply reply) {
+    const std::lock_guard lock(state_->mutex);
+    state_->otherwise = std::move(reply);
 }
 
 std::vector<WebServer::Request> WebServer::TakeRequests() {

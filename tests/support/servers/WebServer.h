@@ -53,6 +53,8 @@ public:
     void On(const std::string& path, Reply reply);
     /// Other paths are files below this folder.
     void Serve(std::filesystem::path folder);
+    /// Or else all get this reply.
+    void OnOtherPaths(Reply reply);
 
     /// Those since the last call.
     std::vector<Request> TakeRequests();
