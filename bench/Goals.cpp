@@ -51,6 +51,8 @@ const std::vector<Goal> kGoals{
      {"Launch.bare", "bare SDL window"}, RatioAtMost, 2, kTimes},
     {"Peak memory", "Memory.peak", kMegabytes,
      {"Memory.bare", "bare SDL window"}, ExcessAtMost, 120e6, kMegabytes},
+    {"Peak memory, every reply 200 MB", "HostileServer.hostile", kMegabytes,
+     {"HostileServer.quiet", "no server"}, ExcessAtMost, 64e6, kMegabytes},
     {"Memory after 200 levels", "Memory.late", kMegabytes,
      {"Memory.early", "after 20"}, RatioAtMost, 1.05, kTimes},
     {"Minimised: share of a core", "Minimised.cpu", kPercent, kNone, AtMost, 0.01, kPercent},

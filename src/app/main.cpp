@@ -26,6 +26,7 @@ std::string UserLocale() {
 void Play(const std::string& dataFolder, WindowSize size) {
     Game game({.dataFolder = dataFolder, .locale = UserLocale()});
     EditedBuildOption::showDbgBtn = QUORBLE_DEVELOPER_MODE;
+    EditedBuildOption::isDeveloperBuild = QUORBLE_DEVELOPER_MODE;
     Window window({.width = size.width, .height = size.height, .title = kTitle});
     game.GetEngine().Step(Clock::kStep);
     window.Draw();

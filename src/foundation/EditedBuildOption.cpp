@@ -12,7 +12,8 @@ const ResetHook reset{[] {
 }  // namespace
 
 bool EditedBuildOption::IsDeveloper() {
-    return showDbgBtn || Preferences::HasKey(kDeveloperKey) || (isDeveloperRecord && isDeveloperRecord());
+    const bool isDevelopersRecord = isDeveloperBuild && isDeveloperRecord && isDeveloperRecord();
+    return showDbgBtn || Preferences::HasKey(kDeveloperKey) || isDevelopersRecord;
 }
 
 Signal<>& EditedBuildOption::DeveloperModeUnlocked() {

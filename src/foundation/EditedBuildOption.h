@@ -21,7 +21,13 @@ public:
     static inline bool showDbgBtn = false;
     /// Whether the player record is a developer's; the application sets it.
     static inline std::function<bool()> isDeveloperRecord;
+    /// Whether this is a developer's build, which the program says once at its start. Only in one may the
+    /// network turn developer mode on: the office's address, or a record marked as a developer's, is anyone's
+    /// to claim, and the console deletes accounts.
+    static inline bool isDeveloperBuild = false;
 
+    /// In any build: `showDbgBtn`, or the key `kDeveloperKey`. In a developer's build also a developer's
+    /// record.
     static bool IsDeveloper();
     /// Raised when start-up finds the device on the office network.
     static Signal<>& DeveloperModeUnlocked();

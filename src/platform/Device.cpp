@@ -37,7 +37,7 @@ std::string LoadOrMakeIdentifier() {
     for (std::random_device chance; identifier.size() < kLength;)
         identifier += fmt::format("{:08x}", chance());
     try {
-        Files::WriteAtomically(path, identifier);
+        Files::WriteAtomically(path, identifier, Files::Readers::OwnerOnly);
     } catch (const std::system_error& error) {
         Log::Error(error.what());
     }
@@ -53,6 +53,21 @@ bool HasNetworkLink() {
     }
     freeifaddrs(first);
     return hasLink;
+}
+
+/// Pages over HTTPS, and plain mail addresses: a "mailto:" with a query could have the mail program attach a
+/// file, and any other scheme starts who knows what.
+bool MayLeaveTheGame(std::string_view address) {
+    constexpr std::string_view kMail = "mailto:";
+    constexpr std::string_view kInMailAddress =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-_+@";
+    if (address.starts_with("https://")) return true;
+    if (!address.starts_with(kMail)) return false;
+    address.remove_prefix(kMail.size());
+    const size_t at = address.find('@');
+    return at != std::string_view::npos && at > 0 && at + 1 < address.size() &&
+           address.find('@', at + 1) == std::string_view::npos &&
+           address.find_first_not_of(kInMailAddress) == std::string_view::npos;
 }
 
 bool HasDesktop() {
@@ -84,8 +99,8 @@ bool Device::IsNetworkReachable() {
 
 void Device::OpenAddress(const std::string& address) {
     if (address.empty()) return;
-    if (!Url::IsWeb(address) && !address.starts_with("mailto:")) {
-        Log::Warning("Only web and mail addresses can be opened");
+    if (!MayLeaveTheGame(address)) {
+        Log::Warning("Only HTTPS pages and plain mail addresses are opened outside the game");
         return;
     }
     device->addressOpened.Invoke(address);

@@ -15,7 +15,8 @@ std::string OperatingSystem();
 /// "offline" is on.
 bool IsNetworkReachable();
 
-/// Shows a web or mail address in the user's own program for it. An empty address opens nothing.
+/// Shows an HTTPS page or a plain mail address ("mailto:name@host", nothing more) in the user's own program
+/// for it. Anything else, and an empty address, opens nothing.
 void OpenAddress(const std::string& address);
 /// Raised for every address that OpenAddress accepts.
 Signal<const std::string&>& AddressOpened();

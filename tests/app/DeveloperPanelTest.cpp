@@ -20,7 +20,12 @@ namespace {
 
 class DeveloperPanelTest : public GameTest {
 protected:
-    void SetUp() override { driver->Settle(); }
+    void SetUp() override {
+        // Only a developer's build takes a developer's record for developer mode.
+        EditedBuildOption::isDeveloperBuild = true;
+        driver->Settle();
+    }
+    void TearDown() override { EditedBuildOption::isDeveloperBuild = false; }
     void Restart() {
         driver->Restart();
         driver->Settle();

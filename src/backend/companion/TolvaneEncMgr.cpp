@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kDailyLoginTimeout = 3;
+constexpr TransferLimits kDailyLoginLimits{Transfer::kBackendReply.largestBody, 3};
 
 struct GameAccount {
     int kind;
@@ -63,10 +63,10 @@ void TolvaneEncMgr::DailyLoginWebRequest(Completion onComplete) {
 
 Routine TolvaneEncMgr::GetDailyLoginWebRequest(Completion onComplete) {
     HttpTransfer transfer({.url = Url::Join(BaseUrl(), "DailyLogin"),
+                           .limits = kDailyLoginLimits,
                            .isPost = true,
                            .body = RecordToText(DailyLogin()),
-                           .headers = {{"Content-Type", "application/json"}},
-                           .timeoutSeconds = kDailyLoginTimeout});
+                           .headers = {{"Content-Type", "application/json"}}});
     co_await transfer.Done();
     const HttpResponse& response = transfer.Response();
     if (response.IsOk()) {

@@ -150,7 +150,7 @@ Routine ResourceDB::ReadControlFile() {
         bundleStr = ReadFile(address);
         if (!bundleStr) Log::Warning(address + " cannot be read");
     } else {
-        HttpTransfer transfer({.url = address});
+        HttpTransfer transfer({.url = address, .limits = Transfer::kControlFile});
         co_await transfer.Done();
         const HttpResponse& response = transfer.Response();
         if (response.IsOk()) bundleStr = WithoutSurroundingSpace(response.body);

@@ -22,8 +22,10 @@ namespace {
 constexpr float kPauseBeforeAnimation = 0.1f;
 constexpr float kPauseAfterAnimation = 0.5f;
 
-/// On the office network every build is a developer's.
+/// On the office network a developer's build opens its panel. The answer comes from the network, so it
+/// unlocks nothing in a player's build.
 void CheckForOffice(const std::string& publicAddress) {
+    if (!EditedBuildOption::isDeveloperBuild) return;
     if (publicAddress.empty() || publicAddress != Settings::Get("office_ip")) return;
     Qel::SetLog(true);
     EditedBuildOption::showDbgBtn = true;

@@ -16,7 +16,6 @@ REGISTER_COMPONENT(WebView);
 namespace {
 
 constexpr std::string_view kMessageScheme = "game:";
-constexpr float kTimeoutSeconds = 20;
 constexpr int kFirstErrorStatus = 400;
 
 std::string EscapeSpaces(std::string_view address) {
@@ -82,7 +81,7 @@ void WebView::LoadCurrent() {
 
 Routine WebView::Fetch(std::string address) {
     Qel::Log(address);
-    HttpTransfer transfer({.url = address, .timeoutSeconds = kTimeoutSeconds});
+    HttpTransfer transfer({.url = address, .limits = Transfer::kPage});
     co_await transfer.Done();
     const HttpResponse& response = transfer.Response();
     if (response.IsOk()) {

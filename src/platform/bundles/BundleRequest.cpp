@@ -35,7 +35,7 @@ void BundleRequest::Fetch(const std::string& address) {
         if (bytes) return AcceptFetched(*bytes);
         error_ = address + " cannot be read";
     } else if (Device::IsNetworkReachable()) {
-        transfer_.emplace(HttpRequest{.url = address});
+        transfer_.emplace(HttpRequest{.url = address, .limits = Transfer::kBundle});
     } else {
         error_ = "The device is offline";
     }

@@ -1,5 +1,8 @@
 #include "platform/net/Url.h"
 
+#include <memory>
+
+#include <curl/curl.h>
 #include <fmt/format.h>
 
 std::string Url::Escape(std::string_view text) {
@@ -32,9 +35,17 @@ bool Url::IsWeb(std::string_view url) {
 }
 
 bool Url::IsOnThisMachine(std::string_view url) {
-    constexpr std::string_view kAfterScheme = "://";
-    if (const size_t at = url.find(kAfterScheme); at != std::string_view::npos)
-        url.remove_prefix(at + kAfterScheme.size());
-    const std::string_view host = url.substr(0, url.find_first_of(":/?"));
-    return host == "127.0.0.1" || host == "localhost";
+    // Read as the transfer will read it, so that "http://127.0.0.1:80@elsewhere/" is not taken for this
+    // machine.
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts{curl_url(), curl_url_cleanup};
+    char* found = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::string host = found;
+    curl_free(found);
+    const bool isLoopbackNumber =
+        host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
+    return host == "localhost" || host == "[::1]" || isLoopbackNumber;
 }

@@ -19,6 +19,7 @@ std::string Join(std::string_view base, std::string_view path);
 
 /// Whether it begins with "http://" or "https://".
 bool IsWeb(std::string_view url);
+/// Whether a web address names loopback, the one place that plain HTTP may go.
 bool IsOnThisMachine(std::string_view url);
 
 }  // namespace Url

@@ -34,14 +34,18 @@ std::string Files::Read(const fs::path& path) {
     throw std::runtime_error(path.string() + " cannot be read");
 }
 
-void Files::WriteAtomically(const fs::path& path, std::string_view contents) {
-    constexpr mode_t kReadableByAll = 0644;
+namespace {
+constexpr mode_t kReadableByAll = 0644;
+constexpr mode_t kReadableByOwner = 0600;
+}  // namespace
+
+void Files::WriteAtomically(const fs::path& path, std::string_view contents, Readers readers) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::string draft = path.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), path.string());
 
-    fchmod(descriptor, kReadableByAll);
+    fchmod(descriptor, readers == Readers::OwnerOnly ? kReadableByOwner : kReadableByAll);
     const bool isDone =
         WriteAll(descriptor, contents) && fsync(descriptor) == 0 && rename(draft.c_str(), path.c_str()) == 0;
     const int error = errno;
@@ -49,6 +53,13 @@ void Files::WriteAtomically(const fs::path& path, std::string_view contents) {
     if (isDone) return;
     unlink(draft.c_str());
     throw std::system_error(error, std::generic_category(), path.string());
+}
+
+bool Files::MakeOwnerOnly(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, kReadableByOwner);
+    const bool isDone = descriptor >= 0 && fchmod(descriptor, kReadableByOwner) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return isDone;
 }
 
 fs::path Files::UnusedName(const fs::path& path) {

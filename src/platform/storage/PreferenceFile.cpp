@@ -134,6 +134,8 @@ void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::s
 }
 
 void PreferenceFile::Connect() {
+    // The save holds the device's identifier. SQLite gives its log files the database's own permissions.
+    if (!Files::MakeOwnerOnly(path_)) Log::Warning(path_.string() + " cannot be kept from other users");
     Connection database = Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Execute(database.get(),
             "PRAGMA journal_mode = WAL;"

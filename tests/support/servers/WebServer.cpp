@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "engine/core/Resources.h"
+#include "platform/codecs/Gzip.h"
 #include "support/servers/Certificate.h"
 
 struct WebServer::State {
@@ -21,6 +22,7 @@ struct WebServer::State {
     bool isStopping = false;
     std::map<std::string, Handler> handlers;
     std::filesystem::path folder;
+    std::optional<Reply> otherwise;
     std::vector<Request> requests;
 
     Reply Answer(const Request& request) {
@@ -32,16 +34,34 @@ struct WebServer::State {
                               [this] { return isStopping; });
             return reply;
         }
+        if (otherwise) return *otherwise;
         const auto file = folder.empty() ? std::nullopt : ReadFile(folder / request.path.substr(1));
         return {file.value_or(""), file ? 200 : 404};
     }
 
+    /// Waits, unless the server is stopping.
+    bool Pause(double seconds) {
+        std::unique_lock lock(mutex);
+        return !stopping.wait_for(lock, std::chrono::duration<double>(seconds),
+                                  [this] { return isStopping; });
+    }
+
     void Handle(const httplib::Request& in, httplib::Response& out) {
-        constexpr const char* kType = "application/json";
+        // Compressing its own, the server would not touch a body of this type.
+        const char* type = "application/json";
         const Reply reply =
             Answer({in.method, in.path, in.target, {in.headers.begin(), in.headers.end()}, in.body});
         out.status = reply.status;
-        if (reply.flaw == Reply::Flaw::None) return out.set_content(reply.body, kType);
+        for (const auto& [name, value] : reply.headers) {
+            out.set_header(name, value);
+            if (name == "Content-Encoding") type = "application/octet-stream";
+        }
+        if (reply.flaw == Reply::Flaw::None) return out.set_content(reply.body, type);
+        if (reply.flaw == Reply::Flaw::Drip) {
+            return out.set_chunked_content_provider(type, [this, reply](size_t, httplib::DataSink& sink) {
+                return sink.write(reply.body.data(), reply.body.size()) && Pause(1);
+            });
+        }
         if (reply.flaw == Reply::Flaw::CutShort) {
             // It announces a length that no memory could hold, sends the body, and hangs up.
             return out.set_content_provider(size_t{1} << 50, "application/octet-stream",
@@ -50,7 +70,7 @@ struct WebServer::State {
                                                 return false;
                                             });
         }
-        out.set_chunked_content_provider(kType, [reply](size_t, httplib::DataSink& sink) {
+        out.set_chunked_content_provider(type, [reply](size_t, httplib::DataSink& sink) {
             sink.write(reply.body.data(), reply.body.size());
             sink.done();
             return true;
@@ -82,6 +102,10 @@ WebServer::~WebServer() {
     state_->listener.join();
 }
 
+WebServer::Reply WebServer::Inflating(size_t size) {
+    return {.body = Gzip::Deflate(std::string(size, '\0')), .headers = {{"Content-Encoding", "gzip"}}};
+}
+
 std::string WebServer::Url(const std::string& path) const {
     return state_->origin + path;
 }
@@ -98,6 +122,11 @@ void WebServer::On(const std::string& path, Reply reply) {
 void WebServer::Serve(std::filesystem::path folder) {
     const std::lock_guard lock(state_->mutex);
     state_->folder = std::move(folder);
+}
+
+void WebServer::OnOtherPaths(Reply reply) {
+    const std::lock_guard lock(state_->mutex);
+    state_->otherwise = std::move(reply);
 }
 
 std::vector<WebServer::Request> WebServer::TakeRequests() {

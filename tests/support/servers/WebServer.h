@@ -22,13 +22,20 @@ public:
         std::string body;
     };
     struct Reply {
-        enum class Flaw { None, NoLength, CutShort };
+        /// `Drip` sends the body once a second, for ever, without a length.
+        enum class Flaw { None, NoLength, CutShort, Drip };
 
         std::string body{};
         int status = 200;
         double delaySeconds = 0;
         Flaw flaw = Flaw::None;
+        /// With a "Content-Encoding", the body is sent as it stands.
+        std::map<std::string, std::string> headers{};
     };
+    /// A redirect to that address.
+    static Reply Redirect(const std::string& url) { return {.status = 302, .headers = {{"Location", url}}}; }
+    /// A gzipped body that inflates to `size` bytes.
+    static Reply Inflating(size_t size);
     /// It runs on one of the server's threads.
     using Handler = std::function<Reply(const Request&)>;
 
@@ -37,6 +44,8 @@ public:
     ~WebServer();
 
     std::string Url(const std::string& path = "/") const;
+    /// The address at which this server also answers as a proxy for plain HTTP.
+    std::string ProxyUrl() const { return Url(""); }
     /// An address at which nothing listens.
     static std::string RefusingUrl() { return "http://127.0.0.1:1/"; }
 
@@ -44,6 +53,8 @@ public:
     void On(const std::string& path, Reply reply);
     /// Other paths are files below this folder.
     void Serve(std::filesystem::path folder);
+    /// Or else all get this reply.
+    void OnOtherPaths(Reply reply);
 
     /// Those since the last call.
     std::vector<Request> TakeRequests();

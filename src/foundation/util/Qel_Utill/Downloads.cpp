@@ -57,6 +57,7 @@ void Qel_Utill::GetWebContentAsync(std::string url, BytesReceiver onResult,
     };
     downloads->remove_if([](const HttpTransfer& download) { return download.IsDone(); });
     downloads->emplace_back(HttpRequest{.url = std::move(url),
+                                        .limits = Transfer::kBundle,
                                         .needsLength = true,
                                         .onProgress = std::bind_front(&ProgressReport::Reach, report),
                                         .onDone = finish});
@@ -71,7 +72,7 @@ void Qel_Utill::GetWebText(std::string url, TextReceiver onResult, std::function
 }
 
 void Qel_Utill::GetWebContent(std::string url, TextReceiver onResult, TextReceiver onError) {
-    HttpTransfer transfer({.url = std::move(url)});
+    HttpTransfer transfer({.url = std::move(url), .limits = Transfer::kBundle});
     const HttpResponse& response = transfer.Response();
     Log::Info(fmt::format("HTTP status {}", response.status));
     CallIfSet(response.IsOk() ? onResult : onError, response.IsOk() ? response.body : response.error);

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr float kTimeoutSeconds = 2;
-
 const ResetHook reset{[] { Qel_Utill::ADID.clear(); }};
 
 std::string AddressOnEchoPage(const std::string& page) {
@@ -42,9 +40,9 @@ Routine Qel_Utill::eCallUrl(std::string url, std::string json, PacketHandler onR
                             bool isPost, bool isCompress) {
     Qel::Log("CallUrl " + url);
     HttpRequest request{.url = url,
+                        .limits = Transfer::kBackendReply,
                         .isPost = isPost,
                         .body = json,
-                        .timeoutSeconds = kTimeoutSeconds,
                         .acceptsGzip = isCompress};
     if (headerFunc) {
         headerFunc(request);
@@ -91,7 +89,7 @@ void Qel_Utill::DownLoadImage(int index, std::string url, ImageHandler onLoad) {
 }
 
 Routine Qel_Utill::LoadWebTexture(int ReturnIndex, std::string TextureUrl, ImageHandler onLoad) {
-    HttpTransfer transfer({.url = TextureUrl});
+    HttpTransfer transfer({.url = TextureUrl, .limits = Transfer::kImage});
     co_await transfer.Done();
     const auto texture = transfer.Response().IsOk() ? Texture::Decode(transfer.Response().body) : nullptr;
     CallIfSet(onLoad, texture != nullptr, ReturnIndex, texture);
