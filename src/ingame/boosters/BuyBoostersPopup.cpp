@@ -102,7 +102,7 @@ void BuyBoostersPopup::OnBuyButtonPressed() {
 
 void BuyBoostersPopup::OnAdRewardButtonPressed() {
     if (IsClosing()) return;
-    LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::BuyBoosterAD, [this] {
+    LevelFlow::WatchAdvert(*this, ADD_COUNT_TYPE::BuyBoosterAD, [this] {
         Close();
         AddItem(GetBoosterAmount(boosterBubbleType));
     });
