@@ -8,6 +8,7 @@
 #include "app/WindowSize.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/window/MainLoop.h"
+#include "engine/window/SystemAlert.h"
 #include "engine/window/Window.h"
 #include "foundation/EditedBuildOption.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) try {
     Play(dataFolder, size.empty() ? WindowSize{} : WindowSize::Parse(size));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
+    // Such as a second start on the same saved game.
     std::fprintf(stderr, "quorble: %s\n", error.what());
+    ShowSystemAlert(kTitle, error.what());
     return EXIT_FAILURE;
 }

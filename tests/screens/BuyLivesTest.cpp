@@ -2,6 +2,7 @@
 #include "backend/economy/CheckForFreeLives.h"
 #include "backend/kit/KitSettings.h"
 #include "backend/records/UserInfoMgr.h"
+#include "screens/AdvertRace.h"
 #include "support/GameTest.h"
 
 using Corvalis::KitSettings;
@@ -61,5 +62,27 @@ TEST_F(BuyLivesTest, ARefillIsChargedOnceAfterAVisitToTheShop) {
     EXPECT_EQ(User().num_lives, KitSettings().MaxLives);
     EXPECT_EQ(User().num_coins, KitSettings().LivesRefillCost);
 }
+
+class BuyLivesAdvertTest : public BuyLivesTest,
+                           public testing::WithParamInterface<AdvertRace::Interruption> {};
+
+TEST_P(BuyLivesAdvertTest, TheAdvertsLifeIsHadOnce) {
+    static constexpr int kCoins = 1000;
+    User().num_coins = kCoins;
+    AdvertRace::EveryFrame([this](int frames) {
+        User().num_lives = 0;
+        if (OpenPopups().empty()) driver->Show("Popups/BuyLivesPopup");
+        driver->Settle();
+        const bool wasRewarded = AdvertRace::WatchAndInterrupt(*driver, "OnAdButtonPressed",
+                                                               "OnRefillButtonPressed", frames, GetParam());
+        EXPECT_EQ(User().num_lives, 1) << frames << " frames after the advert";
+        EXPECT_EQ(User().num_coins, kCoins) << frames << " frames after the advert";
+        EXPECT_THAT(OpenPopups(), IsEmpty()) << frames << " frames after the advert";
+        return wasRewarded;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(BuyLivesAdvertTest, BuyLivesAdvertTest, AdvertRace::AllInterruptions(),
+                         AdvertRace::NameOf);
 
 }  // namespace

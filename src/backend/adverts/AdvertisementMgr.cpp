@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/BackendHooks.h"
+#include "backend/adverts/AdvertRewardHold.h"
 #include "backend/adverts/MaxAdvertisementMgr.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/server/WebConnector.h"
@@ -56,6 +57,14 @@ void AdvertisementMgr::ShowRewardAd(Completion onComplete) {
             CallIfSet(onComplete, isRewarded);
         });
     }));
+}
+
+void AdvertisementMgr::ShowRewardAdFor(SceneObject& offer, Completion onComplete) {
+    const Ref hold = &offer.AddComponent<AdvertRewardHold>();
+    ShowRewardAd([hold, onComplete](bool isRewarded) {
+        CallIfSet(onComplete, isRewarded);
+        if (hold) hold->DestroyComponent();
+    });
 }
 
 void AdvertisementMgr::ShowInterstitialAd(Completion onComplete) {

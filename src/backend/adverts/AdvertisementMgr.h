@@ -26,6 +26,9 @@ public:
 
     /// Tells whether the reward is earned. When it is not, the player has been shown why.
     void ShowRewardAd(Completion onComplete);
+    /// The same, for an offer that has a price beside the advert: until the completion has run, the offer
+    /// takes no presses and no back key (see AdvertRewardHold).
+    void ShowRewardAdFor(SceneObject& offer, Completion onComplete);
     /// Every few attempts the offer to remove adverts follows, and the completion waits for it to close.
     void ShowInterstitialAd(Completion onComplete = {});
     void ShowLightInterstitialAd(Completion onComplete = {});

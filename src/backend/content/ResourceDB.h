@@ -25,6 +25,8 @@ public:
     static void Download(const std::string& baseUrl);
     static bool IsLoadedAssets();
     static void SetIsLoadedAssets(bool isLoaded);
+    /// While a patch is under way. It ends in a completion, an error, or in silence when it stops for good.
+    static bool IsPatching();
 
     /// From 0 to 1, and as "2 / 5".
     static float LoadingPrgs();
@@ -141,6 +143,7 @@ private:
     bool loadedAssets = false;
     /// A patch is running, or has stopped for good.
     bool startDowndLoad = false;
+    RoutineHandle patch_;
     std::string downBaseUrl;
     /// The text of the control file that is being applied.
     std::optional<std::string> bundleStr;

@@ -68,7 +68,11 @@ void ResourceDB::Download(const std::string& baseUrl) {
     if (baseUrl.empty() || std::exchange(self.startDowndLoad, true)) return;
     self.downBaseUrl = baseUrl + BundleControls::kFolder;
     self.progress_ = {};
-    self.StartRoutine(self.Patch());
+    self.patch_ = self.StartRoutine(self.Patch());
+}
+
+bool ResourceDB::IsPatching() {
+    return !isDestroyed() && Get()->patch_.IsRunning();
 }
 
 bool ResourceDB::IsLoadedAssets() {

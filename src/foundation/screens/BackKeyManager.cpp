@@ -31,15 +31,16 @@ void BackKeyManager::Reset() {
 }
 
 void BackKeyManager::Stop() {
-    Get()->m_isEnable = false;
+    if (const auto manager = Get()) manager->m_isEnable = false;
 }
 
 void BackKeyManager::Resume() {
-    Get()->m_isEnable = true;
+    if (const auto manager = Get()) manager->m_isEnable = true;
 }
 
 bool BackKeyManager::isStop() {
-    return !Get()->m_isEnable;
+    const auto manager = Get();
+    return !manager || !manager->m_isEnable;
 }
 
 void BackKeyManager::ShowExitPopup() {

@@ -17,6 +17,7 @@ public:
     /// Leaves only the exit handler. Every screen starts with this.
     static void Reset();
 
+    /// These three allow for a quit, when the manager may be gone: with none, the key is stopped.
     static void Stop();
     static void Resume();
     static bool isStop();

@@ -42,7 +42,7 @@ void BuyLivesPopup::OnRefillButtonPressed() {
 }
 
 void BuyLivesPopup::OnAdButtonPressed() {
-    AdvertisementMgr::Get()->ShowRewardAd([](bool isRewarded) {
+    AdvertisementMgr::Get()->ShowRewardAdFor(Object(), [](bool isRewarded) {
         if (isRewarded) GetReward();
     });
 }

@@ -73,9 +73,14 @@ void EventLevelScreen::Init() {
 }
 
 Routine EventLevelScreen::eStartSequence() {
-    const Ref<LevelButton> target = FindButton(StageToPlay());
-    scrollView_->CenterOn(target->Object());
-    PlaceAvatar(*target);
+    // A map without a button for the stage stands the avatar on its last one; a map without any has none.
+    const std::vector<LevelButton*> buttons = LevelMap->BtnList();
+    LevelButton* found = FindButton(StageToPlay());
+    const Ref<LevelButton> target = found || buttons.empty() ? found : buttons.back();
+    if (target) {
+        scrollView_->CenterOn(target->Object());
+        PlaceAvatar(*target);
+    }
 
     const int won = MapLevels::Current() - 1;
     if (UserInfoMgr::UnlockedNextLevel()) co_await Seconds(kPauseSeconds);
@@ -85,13 +90,14 @@ Routine EventLevelScreen::eStartSequence() {
         co_await Seconds(kPauseSeconds);
     }
 
+    const bool canStand = target && avatar_;
     if (AreAllStagesWon()) {
-        avatar_->PlaceAt(*target);
+        if (canStand) avatar_->PlaceAt(*target);
     } else if (IsNextLevelRequested()) {
-        if (avatar_->CanWalkTo(*target)) avatar_->WalkTo(*target);
+        if (canStand && avatar_->CanWalkTo(*target)) avatar_->WalkTo(*target);
         co_await Seconds(kPauseSeconds);
         co_await UntilIdle();
-        StartLevelPop(target->NumLevel);
+        StartLevelPop(StageToPlay());
     }
     ForgetWin();
     UserInfoMgr::SaveAndUploadIfDirty();

@@ -27,7 +27,8 @@ void AssetPatchPopup::AssetLoad() {
 }
 
 Routine AssetPatchPopup::eUpdateProgress() {
-    while (prgrsBar->fillAmount < 1 && ResourceDB::WwwError().empty()) {
+    // A patch that cannot read its control file stops without a word, and the game goes on without it.
+    while (prgrsBar->fillAmount < 1 && ResourceDB::WwwError().empty() && ResourceDB::IsPatching()) {
         prgrsBar->fillAmount = ResourceDB::IsLoadedAssets() ? 1 : ResourceDB::LoadingPrgs();
         prgrsText->SetText(ResourceDB::LoadingPrgsPage());
         co_await NextFrame();

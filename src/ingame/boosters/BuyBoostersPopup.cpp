@@ -93,7 +93,7 @@ void BuyBoostersPopup::OnBuyButtonPressed() {
     const int cost = GetBoosterCost(boosterBubbleType);
     if (CoinsSystem::Coins() < cost) {
         const auto reopen = [button = boosterButton] { Pop(*button); };
-        return CoinShortage::Offer(boosterButton, cost, reopen, CoinShortage::Return::Always);
+        return CoinShortage::Offer(boosterButton, cost, reopen, CoinShortage::Return::UnlessDeclined);
     }
     AnalyticsMgr::LogEvent(AnalyticsEvent::kCoinUse, "BoosterBuy", EnumName(boosterBubbleType));
     CoinsSystem::SpendCoins(cost, true);
@@ -102,7 +102,7 @@ void BuyBoostersPopup::OnBuyButtonPressed() {
 
 void BuyBoostersPopup::OnAdRewardButtonPressed() {
     if (IsClosing()) return;
-    LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::BuyBoosterAD, [this] {
+    LevelFlow::WatchAdvert(*this, ADD_COUNT_TYPE::BuyBoosterAD, [this] {
         Close();
         AddItem(GetBoosterAmount(boosterBubbleType));
     });

@@ -147,7 +147,8 @@ void InGameBoosterButton::Charge() {
     } else if (!isInfinity) {
         owned = std::max(owned - 1, 0);
     }
-    if (isInfinity) EffectOff(1);
+    // An unlimited bomb keeps a full gauge. The undo's gauge shows a free undo, and only on its free level.
+    if (isInfinity && !Is(Undo)) EffectOff(1);
     ++(*gameScreen->GameLogic.*BoosterKind::Of(boosterBubbleType).uses);
     UpdateAmount(owned);
     UserInfoMgr::saveLocal();

@@ -51,7 +51,7 @@ void MoreBubblesPopup::OnBuyButtonPressed() {
 }
 
 void MoreBubblesPopup::OnAdButtonPressed() {
-    if (!IsClosing()) LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::MoreBubbleAD, [this] { GetReward(); });
+    if (!IsClosing()) LevelFlow::WatchAdvert(*this, ADD_COUNT_TYPE::MoreBubbleAD, [this] { GetReward(); });
 }
 
 void MoreBubblesPopup::GetReward() {

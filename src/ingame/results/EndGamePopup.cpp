@@ -114,7 +114,7 @@ void EndGamePopup::OnReplayButtonPressed() {
 
 void EndGamePopup::OnReplayWithJoltButtonPressed() {
     if (IsAnswered()) return;
-    LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::JoltADFail, [this] {
+    LevelFlow::WatchAdvert(*this, ADD_COUNT_TYPE::JoltADFail, [this] {
         LevelFlow::GrantAdvertJolts();
         OnReplayButtonPressed();
     });

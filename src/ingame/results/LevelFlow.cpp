@@ -9,6 +9,7 @@
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
+#include "foundation/screens/Popup.h"
 #include "foundation/screens/ScreenTransition.h"
 #include "foundation/timing/DelayedCall.h"
 #include "frontend/lives/BuyLivesPopup.h"
@@ -79,14 +80,15 @@ void ContinueWith(int shots, Vec2 from) {
     if (GameLogic::Inst) FlyShots(shots, from, [shots] { GameLogic::Inst->ContinueGame(shots); });
 }
 
-void WatchAdvert(Lifetime owner, ADD_COUNT_TYPE placement, Action onReward) {
+void WatchAdvert(Popup& offer, ADD_COUNT_TYPE placement, Action onReward) {
     if (AdvertisementMgr::Get()->IsBusy()) return;
-    AdvertisementMgr::Get()->ShowRewardAd(Bind(owner, [placement, onReward](bool isRewarded) {
-        if (!isRewarded) return;
-        Statistics::CountRewardedAdvert(placement);
-        onReward();
-        TolvaneEncMgr::Get()->GetTolvanePoint(1);
-    }));
+    AdvertisementMgr::Get()->ShowRewardAdFor(offer.Object(),
+                                             Bind(&offer, [placement, onReward](bool isRewarded) {
+                                                 if (!isRewarded) return;
+                                                 Statistics::CountRewardedAdvert(placement);
+                                                 onReward();
+                                                 TolvaneEncMgr::Get()->GetTolvanePoint(1);
+                                             }));
 }
 
 void AwardCompanionPoint(Lifetime owner, Action next) {

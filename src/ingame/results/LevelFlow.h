@@ -7,6 +7,7 @@
 class Component;
 class Image;
 class Label;
+class Popup;
 
 namespace Corvalis {
 
@@ -34,8 +35,9 @@ void FlyShots(int shots, Vec2 from, Action onArrival);
 /// The same, and then goes on with the lost level.
 void ContinueWith(int shots, Vec2 from);
 
-/// Shows a rewarded advert. When it has earned its reward, counts it and runs `onReward`.
-void WatchAdvert(Lifetime owner, ADD_COUNT_TYPE placement, Action onReward);
+/// Shows a rewarded advert from `offer`, which takes no presses until the answer has come. When the advert
+/// has earned its reward, counts it and runs `onReward`.
+void WatchAdvert(Popup& offer, ADD_COUNT_TYPE placement, Action onReward);
 /// A player of the companion service gets a point, and time to read of it with the input locked. Then, or at
 /// once for anyone else, `next` runs.
 void AwardCompanionPoint(Lifetime owner, Action next);

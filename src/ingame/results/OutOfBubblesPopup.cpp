@@ -97,7 +97,7 @@ void OutOfBubblesPopup::OnBubbleWheelPressed() {
 void OutOfBubblesPopup::WatchAdvert(Action onReward) {
     if (IsClosing()) return;
     gameScreen->CloseTopCanvas();
-    LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::OutOfBubbleAD, std::move(onReward));
+    LevelFlow::WatchAdvert(*this, ADD_COUNT_TYPE::OutOfBubbleAD, std::move(onReward));
 }
 
 void OutOfBubblesPopup::GetReward() {

@@ -83,7 +83,7 @@ void PausePopup::OnRestartButtonPressed() {
     if (IsClosing()) return;
     BaseScreen::Pop<ReStartPopup>(Bind(this, [this](ReStartPopup* popup) {
         const auto watchAdvert = [this] {
-            LevelFlow::WatchAdvert(this, ADD_COUNT_TYPE::JoltADRestart, [this] { GetReward(); });
+            LevelFlow::WatchAdvert(*this, ADD_COUNT_TYPE::JoltADRestart, [this] { GetReward(); });
         };
         popup->SetInfo(Question("restart game ?"), Bind(this, [this] { Restart(); }),
                        Bind(this, watchAdvert));

@@ -97,6 +97,14 @@ public:
     std::optional<int> DiamondsForReward() const override;
     void Ask(const Question& question, Action onAccept) override;
 
+    // Shaking.cpp
+
+    /// Jolts each bubble of that row that stands within a column of the shot, away from the shot. A row off
+    /// the grid has none.
+    void MoveNeighbours(const Bubble& shot, int row, float strength);
+    /// The same for one bubble.
+    static void ShakeBubble(const Bubble& shot, Bubble& bubble, float strength);
+
     // LevelEnd.cpp
 
     void OpenLevelCompletedAnimation() override;

@@ -3,6 +3,7 @@
 #include "backend/records/UserInfoMgr.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
+#include "liveops/pass/PremiumPassItem.h"
 #include "liveops/pass/PremiumPassMgr.h"
 #include "liveops/rewards/RewardObj.h"
 #include "liveops/rewards/RewardPopup.h"
@@ -42,6 +43,7 @@ void PassTrack::Fill(int level, std::vector<Reward> rewards) {
         if (!slot.root->IsActive()) continue;
         const Reward& reward = rewards_[index];
         slot.icon->SetData(reward.type, reward.amount);
+        PremiumPassItem::SetSpineIcon(slot.icon->Spine(), reward.type);
         if (reward.type == RewardType::kGold) slot.amount->SetText(fmt::format("{}G", reward.amount));
     }
     const auto shown = std::ranges::count_if(slots_, [](const Slot& slot) { return slot.root->IsActive(); });

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 class Label;
+class Skeleton;
 class PassTrack;
 struct PremiumPassLevel;
 
@@ -10,6 +13,9 @@ struct PremiumPassLevel;
 class PremiumPassItem final : public Component {
 public:
     void Fill(const PremiumPassLevel& levelData);
+    /// A booster's icon gets that booster's moving picture, from its start and looping; the icon of any
+    /// other reward is left as it is.
+    static void SetSpineIcon(Skeleton& icon, std::string_view rewardType);
     void SetPreRewards();
     void SetFreeRewards();
 

@@ -16,6 +16,8 @@ public:
 
     /// A single gift box shows no amount.
     void SetData(std::string newType, int newAmount);
+    /// The moving picture, which shows in place of the still one for some kinds of reward.
+    Skeleton& Spine() const { return *spineUI; }
 
     void Describe(Description& d) override;
 

@@ -1,7 +1,9 @@
 #include "LiveOpsTest.h"
+#include "engine/animation/Skeleton.h"
 #include "foundation/util/DateText.h"
 #include "liveops/pass/PremiumPassItem.h"
 #include "liveops/pass/PremiumPassMgr.h"
+#include "liveops/rewards/RewardObj.h"
 
 namespace {
 
@@ -107,6 +109,29 @@ TEST_F(PremiumPassTest, WithoutSeasonDatesOrEnoughFlagsTheLadderStillPays) {
     EXPECT_EQ(Claim(25, "Free"), Pass().GetLevelInfo(25)->free_rewards);
     EXPECT_FALSE(IsClaimable(25, "Free"));
     EXPECT_EQ(User().premium_pass_level, 40);
+}
+
+TEST_F(PremiumPassTest, ABoostersIconMovesAndAnyOtherIsLeftAsItIs) {
+    OpenPass();
+    Skeleton& icon = World::Get().FindComponent<RewardObj>()->Spine();
+    for (const auto& [type, skeleton] : {std::pair{"FireBall", "Items/FireBall"},
+                                         {"Gold", "Items/FireBall"},
+                                         {"Undo", "Items/FireBall"},
+                                         {"box1", "Items/FireBall"},
+                                         {"NukeBomb", "Items/NukeBomb"}}) {
+        PremiumPassItem::SetSpineIcon(icon, type);
+        EXPECT_EQ(icon.data.Name(), skeleton) << type;
+        EXPECT_EQ(icon.CurrentClip(), "none") << type;
+    }
+
+    int boosters = 0;
+    for (const auto* reward : World::Get().FindComponents<RewardObj>()) {
+        if (reward->type != "Bomb" && reward->type != "HorizontalBomb") continue;
+        ++boosters;
+        EXPECT_EQ(reward->Spine().data.Name(), "Items/" + reward->type);
+        EXPECT_TRUE(reward->Spine().IsPlaying());
+    }
+    EXPECT_GT(boosters, 0);
 }
 
 }  // namespace

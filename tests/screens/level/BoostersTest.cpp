@@ -5,6 +5,7 @@
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
+#include "foundation/util/DateText.h"
 #include "frontend/popups/SpineImagePopup.h"
 #include "ingame/boosters/BoosterKinds.h"
 #include "ingame/boosters/BuyBoostersPopup.h"
@@ -119,6 +120,8 @@ TEST_F(BoostersTest, OneUndoLastsForOneAttempt) {
         EXPECT_EQ(OwnedBoosters(Undo), 0);
         EXPECT_TRUE(IsShown("Boosters/Undo/Unlimited"));
         EXPECT_FALSE(Button(Undo).isEnable());
+        // Unlimited is not free: the gauge stays as empty as before.
+        EXPECT_EQ(Find<Image>("Boosters/Undo/Gauge").fillAmount, 0) << "undo " << undos;
     }
 
     PlayShot();
@@ -164,6 +167,30 @@ TEST_F(BoostersTest, TheShopComesBackAfterTheCoinShopAndLoadsWhatItSells) {
     EXPECT_EQ(OwnedBoosters(HorizontalBomb), 3);
     EXPECT_EQ(Armed(), HorizontalBomb);
     EXPECT_FALSE(IsShown("TopCanvas"));
+}
+
+TEST_F(BoostersTest, AfterTheCoinShopTheShopComesBackOnlyIfTheCoinsNowSuffice) {
+    Enter(kDeepBoard);
+    Stock(0, 399);
+    Press(HorizontalBomb);
+    Tap("OnBuyButtonPressed");
+    driver->Back();
+    driver->Wait(0.6);
+    ASSERT_THAT(OpenPopups(), ElementsAre("FreeCoinPopup"));
+    driver->Back();
+    driver->Wait(0.6);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(CoinsSystem::Coins(), 399);
+    EXPECT_TRUE(Screen().CanPlayerShoot());
+
+    // With nothing else to offer, the shop is the player's way on.
+    Record().todayFreeCoinAd = 5;
+    Record().lastRewardADTime = DateToText(WallClock::LocalNow());
+    Press(HorizontalBomb);
+    Tap("OnBuyButtonPressed");
+    driver->Back();
+    driver->Wait(0.6);
+    EXPECT_THAT(OpenPopups(), ElementsAre("BuyBoostersPopup"));
 }
 
 TEST_F(BoostersTest, MoreBubblesComeForCoinsOrAnAdvert) {

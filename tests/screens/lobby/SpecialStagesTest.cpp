@@ -1,5 +1,6 @@
 #include "MapTest.h"
 #include "backend/economy/CheckForFreeLives.h"
+#include "engine/core/TemporaryFolder.h"
 
 namespace {
 
@@ -79,6 +80,31 @@ TEST_F(SpecialStagesTest, TheLastStagesBoxIsFollowedByTheLobbyAndTheMapStaysOpen
     Enter(SceneName::kSpecialStages);
     EXPECT_EQ(AvatarLevel(), 100015);
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(SpecialStagesTest, AMapThatLacksTheStagesButtonStillLeadsToTheStage) {
+    constexpr std::string_view kShippedStages =
+        R"("children": [{"use": "Pieces/Map/Stretch"}, {"use": "Pieces/Map/Stretch", "with": {"hasEighth": false}, "position": [0, 1280]}])";
+    const std::string shipped = *Resources::Read("Scenes/EventLevelScreen.json");
+    const size_t stages = shipped.find(kShippedStages);
+    ASSERT_NE(stages, std::string::npos);
+    // The first stretch of the road has eight stages; the second is lost, or both are.
+    for (const auto& [remaining, avatarLevel] :
+         {std::pair{R"("children": [{"use": "Pieces/Map/Stretch"}])", 100008}, {R"("children": [])", 0}}) {
+        TemporaryFolder map;
+        std::filesystem::create_directories(map.Path() / "Scenes");
+        std::ofstream(map.Path() / "Scenes/EventLevelScreen.json")
+            << std::string(shipped).replace(stages, kShippedStages.size(), remaining);
+        driver->Restart();
+        Resources::AddRoot(map.Path());
+        driver->Settle();
+        Win(100008);
+        Preferences::SetInt(kSetNextLevelPop, 100009);
+        driver->LoadScene("EventLevelScreen");
+        driver->Wait(3);
+        EXPECT_THAT(OpenPopups(), ElementsAre("StartGamePopup")) << remaining;
+        if (avatarLevel) EXPECT_EQ(AvatarLevel(), avatarLevel);
+    }
 }
 
 }  // namespace
