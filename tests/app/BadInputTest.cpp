@@ -1,5 +1,6 @@
 // The smallest forms of what the fuzzer has found, and their kin.
 
+#include <filesystem>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -7,12 +8,16 @@
 
 #include "backend/records/RecordJson.h"
 #include "backend/records/UserInfo.h"
+#include "bundler/ContentCheck.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TemporaryFolder.h"
 #include "fuzz/FuzzTarget.h"
+#include "levelc/LevelMap.h"
 #include "platform/codecs/Zip.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 namespace {
@@ -43,6 +48,14 @@ TEST(BadInputTest, TheFuzzerStartsFromInputThatIsAccepted) {
     }
 }
 
+TEST(BadInputTest, EveryShippedTableIsAcceptedWhole) {
+    const Json tables = Json::parse(kTablesTarget.Seeds().front());
+    // Its row with the stage -1 comes after the fortieth.
+    EXPECT_EQ(tables["TutorialPopInfo"], Json::parse(*Resources::Read("etc/Data/TutorialPopInfo.json")));
+    for (const auto& [name, table] : tables.items())
+        EXPECT_EQ(kTablesTarget.Refusal(Json{{name, table}}.dump()), "") << name;
+}
+
 TEST(BadInputTest, WhatCouldNotBePlayedWithIsRefusedByName) {
     const char* player = R"({"next_level": 5})";
     const Case cases[] = {
@@ -55,6 +68,8 @@ TEST(BadInputTest, WhatCouldNotBePlayedWithIsRefusedByName) {
         {kReplyTarget, LoginReply(player, R"({"gameConfig": {"BonusScore": 2147483647}})"), "BonusScore"},
         {kTablesTarget, R"({"DailyBonus": {"info": [{"rewards": [{"amount": -5}]}]}})", "amount"},
         {kTablesTarget, R"({"PremiumPassInfo": {"info": [{"level": 2147483647}]}})", "level"},
+        {kTablesTarget, R"({"TutorialPopInfo": {"info": [{"stage": -2}]}})", "stage"},
+        {kTablesTarget, R"({"BoxInfo": {"info": [{"rewards": [{"percent": 101}]}]}})", "percent"},
     };
     for (const Case& bad : cases)
         EXPECT_THAT(bad.target.Refusal(bad.input), HasSubstr(bad.says)) << bad.input;
@@ -73,6 +88,43 @@ TEST(BadInputTest, WhatIsOddButAcceptedCanBePlayedWith) {
         SCOPED_TRACE(odd.input);
         ASSERT_EQ(odd.target.Refusal(odd.input), "");
         EXPECT_NO_THROW(odd.target.play(odd.input));
+    }
+}
+
+/// A level file made from a map, with a JSON merge patch applied.
+std::string LevelText(const char* patch) {
+    Json level = Json::parse(LevelMap::Compile("R B B\n B R"));
+    level.merge_patch(Json::parse(patch));
+    return level.dump();
+}
+
+TEST(BadInputTest, TheBundlerRefusesWhatTheGameWouldWithTheFileAndThePlace) {
+    const TemporaryFolder content;
+    const auto put = [&](const std::string& path, std::string_view text) {
+        fs::create_directories((content.Path() / path).parent_path());
+        Files::WriteAtomically(content.Path() / path, text);
+    };
+    put("etc/Data/TutorialPopInfo.json", *Resources::Read("etc/Data/TutorialPopInfo.json"));
+    put("etc/LevelBasicInfo.json", R"({"info": [{"lv": 7, "bubbleCount": 20}]})");
+    put("etc/notes/Readme.txt", "Nobody reads this.");
+    put("bubble_json_level/7.json", LevelText(R"({"NumBubbles": 0})"));
+    ASSERT_NO_THROW(ContentCheck::CheckBundles(content.Path()));
+
+    const std::pair<const char*, std::string> refused[] = {
+        {"bubble_json_level/8.json", LevelText(R"({"NumBubbles": 0})")},
+        {"etc/100001.json", LevelText(R"({"Rows": 7})")},
+        {"etc/Data/DailyBonus.json", R"({"info": [{"day": 1}, {"day": -1}]})"},
+        {"etc/BoxInfo.json", "{\"info\": ["},
+    };
+    const char* says[] = {"bubble_json_level/8.json: NumBubbles is 0", "etc/100001.json: Tiles has 2 rows",
+                          "etc/Data/DailyBonus.json: info[1].day: expected a number from 0",
+                          "etc/BoxInfo.json: "};
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        const auto& [path, text] = refused[i];
+        put(path, text);
+        EXPECT_THAT([&] { ContentCheck::CheckBundles(content.Path()); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(says[i])));
+        fs::remove(content.Path() / path);
     }
 }
 

@@ -13,8 +13,8 @@ TEST(GzipTest, MembersThatFollowOneAnotherAreReadAsOne) {
     EXPECT_EQ(Gzip::Inflate(first + second + Gzip::Deflate("")), "level 7, " + std::string(10000, 'q'));
 
     for (const std::string& damaged :
-         {first + "x", first + std::string(8, '\0'), first + "\x1f", first + second.substr(0, second.size() - 1),
-          first + second.substr(2)}) {
+         {first + "x", first + std::string(8, '\0'), first + "\x1f",
+          first + second.substr(0, second.size() - 1), first + second.substr(2)}) {
         EXPECT_THROW(Gzip::Inflate(damaged), std::invalid_argument) << damaged.size();
     }
 }

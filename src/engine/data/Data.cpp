@@ -34,8 +34,10 @@ bool IsNestedTooDeeply(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (isInText) {
-            if (c == '\\') ++i;
-            else if (c == '"') isInText = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                isInText = false;
         } else if (c == '"') {
             isInText = true;
         } else if (c == '[' || c == '{') {
