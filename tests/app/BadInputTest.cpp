@@ -1,18 +1,30 @@
 // The smallest forms of what the fuzzer has found, and their kin.
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/content/BundlePacker.h"
+#include "backend/content/ResourceDB.h"
 #include "backend/records/RecordJson.h"
 #include "backend/records/UserInfo.h"
+#include "backend/tables/GameInfoInAssetMgr.h"
+#include "backend/tables/LevelBasicInfoMgr.h"
 #include "bundler/ContentCheck.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemporaryFolder.h"
 #include "fuzz/FuzzTarget.h"
+#include "ingame/tutorial/TutorialPopInfo.h"
 #include "levelc/LevelMap.h"
+#include "liveops/daily/DailyBonusMgr.h"
+#include "liveops/hunts/CollectItemInfoMgr.h"
+#include "liveops/pass/PremiumPassMgr.h"
+#include "liveops/rewards/GiftBoxInfoMgr.h"
+#include "liveops/wheels/WheelTables.h"
+#include "platform/Preferences.h"
 #include "platform/codecs/Zip.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
@@ -143,6 +155,33 @@ TEST_F(LimitsTest, ARecordLosesOnlyTheNumbersThatAreImpossible) {
     EXPECT_EQ(user.num_boosters.at("Bomb"), 0);
     EXPECT_EQ(user.num_boosters.at("Undo"), UserInfo::kNotGiven);
     EXPECT_THAT(logged, testing::Contains(HasSubstr("next_level cannot be 0")));
+}
+
+TEST_F(LimitsTest, EveryShippedTableIsTakenWholeFromABundle) {
+    const TemporaryFolder work;
+    std::map<std::string, std::string> shipped;
+    for (const std::string& path : Resources::List("etc/Data/", ".json")) {
+        const std::string name = fs::path(path).filename();
+        shipped[name] = *Resources::Read(path + ".json");
+        fs::create_directories(work.Path() / "content/etc");
+        Files::WriteAtomically(work.Path() / "content/etc" / (name + ".json"), shipped[name]);
+    }
+    PackBundles({work.Path() / "content", work.Path() / "site"});
+    ResourceDB::Download((work.Path() / "site" / BundleControls::kArea).string());
+    ASSERT_TRUE(ResourceDB::IsLoadedAssets());
+
+    // Each table that comes from a bundle, read by its own manager. A copy that is accepted is saved.
+    EXPECT_TRUE(Corvalis::TutorialPopInfo::Load());
+    EXPECT_TRUE(LevelBasicInfoMgr::Get()->Load() && EventLevelBasicInfoMgr::Get()->Load());
+    EXPECT_TRUE(DailyBonusMgr::Get()->Load() && PremiumPassMgr::Get()->Load() &&
+                GiftBoxInfoMgr::Get()->Load());
+    EXPECT_TRUE(CollectItemInfoMgr::Get()->Load() && BubbleRouletteInfoMgr::Get()->Load());
+    EXPECT_TRUE(GameInfoInAssetMgr::Get()->GetInfo().has_value());
+    // The prize wheel's table, RouletteInfo, is always the built-in one.
+    for (const char* name :
+         {"TutorialPopInfo", "LevelBasicInfo", "EventLevelBasicInfo", "DailyBonus", "PremiumPassInfo",
+          "BoxInfo", "CollectItemInfo", "BubbleRouletteInfo", "GameInf_InAsset"})
+        EXPECT_EQ(Preferences::GetString(name), shipped.at(name)) << name;
 }
 
 TEST_F(LimitsTest, ASmallArchiveCannotFillTheMemory) {
