@@ -192,7 +192,7 @@ std::string LevelText(std::string_view map, const char* patch = "{}") {
 }
 
 TEST_F(LevelFileTest, WhatCanBePlayedIsAcceptedAndWhatCannotIsRefused) {
-    const auto shots = [](int count) { return [count] { return count; }; };
+    const auto shots = [](int count) { return [count](int number) { return number == 7 ? count : 0; }; };
     // The launcher takes the board's colours, and the level table gives the shots.
     const LevelInfo level = LevelJson::Read(
         "7.json", LevelText("R B", R"({"NumBubbles": 0, "AvailableColors": {"$values": []}})"), shots(25));

@@ -146,7 +146,7 @@ void ContentCheck::CheckBundles(const fs::path& content) {
         if (file.bundle == BundleName::kLevels ? number.has_value()
                                                : file.bundle == BundleName::kTables && isSpecialStage) {
             const TableShots& table = isSpecialStage ? specialStageShots : levelShots;
-            Corvalis::LevelJson::Read(file.path, file.text, [&] { return table.Of(*number); });
+            Corvalis::LevelJson::Read(file.path, file.text, [&](int level) { return table.Of(level); });
         } else if (file.bundle == BundleName::kTables && TableNamed(name)) {
             ReadTable(name, ParseForeignObject(file.path, file.text).Root());
         }

@@ -44,7 +44,7 @@ std::optional<std::string> ReadBuiltIn(const std::string& path) {
     return text;
 }
 
-/// The shots that the level table gives a level, or 0.
+/// The shots that the level table gives a level, or 0. Special stages have a table of their own.
 int TableShots(int levelNum) {
     const LevelBasic* row = levelNum >= LevelInfo::kFirstSpecialStage
                                 ? EventLevelBasicInfoMgr::Get()->GetInfo(levelNum)
@@ -52,13 +52,11 @@ int TableShots(int levelNum) {
     return row ? std::max(row->bubbleCount, 0) : 0;
 }
 
-std::shared_ptr<LevelInfo> ParseOrReport(int levelNum, const std::string& path,
-                                         const std::optional<std::string>& text, std::string* problem) {
+std::shared_ptr<LevelInfo> ParseOrReport(const std::string& path, const std::optional<std::string>& text,
+                                         std::string* problem) {
     std::string trouble = MissingMessage(path);
     try {
-        if (text)
-            return FileUtils::parseJsonLevel(path + std::string(kEnding), *text,
-                                             [=] { return TableShots(levelNum); });
+        if (text) return FileUtils::parseJsonLevel(path + std::string(kEnding), *text, TableShots);
     } catch (const DataError& error) {
         trouble = error.what();
         Log::Error(trouble);
@@ -80,13 +78,13 @@ std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* p
     if (const auto downloaded = ResourceDB::GetTextData(name, shelf.bundle)) {
         try {
             return parseJsonLevel(fmt::format("Level {} of the bundle {}", name, shelf.bundle),
-                                  downloaded->text, [=] { return TableShots(levelNum); });
+                                  downloaded->text, TableShots);
         } catch (const DataError& error) {
             Log::Error(fmt::format("{}; the built-in level is played", error.what()));
         }
     }
     const std::string path = shelf.PathOf(name);
-    return ParseOrReport(levelNum, path, ReadBuiltIn(path), problem);
+    return ParseOrReport(path, ReadBuiltIn(path), problem);
 }
 
 std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
@@ -96,7 +94,7 @@ std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
 }
 
 std::shared_ptr<LevelInfo> FileUtils::parseJsonLevel(const std::string& fileName, std::string_view text,
-                                                     const std::function<int()>& tableShots) {
+                                                     const std::function<int(int)>& tableShots) {
     auto level = std::make_shared<LevelInfo>(LevelJson::Read(fileName, text, tableShots));
     std::vector<ColorBubbleType> colors = level->AvailableColors;
     ListShuffle::Shuffle(colors);
@@ -114,7 +112,7 @@ std::optional<std::string> FileUtils::LoadLocalJsonTextAsset(std::string_view le
 
 std::shared_ptr<LevelInfo> FileUtils::LoadLevel(int levelNum) {
     const std::string path = fmt::format("Levels/{0}", levelNum);
-    return ParseOrReport(levelNum, path, ReadBuiltIn(path), nullptr);
+    return ParseOrReport(path, ReadBuiltIn(path), nullptr);
 }
 
 bool FileUtils::FileExists(std::string_view path) {

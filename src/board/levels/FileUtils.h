@@ -21,7 +21,7 @@ std::shared_ptr<LevelInfo> LoadJsonLevel(int levelNum, std::string* problem = nu
 std::optional<std::string> LoadJsonTextLevel(int levelNum);
 /// Reads a level's text and draws its colour order. Throws a DataError when the text is refused.
 std::shared_ptr<LevelInfo> parseJsonLevel(const std::string& fileName, std::string_view text,
-                                          const std::function<int()>& tableShots = {});
+                                          const std::function<int(int)>& tableShots = {});
 
 /// The built-in copy alone.
 std::optional<std::string> LoadLocalJsonTextAsset(int levelNum);

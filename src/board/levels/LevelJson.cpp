@@ -263,11 +263,12 @@ private:
 
 }  // namespace
 
-LevelInfo Read(const std::string& fileName, std::string_view text, const std::function<int()>& tableShots) {
+LevelInfo Read(const std::string& fileName, std::string_view text,
+               const std::function<int(int)>& tableShots) {
     const Document document = Document::Parse(fileName, text);
     LevelInfo level;
     Reader::Value(level, document.Root());
-    if (level.NumBubbles == 0 && (!tableShots || tableShots() <= 0))
+    if (level.NumBubbles == 0 && (!tableShots || tableShots(level.Number) <= 0))
         document.Root().Fail("NumBubbles is 0, and the level table gives the level no bubbleCount");
     if (level.ShowRow == 0) level.ShowRow = LevelInfo::kDefaultShowRow;
     return level;

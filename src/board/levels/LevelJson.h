@@ -19,9 +19,10 @@ inline constexpr int kMaxRows = 500;
 inline constexpr int kMaxShots = 9999;
 
 /// Throws a DataError, naming `fileName` and the place, for a text that is not a playable level. A level
-/// whose `NumBubbles` is 0 plays with the level table's shots, which `tableShots` gives (0 for none).
+/// whose `NumBubbles` is 0 plays with the shots that the level table gives its `Number`, which `tableShots`
+/// tells (0 for none).
 LevelInfo Read(const std::string& fileName, std::string_view text,
-               const std::function<int()>& tableShots = {});
+               const std::function<int(int)>& tableShots = {});
 std::string Write(const LevelInfo& level, bool indented = true);
 
 /// A tile record's fields, with its class name under "kind".
