@@ -119,11 +119,11 @@ TEST(BadInputTest, TheBundlerRefusesWhatTheGameWouldWithTheFileAndThePlace) {
     put("etc/Data/TutorialPopInfo.json", *Resources::Read("etc/Data/TutorialPopInfo.json"));
     put("etc/LevelBasicInfo.json", R"({"info": [{"lv": 7, "bubbleCount": 20}]})");
     put("etc/notes/Readme.txt", "Nobody reads this.");
-    put("bubble_json_level/7.json", LevelText(R"({"NumBubbles": 0})"));
+    put("bubble_json_level/7.json", LevelText(R"({"Number": 7, "NumBubbles": 0})"));
     ASSERT_NO_THROW(ContentCheck::CheckBundles(content.Path()));
 
     const std::pair<const char*, std::string> refused[] = {
-        {"bubble_json_level/8.json", LevelText(R"({"NumBubbles": 0})")},
+        {"bubble_json_level/8.json", LevelText(R"({"Number": 8, "NumBubbles": 0})")},
         {"etc/100001.json", LevelText(R"({"Rows": 7})")},
         {"etc/Data/DailyBonus.json", R"({"info": [{"day": 1}, {"day": -1}]})"},
         {"etc/BoxInfo.json", "{\"info\": ["},

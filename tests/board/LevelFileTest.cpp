@@ -195,7 +195,8 @@ TEST_F(LevelFileTest, WhatCanBePlayedIsAcceptedAndWhatCannotIsRefused) {
     const auto shots = [](int count) { return [count](int number) { return number == 7 ? count : 0; }; };
     // The launcher takes the board's colours, and the level table gives the shots.
     const LevelInfo level = LevelJson::Read(
-        "7.json", LevelText("R B", R"({"NumBubbles": 0, "AvailableColors": {"$values": []}})"), shots(25));
+        "7.json", LevelText("R B", R"({"Number": 7, "NumBubbles": 0, "AvailableColors": {"$values": []}})"),
+        shots(25));
     EXPECT_EQ(level.NumBubbles, 0);
     EXPECT_THAT(level.AvailableColors, IsEmpty());
     EXPECT_NO_THROW(LevelJson::Read("7.json", LevelText("R B", R"({"AvailableColors": null})")));
@@ -205,7 +206,8 @@ TEST_F(LevelFileTest, WhatCanBePlayedIsAcceptedAndWhatCannotIsRefused) {
         int tableShots;
         const char* message;
     } refused[] = {
-        {LevelText("R B", R"({"NumBubbles": 0})"), 0, "NumBubbles is 0, and the level table"},
+        {LevelText("R B", R"({"Number": 7, "NumBubbles": 0})"), 0, "NumBubbles is 0, and the level table"},
+        {LevelText("R B", R"({"Number": 8, "NumBubbles": 0})"), 25, "NumBubbles is 0, and the level table"},
         {LevelText("R B", R"({"NumBubbles": -1})"), 25, "NumBubbles is -1"},
         {LevelText("colors R\n\n1 B", R"({"AvailableColors": {"$values": [21]}})"), 0,
          "random cells need one"},
