@@ -31,11 +31,12 @@ ColorBubbleType SingleColorOf(ColorBubbleType color) {
 }  // namespace
 
 void BubbleFactory::PreLevelInitialize(LevelInfo& levelInfo) {
-    if (!ColorOrder::IsStored()) {
+    std::optional<std::vector<ColorBubbleType>> stored = ColorOrder::Read();
+    if (!stored) {
         ListShuffle::Shuffle(levelInfo.AvailableColors);
         ColorOrder::Store(levelInfo.AvailableColors);
     }
-    availableColors = ColorOrder::Read();
+    availableColors = stored ? *std::move(stored) : levelInfo.AvailableColors;
     std::erase(availableColors, ColorBubbleType::NONE);
 }
 

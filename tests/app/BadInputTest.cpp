@@ -1,18 +1,35 @@
 // The smallest forms of what the fuzzer has found, and their kin.
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/content/BundlePacker.h"
+#include "backend/content/ResourceDB.h"
 #include "backend/records/RecordJson.h"
 #include "backend/records/UserInfo.h"
+#include "backend/tables/GameInfoInAssetMgr.h"
+#include "backend/tables/LevelBasicInfoMgr.h"
+#include "bundler/ContentCheck.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TemporaryFolder.h"
 #include "fuzz/FuzzTarget.h"
+#include "ingame/tutorial/TutorialPopInfo.h"
+#include "levelc/LevelMap.h"
+#include "liveops/daily/DailyBonusMgr.h"
+#include "liveops/hunts/CollectItemInfoMgr.h"
+#include "liveops/pass/PremiumPassMgr.h"
+#include "liveops/rewards/GiftBoxInfoMgr.h"
+#include "liveops/wheels/WheelTables.h"
+#include "platform/Preferences.h"
 #include "platform/codecs/Zip.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 namespace {
@@ -43,6 +60,14 @@ TEST(BadInputTest, TheFuzzerStartsFromInputThatIsAccepted) {
     }
 }
 
+TEST(BadInputTest, EveryShippedTableIsAcceptedWhole) {
+    const Json tables = Json::parse(kTablesTarget.Seeds().front());
+    // Its row with the stage -1 comes after the fortieth.
+    EXPECT_EQ(tables["TutorialPopInfo"], Json::parse(*Resources::Read("etc/Data/TutorialPopInfo.json")));
+    for (const auto& [name, table] : tables.items())
+        EXPECT_EQ(kTablesTarget.Refusal(Json{{name, table}}.dump()), "") << name;
+}
+
 TEST(BadInputTest, WhatCouldNotBePlayedWithIsRefusedByName) {
     const char* player = R"({"next_level": 5})";
     const Case cases[] = {
@@ -55,6 +80,8 @@ TEST(BadInputTest, WhatCouldNotBePlayedWithIsRefusedByName) {
         {kReplyTarget, LoginReply(player, R"({"gameConfig": {"BonusScore": 2147483647}})"), "BonusScore"},
         {kTablesTarget, R"({"DailyBonus": {"info": [{"rewards": [{"amount": -5}]}]}})", "amount"},
         {kTablesTarget, R"({"PremiumPassInfo": {"info": [{"level": 2147483647}]}})", "level"},
+        {kTablesTarget, R"({"TutorialPopInfo": {"info": [{"stage": -2}]}})", "stage"},
+        {kTablesTarget, R"({"BoxInfo": {"info": [{"rewards": [{"percent": 101}]}]}})", "percent"},
     };
     for (const Case& bad : cases)
         EXPECT_THAT(bad.target.Refusal(bad.input), HasSubstr(bad.says)) << bad.input;
@@ -76,6 +103,43 @@ TEST(BadInputTest, WhatIsOddButAcceptedCanBePlayedWith) {
     }
 }
 
+/// A level file made from a map, with a JSON merge patch applied.
+std::string LevelText(const char* patch) {
+    Json level = Json::parse(LevelMap::Compile("R B B\n B R"));
+    level.merge_patch(Json::parse(patch));
+    return level.dump();
+}
+
+TEST(BadInputTest, TheBundlerRefusesWhatTheGameWouldWithTheFileAndThePlace) {
+    const TemporaryFolder content;
+    const auto put = [&](const std::string& path, std::string_view text) {
+        fs::create_directories((content.Path() / path).parent_path());
+        Files::WriteAtomically(content.Path() / path, text);
+    };
+    put("etc/Data/TutorialPopInfo.json", *Resources::Read("etc/Data/TutorialPopInfo.json"));
+    put("etc/LevelBasicInfo.json", R"({"info": [{"lv": 7, "bubbleCount": 20}]})");
+    put("etc/notes/Readme.txt", "Nobody reads this.");
+    put("bubble_json_level/7.json", LevelText(R"({"Number": 7, "NumBubbles": 0})"));
+    ASSERT_NO_THROW(ContentCheck::CheckBundles(content.Path()));
+
+    const std::pair<const char*, std::string> refused[] = {
+        {"bubble_json_level/8.json", LevelText(R"({"Number": 8, "NumBubbles": 0})")},
+        {"etc/100001.json", LevelText(R"({"Rows": 7})")},
+        {"etc/Data/DailyBonus.json", R"({"info": [{"day": 1}, {"day": -1}]})"},
+        {"etc/BoxInfo.json", "{\"info\": ["},
+    };
+    const char* says[] = {"bubble_json_level/8.json: NumBubbles is 0", "etc/100001.json: Tiles has 2 rows",
+                          "etc/Data/DailyBonus.json: info[1].day: expected a number from 0",
+                          "etc/BoxInfo.json: "};
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        const auto& [path, text] = refused[i];
+        put(path, text);
+        EXPECT_THAT([&] { ContentCheck::CheckBundles(content.Path()); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(says[i])));
+        fs::remove(content.Path() / path);
+    }
+}
+
 using LimitsTest = EngineTest;
 
 TEST_F(LimitsTest, ARecordLosesOnlyTheNumbersThatAreImpossible) {
@@ -91,6 +155,33 @@ TEST_F(LimitsTest, ARecordLosesOnlyTheNumbersThatAreImpossible) {
     EXPECT_EQ(user.num_boosters.at("Bomb"), 0);
     EXPECT_EQ(user.num_boosters.at("Undo"), UserInfo::kNotGiven);
     EXPECT_THAT(logged, testing::Contains(HasSubstr("next_level cannot be 0")));
+}
+
+TEST_F(LimitsTest, EveryShippedTableIsTakenWholeFromABundle) {
+    const TemporaryFolder work;
+    std::map<std::string, std::string> shipped;
+    for (const std::string& path : Resources::List("etc/Data/", ".json")) {
+        const std::string name = fs::path(path).filename();
+        shipped[name] = *Resources::Read(path + ".json");
+        fs::create_directories(work.Path() / "content/etc");
+        Files::WriteAtomically(work.Path() / "content/etc" / (name + ".json"), shipped[name]);
+    }
+    PackBundles({work.Path() / "content", work.Path() / "site"});
+    ResourceDB::Download((work.Path() / "site" / BundleControls::kArea).string());
+    ASSERT_TRUE(ResourceDB::IsLoadedAssets());
+
+    // Each table that comes from a bundle, read by its own manager. A copy that is accepted is saved.
+    EXPECT_TRUE(Corvalis::TutorialPopInfo::Load());
+    EXPECT_TRUE(LevelBasicInfoMgr::Get()->Load() && EventLevelBasicInfoMgr::Get()->Load());
+    EXPECT_TRUE(DailyBonusMgr::Get()->Load() && PremiumPassMgr::Get()->Load() &&
+                GiftBoxInfoMgr::Get()->Load());
+    EXPECT_TRUE(CollectItemInfoMgr::Get()->Load() && BubbleRouletteInfoMgr::Get()->Load());
+    EXPECT_TRUE(GameInfoInAssetMgr::Get()->GetInfo().has_value());
+    // The prize wheel's table, RouletteInfo, is always the built-in one.
+    for (const char* name :
+         {"TutorialPopInfo", "LevelBasicInfo", "EventLevelBasicInfo", "DailyBonus", "PremiumPassInfo",
+          "BoxInfo", "CollectItemInfo", "BubbleRouletteInfo", "GameInf_InAsset"})
+        EXPECT_EQ(Preferences::GetString(name), shipped.at(name)) << name;
 }
 
 TEST_F(LimitsTest, ASmallArchiveCannotFillTheMemory) {

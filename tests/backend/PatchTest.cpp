@@ -214,4 +214,22 @@ TEST_F(PatchTest, AssetsAreLookedUpByShortNameFromALocalSite) {
     EXPECT_EQ(text, "{}");
 }
 
+TEST_F(PatchTest, ANameLookedUpAsTwoTypesIsFoundAsEach) {
+    Author("art/Pipe.json", R"({"children": [{"name": "Patched"}]})");
+    Author("art/Pipe.png", Texture(5, 4).EncodePng());
+    PackBundles(options);
+    Restart();
+    ResourceDB::Download(options.site / "bundle");
+    StepUntil(ResourceDB::IsLoadedAssets);
+
+    EXPECT_EQ(ResourceDB::GetPrefabInBundle<Texture>("Pipe", "art")->Width(), 5);
+    EXPECT_FALSE(ResourceDB::IsPreLoadingPrefab("Pipe"));
+    const auto prefab = ResourceDB::GetPrefabInBundle("Pipe");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(ResourceDB::GetPrefabInBundle<Template>("Pipe", "art"), prefab);
+    EXPECT_EQ(ResourceDB::GetPrefabInBundle<Texture>("Pipe", "art")->Width(), 5);
+    ResourceDB::ClearAssetCache();
+    EXPECT_FALSE(ResourceDB::IsPreLoadingPrefab("Pipe"));
+}
+
 }  // namespace

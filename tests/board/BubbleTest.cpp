@@ -83,7 +83,7 @@ TEST_F(BubbleTest, AReturningBubbleLeavesItsSuccessorInTheCell) {
 
 TEST_F(BubbleTest, RandomCellsTakeTheStoredOrderAndWrap) {
     Build("colors R G B\n1 2 3 4 ?");
-    const std::vector<ColorBubbleType> order = ColorOrder::Read();
+    const std::vector<ColorBubbleType> order = ColorOrder::Read().value();
     for (int column = 0; column < 4; ++column) EXPECT_EQ(At<ColorBubble>(0, column).Type, order[column % 3]);
     EXPECT_THAT(order, Contains(At<ColorBubble>(0, 4).Type));
 }

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/content/BundlePacker.h"
+#include "backend/content/ResourceDB.h"
 #include "board/BoardTest.h"
 #include "board/KindIcons.h"
 #include "board/levels/LevelJson.h"
 #include "engine/core/TemporaryFolder.h"
 #include "platform/Folders.h"
+#include "platform/Preferences.h"
 
 namespace Corvalis {
 namespace {
@@ -155,7 +158,7 @@ TEST_F(LevelFileTest, LoadingFindsEachLevelsOwnFileAndExplainsAFailure) {
     ASSERT_TRUE(special);
     EXPECT_EQ(special->ShowRow, 10);
     EXPECT_THAT(special->AvailableColors, ElementsAre(Blue, Green, Pink));
-    EXPECT_THAT(ColorOrder::Read(), UnorderedElementsAre(Blue, Green, Pink));
+    EXPECT_THAT(ColorOrder::Read(), Optional(UnorderedElementsAre(Blue, Green, Pink)));
 
     std::string problem;
     EXPECT_FALSE(FileUtils::LoadJsonLevel(9001, &problem));
@@ -179,6 +182,95 @@ TEST_F(LevelFileTest, EveryShippedLevelLoadsUnderItsNumber) {
         }
     }
     EXPECT_GE(count, 10);
+}
+
+/// A level file made from a map, with a JSON merge patch applied.
+std::string LevelText(std::string_view map, const char* patch = "{}") {
+    Json level = Json::parse(LevelMap::Compile(map));
+    level.merge_patch(Json::parse(patch));
+    return level.dump();
+}
+
+TEST_F(LevelFileTest, WhatCanBePlayedIsAcceptedAndWhatCannotIsRefused) {
+    const auto shots = [](int count) { return [count](int number) { return number == 7 ? count : 0; }; };
+    // The launcher takes the board's colours, and the level table gives the shots.
+    const LevelInfo level = LevelJson::Read(
+        "7.json", LevelText("R B", R"({"Number": 7, "NumBubbles": 0, "AvailableColors": {"$values": []}})"),
+        shots(25));
+    EXPECT_EQ(level.NumBubbles, 0);
+    EXPECT_THAT(level.AvailableColors, IsEmpty());
+    EXPECT_NO_THROW(LevelJson::Read("7.json", LevelText("R B", R"({"AvailableColors": null})")));
+
+    const struct {
+        std::string text;
+        int tableShots;
+        const char* message;
+    } refused[] = {
+        {LevelText("R B", R"({"Number": 7, "NumBubbles": 0})"), 0, "NumBubbles is 0, and the level table"},
+        {LevelText("R B", R"({"Number": 8, "NumBubbles": 0})"), 25, "NumBubbles is 0, and the level table"},
+        {LevelText("R B", R"({"NumBubbles": -1})"), 25, "NumBubbles is -1"},
+        {LevelText("colors R\n\n1 B", R"({"AvailableColors": {"$values": [21]}})"), 0,
+         "random cells need one"},
+        {LevelText("colors R\n\n? B", R"({"AvailableColors": null})"), 0, "random cells need one"},
+        {LevelText("R B",
+                   fmt::format(R"({{"AvailableColors": {}}})", Json(std::vector(101, 0)).dump()).c_str()),
+         0, "AvailableColors has 101 entries"},
+    };
+    for (const auto& bad : refused) {
+        EXPECT_THAT(ErrorOf<DataError>([&] { LevelJson::Read("7.json", bad.text, shots(bad.tableShots)); }),
+                    HasSubstr(bad.message))
+            << bad.text;
+    }
+}
+
+TEST_F(LevelFileTest, AStoredColourOrderIsUsedOnlyWhenItIsOne) {
+    const LevelInfo level = LevelJson::Read("x", LevelText("colors R B\n\n1 2"));
+    const auto drawn = [&] {
+        LevelInfo copy = level;
+        factory.PreLevelInitialize(copy);
+        return ColorOrder::Read();
+    };
+    ColorOrder::Store({Yellow, Yellow});
+    EXPECT_THAT(drawn(), Optional(ElementsAre(Yellow, Yellow)));
+
+    const std::pair<const char*, int> damaged[] = {{"num_available_colors", -1},
+                                                   {"num_available_colors", 2'000'000'000},
+                                                   {"available_colors_1", 22},
+                                                   {"available_colors_1", -5}};
+    for (const auto& [key, value] : damaged) {
+        ColorOrder::Store({Yellow, Yellow});
+        Preferences::SetInt(key, value);
+        EXPECT_THAT(drawn(), Optional(UnorderedElementsAre(Blue, Red))) << key << " " << value;
+    }
+    Preferences::SetInt("num_available_colors", 2'000'000'000);
+    ColorOrder::Forget();
+    EXPECT_FALSE(ColorOrder::IsStored());
+}
+
+TEST_F(LevelFileTest, ARefusedDownloadedLevelGivesWayToTheBuiltInOne) {
+    const TemporaryFolder work;
+    const auto put = [&](const std::string& path, std::string_view text) {
+        std::filesystem::create_directories((work.Path() / "content" / path).parent_path());
+        std::ofstream(work.Path() / "content" / path) << text;
+    };
+    put("bubble_json_level/1.json", LevelText("R B", R"({"Number": 1, "Rows": 7})"));
+    put("bubble_json_level/2.json", LevelText("R R B", R"({"Number": 2, "NumBubbles": 0})"));
+    put("etc/LevelBasicInfo.json", R"({"info": [{"lv": 2, "bubbleCount": 25}]})");
+    PackBundles({work.Path() / "content", work.Path() / "site"});
+    ResourceDB::Download((work.Path() / "site" / BundleControls::kArea).string());
+    ASSERT_TRUE(ResourceDB::IsLoadedAssets());
+
+    std::string problem;
+    const auto builtIn = FileUtils::LoadJsonLevel(1, &problem);
+    ASSERT_TRUE(builtIn) << problem;
+    EXPECT_EQ(LevelJson::Write(*builtIn),
+              LevelJson::Write(LevelJson::Read("x", *FileUtils::LoadLocalJsonTextAsset(1))));
+    EXPECT_THAT(logged, Contains(AllOf(HasSubstr("Level 1 of the bundle bubble_json_level"),
+                                       HasSubstr("Tiles has 1 rows, but Rows is 7"),
+                                       HasSubstr("the built-in level is played"))));
+    const auto downloaded = FileUtils::LoadJsonLevel(2, &problem);
+    ASSERT_TRUE(downloaded) << problem;
+    EXPECT_EQ(downloaded->Columns, 3);
 }
 
 TEST_F(LevelFileTest, DefaultStarsGrowWithTheLevelsNumber) {

@@ -12,23 +12,15 @@
 #include "backend/content/BundlePacker.h"
 #include "backend/content/ResourceDB.h"
 #include "backend/records/RecordJson.h"
-#include "backend/tables/GameInfoInAssetMgr.h"
-#include "backend/tables/LevelBasicInfo.h"
-#include "backend/tables/TableLimits.h"
 #include "board/levels/LevelJson.h"
+#include "bundler/ContentCheck.h"
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemporaryFolder.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Tour.h"
-#include "ingame/tutorial/TutorialPopInfo.h"
 #include "levelc/LevelMap.h"
-#include "liveops/daily/DailyBonusMgr.h"
-#include "liveops/hunts/CollectItemInfoMgr.h"
-#include "liveops/pass/PremiumPassMgr.h"
-#include "liveops/rewards/GiftBoxInfoMgr.h"
-#include "liveops/wheels/WheelTables.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/storage/Files.h"
 #include "play/launcher/PlayerBubbles.h"
@@ -86,43 +78,17 @@ void PlayLevel(const std::string& input) {
 
 constexpr std::string_view kTableFolder = "etc/Data/";
 
+/// Every shipped table, whole.
 std::vector<std::string> TableSeeds() {
-    constexpr size_t kMostRows = 40;
     Json tables;
-    for (const std::string& path : Resources::List(kTableFolder, ".json")) {
-        Json& table = tables[path.substr(kTableFolder.size())] =
-            Json::parse(*Resources::Read(path + ".json"));
-        if (table.contains("info") && table["info"].size() > kMostRows)
-            table["info"].get_ref<Json::array_t&>().resize(kMostRows);
-    }
+    for (const std::string& path : Resources::List(kTableFolder, ".json"))
+        tables[path.substr(kTableFolder.size())] = Json::parse(*Resources::Read(path + ".json"));
     return {tables.dump()};
-}
-
-template <class Table>
-void ReadTable(const Document& tables, std::string_view name) {
-    const auto table = tables.Root().Find(name);
-    if (!table) return;
-    CheckTableLimits(*table);
-    table->As<Table>();
-}
-
-template <class Manager>
-void ReadTableOf(const Document& tables) {
-    ReadTable<typename decltype(Manager::data)::value_type>(tables, Manager::kTable);
 }
 
 void ReadTables(const std::string& input) {
     const Document tables = ParseForeignObject("The tables", input);
-    ReadTableOf<RouletteMgr>(tables);
-    ReadTableOf<BubbleRouletteInfoMgr>(tables);
-    ReadTableOf<PremiumPassMgr>(tables);
-    ReadTableOf<DailyBonusMgr>(tables);
-    ReadTableOf<CollectItemInfoMgr>(tables);
-    ReadTableOf<GiftBoxInfoMgr>(tables);
-    ReadTable<GameInf_InAsset>(tables, "GameInf_InAsset");
-    ReadTable<LevelBasicInfo>(tables, "LevelBasicInfo");
-    ReadTable<LevelBasicInfo>(tables, "EventLevelBasicInfo");
-    ReadTable<RowTable<tutorialInfo>>(tables, "TutorialPopInfo");
+    for (const auto& [name, table] : tables.Root().Members()) ContentCheck::ReadTable(name, table);
 }
 
 void PlayTables(const std::string& input) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "backend/content/BundlePacker.h"
+#include "bundler/ContentCheck.h"
 
 int main(int count, char** arguments) try {
     PackOptions options;
@@ -15,6 +16,7 @@ int main(int count, char** arguments) try {
     command.add_flag("--clear-caches", options.clearsCaches, "Have every device fetch all bundles anew");
     CLI11_PARSE(command, count, arguments);
 
+    ContentCheck::CheckBundles(options.content);
     const BundleControls controls = PackBundles(options);
     fmt::print("Content build {}\n", controls.build);
     for (const BundleContent& bundle : controls.bundleContents) {

@@ -4,6 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/data/Data.h"
 
+void ResourceDB::SetIsLoadedAssets(bool isLoaded) {
+    if (const auto self = Get()) self->patcher_.SetLoaded(isLoaded);
+}
+
+void ResourceDB::Clear() {
+    if (!AssetBundleManager::isDestroyed()) Registry().Clear();
+}
+
 bool ResourceDB::IsPreparedAssets(const std::string& assetName) {
     if (!IsLoadedAssets()) {
         Qel::LogWarning("Assets Was not prepared!!! = " + assetName);
@@ -28,28 +36,28 @@ std::shared_ptr<Texture> ResourceDB::GetTextureData(const std::string& assetName
 }
 
 std::shared_ptr<Template> ResourceDB::GetPrefabInBundle(const std::string& assetName) {
-    if (IsPreLoadingPrefab(assetName)) return Cached<Template>(assetName);
-    return Remember(assetName, GetPrefabInBundle<Template>(assetName));
+    if (IsPreLoadingPrefab(assetName)) return Cache().Find<Template>(assetName);
+    return Cache().Remember(assetName, GetPrefabInBundle<Template>(assetName));
 }
 
 void ResourceDB::GetPrefabAsyncInBundle(const std::string& name, NamedAssetHandler<Template> onLoad) {
-    if (auto cached = Cached<Template>(name)) return CallIfSet(onLoad, name, cached);
+    if (auto cached = Cache().Find<Template>(name)) return CallIfSet(onLoad, name, cached);
     if (!IsPreparedAssets(name)) return CallIfSet(onLoad, name, nullptr);
     Registry().GetAssetDataAsync<Template>(name, [name, onLoad](std::shared_ptr<Template> prefab) {
         CallIfSet(onLoad, name, prefab);
-        Get()->ms_CacheResource[name] = prefab;
+        Cache().Replace(name, std::move(prefab));
     });
 }
 
 std::shared_ptr<Template> ResourceDB::GetResource(const std::string& path) {
-    if (ms_CacheResource.contains(path)) return Cached<Template>(path);
+    if (Cache().Has<Template>(path)) return Cache().Find<Template>(path);
     if (m_isUseResourceInAsset) {
         const size_t slash = path.rfind('/');
         const std::string shortName = slash == 0 ? path : path.substr(slash + 1);
         if (auto patched = GetPrefabInBundle(shortName)) return patched;
         Qel::LogWarning("Can`t find in asset : " + shortName);
     }
-    if (Template(path).Exists()) return Remember(path, std::make_shared<Template>(path));
+    if (Template(path).Exists()) return Cache().Remember(path, std::make_shared<Template>(path));
     Qel::LogWarning("prefab == null " + path);
     return nullptr;
 }

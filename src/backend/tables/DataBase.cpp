@@ -2,7 +2,6 @@
 
 #include "backend/content/ResourceDB.h"
 #include "backend/records/RecordJson.h"
-#include "backend/tables/TableLimits.h"
 #include "engine/core/Log.h"
 #include "foundation/util/Qel_Utill.h"
 #include "platform/Preferences.h"
@@ -24,11 +23,7 @@ bool Succeeds(const std::function<void()>& reading, LogLevel levelOfFailure) {
 void DataBase::ReadFreshest(const std::string& name, bool trustsSavedCopy,
                             const std::function<void(const Data&)>& read) {
     const auto readCopy = [&](const char* origin, const std::string& text) {
-        const auto checkAndRead = [&] {
-            const Document table = ParseForeignObject(origin + name, text);
-            CheckTableLimits(table.Root());
-            read(table.Root());
-        };
+        const auto checkAndRead = [&] { read(ParseForeignObject(origin + name, text).Root()); };
         return Succeeds(checkAndRead, LogLevel::Error);
     };
 

@@ -6,11 +6,15 @@
 
 #include "engine/data/Description.h"
 
+/// Far above any number that a table holds, and low enough that sums of them do not overflow. Each row type
+/// gives the limits of its own numbers in its `Describe`, most of them from 0 to this.
+inline constexpr int kLargestTableNumber = 1'000'000;
+
 /// The base of every table's root.
 struct dataBase {
     int ver = 0;
 
-    void Describe(Description& d) { d.Field("ver", ver); }
+    void Describe(Description& d) { d.Field("ver", ver).Within(0, kLargestTableNumber); }
 };
 
 /// Loads the designers' tables. Once the content is patched, a table comes from the bundle "etc", or else

@@ -16,10 +16,10 @@ struct LevelBasic {
     int bubbleCount = -1;
 
     void Describe(Description& d) {
-        d.Field("lv", lv);
+        d.Field("lv", lv).Within(0, kLargestTableNumber);
         d.Field("rewardBox", rewardBox);
-        d.Field("difficulty", difficulty);
-        d.Field("bubbleCount", bubbleCount);
+        d.Field("difficulty", difficulty).Within(0, kLargestTableNumber);
+        d.Field("bubbleCount", bubbleCount).Within(-1, kLargestTableNumber);
     }
 };
 

@@ -1,8 +1,11 @@
 #include "board/levels/FileUtils.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "backend/content/ResourceDB.h"
+#include "backend/tables/LevelBasicInfoMgr.h"
 #include "board/grid/ListShuffle.h"
 #include "board/levels/LevelJson.h"
 #include "engine/core/Log.h"
@@ -41,11 +44,19 @@ std::optional<std::string> ReadBuiltIn(const std::string& path) {
     return text;
 }
 
+/// The shots that the level table gives a level, or 0. Special stages have a table of their own.
+int TableShots(int levelNum) {
+    const LevelBasic* row = levelNum >= LevelInfo::kFirstSpecialStage
+                                ? EventLevelBasicInfoMgr::Get()->GetInfo(levelNum)
+                                : LevelBasicInfoMgr::Get()->GetInfo_(levelNum);
+    return row ? std::max(row->bubbleCount, 0) : 0;
+}
+
 std::shared_ptr<LevelInfo> ParseOrReport(const std::string& path, const std::optional<std::string>& text,
                                          std::string* problem) {
     std::string trouble = MissingMessage(path);
     try {
-        if (text) return FileUtils::parseJsonLevel(path + std::string(kEnding), *text);
+        if (text) return FileUtils::parseJsonLevel(path + std::string(kEnding), *text, TableShots);
     } catch (const DataError& error) {
         trouble = error.what();
         Log::Error(trouble);
@@ -61,8 +72,19 @@ std::string ColorKey(int index) {
 }  // namespace
 
 std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* problem) {
-    return ParseOrReport(ShelfOf(levelNum).PathOf(std::to_string(levelNum)), LoadJsonTextLevel(levelNum),
-                         problem);
+    const Shelf& shelf = ShelfOf(levelNum);
+    const std::string name = std::to_string(levelNum);
+    // A downloaded level that is refused gives way to the one that came with the game.
+    if (const auto downloaded = ResourceDB::GetTextData(name, shelf.bundle)) {
+        try {
+            return parseJsonLevel(fmt::format("Level {} of the bundle {}", name, shelf.bundle),
+                                  downloaded->text, TableShots);
+        } catch (const DataError& error) {
+            Log::Error(fmt::format("{}; the built-in level is played", error.what()));
+        }
+    }
+    const std::string path = shelf.PathOf(name);
+    return ParseOrReport(path, ReadBuiltIn(path), problem);
 }
 
 std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
@@ -71,8 +93,9 @@ std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
     return downloaded ? downloaded->text : ReadBuiltIn(ShelfOf(levelNum).PathOf(name));
 }
 
-std::shared_ptr<LevelInfo> FileUtils::parseJsonLevel(const std::string& fileName, std::string_view text) {
-    auto level = std::make_shared<LevelInfo>(LevelJson::Read(fileName, text));
+std::shared_ptr<LevelInfo> FileUtils::parseJsonLevel(const std::string& fileName, std::string_view text,
+                                                     const std::function<int(int)>& tableShots) {
+    auto level = std::make_shared<LevelInfo>(LevelJson::Read(fileName, text, tableShots));
     std::vector<ColorBubbleType> colors = level->AvailableColors;
     ListShuffle::Shuffle(colors);
     ColorOrder::Store(colors);
@@ -116,15 +139,29 @@ void ColorOrder::Store(const std::vector<ColorBubbleType>& colors) {
         Preferences::SetInt(ColorKey(i), static_cast<int>(colors[i]));
 }
 
-std::vector<ColorBubbleType> ColorOrder::Read() {
+std::optional<std::vector<ColorBubbleType>> ColorOrder::Read() {
+    if (!IsStored()) return std::nullopt;
+    const int count = Preferences::GetInt(kColorCountKey);
+    if (count < 0 || count > LevelInfo::kMostAvailableColors) {
+        Log::Warning(fmt::format("{} is {}, and must be from 0 to {}", kColorCountKey, count,
+                                 LevelInfo::kMostAvailableColors));
+        return std::nullopt;
+    }
     std::vector<ColorBubbleType> colors;
-    for (int i = 0; i < Preferences::GetInt(kColorCountKey); ++i)
-        colors.push_back(ColorBubbleType{Preferences::GetInt(ColorKey(i))});
+    for (int i = 0; i < count; ++i) {
+        const int color = Preferences::GetInt(ColorKey(i), -1);
+        if (color < 0 || color > static_cast<int>(ColorBubbleType::NONE)) {
+            Log::Warning(fmt::format("{} is {}, which is no colour", ColorKey(i), color));
+            return std::nullopt;
+        }
+        colors.push_back(ColorBubbleType{color});
+    }
     return colors;
 }
 
 void ColorOrder::Forget() {
-    for (int i = 0; i < Preferences::GetInt(kColorCountKey); ++i) Preferences::DeleteKey(ColorKey(i));
+    const int count = std::clamp(Preferences::GetInt(kColorCountKey), 0, LevelInfo::kMostAvailableColors);
+    for (int i = 0; i < count; ++i) Preferences::DeleteKey(ColorKey(i));
     Preferences::DeleteKey(kColorCountKey);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace Corvalis {
 
-/// Finds and loads level files: downloaded content first, then the copy that comes with the game.
+/// Finds and loads level files: downloaded content first, then the copy that comes with the game, which is
+/// also played when the downloaded one is refused.
 namespace FileUtils {
 
 /// Null when there is no such level or its file is refused; `problem` then says why, naming the file and the
@@ -18,7 +20,8 @@ namespace FileUtils {
 std::shared_ptr<LevelInfo> LoadJsonLevel(int levelNum, std::string* problem = nullptr);
 std::optional<std::string> LoadJsonTextLevel(int levelNum);
 /// Reads a level's text and draws its colour order. Throws a DataError when the text is refused.
-std::shared_ptr<LevelInfo> parseJsonLevel(const std::string& fileName, std::string_view text);
+std::shared_ptr<LevelInfo> parseJsonLevel(const std::string& fileName, std::string_view text,
+                                          const std::function<int(int)>& tableShots = {});
 
 /// The built-in copy alone.
 std::optional<std::string> LoadLocalJsonTextAsset(int levelNum);
@@ -37,7 +40,8 @@ namespace ColorOrder {
 
 bool IsStored();
 void Store(const std::vector<ColorBubbleType>& colors);
-std::vector<ColorBubbleType> Read();
+/// Null when there is none, or when what is stored is not a level's colours (which is logged).
+std::optional<std::vector<ColorBubbleType>> Read();
 void Forget();
 
 }  // namespace ColorOrder

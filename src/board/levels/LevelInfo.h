@@ -19,6 +19,8 @@ struct LevelInfo {
     static constexpr int kDefaultShowRow = 10;
     static constexpr int kDefaultColumns = 11;
     static constexpr int kFirstSpecialStage = 100001;
+    /// Far more than a level needs; a colour may be named more than once, to come up more often.
+    static constexpr int kMostAvailableColors = 100;
 
     int Number = 0;
     int Rows = 0;

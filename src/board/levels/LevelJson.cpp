@@ -177,7 +177,8 @@ void Check(const LevelInfo& level, const Data& data) {
     CheckRange(data, "Rows", level.Rows, 1, kMaxRows);
     CheckRange(data, "Columns", level.Columns, kMinColumns, kMaxColumns);
     CheckRange(data, "ShowRow", level.ShowRow, 0, kMaxRows);
-    CheckRange(data, "NumBubbles", level.NumBubbles, 1, kMaxShots);
+    // 0 takes the level table's shots, which Read checks.
+    CheckRange(data, "NumBubbles", level.NumBubbles, 0, kMaxShots);
     if (std::ssize(level.Tiles) < level.Rows)
         data.Fail(fmt::format("Tiles has {} rows, but Rows is {}", level.Tiles.size(), level.Rows));
     for (int row = 0; row < level.Rows; ++row) {
@@ -186,8 +187,17 @@ void Check(const LevelInfo& level, const Data& data) {
             data["Tiles"].Fail(
                 fmt::format("row {} has {} cells, and needs {}", row, cells, level.RowWidth(row)));
     }
-    if (std::ranges::count(level.AvailableColors, ColorBubbleType::NONE) == std::ssize(level.AvailableColors))
-        data.Fail("AvailableColors names no colour");
+    if (std::ssize(level.AvailableColors) > LevelInfo::kMostAvailableColors)
+        data.Fail(fmt::format("AvailableColors has {} entries, and may have {}", level.AvailableColors.size(),
+                              LevelInfo::kMostAvailableColors));
+    // Without colours the launcher takes those on the board, but a random cell has nothing to take.
+    const bool namesAColor =
+        std::ranges::count(level.AvailableColors, ColorBubbleType::NONE) < std::ssize(level.AvailableColors);
+    const auto isRandom = [](const TileInfo* tile) {
+        return dynamic_cast<const RandomBubbleTileInfo*>(tile);
+    };
+    if (!namesAColor && std::ranges::any_of(level.AllTiles(), isRandom))
+        data.Fail("AvailableColors names no colour, and the random cells need one");
     for (const int color : level.ReserveColorBubType)
         CheckRange(data, "a colour of ReserveColorBubType", color, -1,
                    static_cast<int>(ColorBubbleType::NONE) - 1);
@@ -253,10 +263,13 @@ private:
 
 }  // namespace
 
-LevelInfo Read(const std::string& fileName, std::string_view text) {
+LevelInfo Read(const std::string& fileName, std::string_view text,
+               const std::function<int(int)>& tableShots) {
     const Document document = Document::Parse(fileName, text);
     LevelInfo level;
     Reader::Value(level, document.Root());
+    if (level.NumBubbles == 0 && (!tableShots || tableShots(level.Number) <= 0))
+        document.Root().Fail("NumBubbles is 0, and the level table gives the level no bubbleCount");
     if (level.ShowRow == 0) level.ShowRow = LevelInfo::kDefaultShowRow;
     return level;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,11 @@ inline constexpr int kMaxColumns = 32;
 inline constexpr int kMaxRows = 500;
 inline constexpr int kMaxShots = 9999;
 
-/// Throws a DataError, naming `fileName` and the place, for a text that is not a playable level.
-LevelInfo Read(const std::string& fileName, std::string_view text);
+/// Throws a DataError, naming `fileName` and the place, for a text that is not a playable level. A level
+/// whose `NumBubbles` is 0 plays with the shots that the level table gives its `Number`, which `tableShots`
+/// tells (0 for none).
+LevelInfo Read(const std::string& fileName, std::string_view text,
+               const std::function<int(int)>& tableShots = {});
 std::string Write(const LevelInfo& level, bool indented = true);
 
 /// A tile record's fields, with its class name under "kind".

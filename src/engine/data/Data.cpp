@@ -26,6 +26,29 @@ std::optional<std::string> PlaceOf(const Json& target, const Json& from) {
     return std::nullopt;
 }
 
+/// Whether lists and objects lie more than kMaxDepth deep. One pass over the text, which need not be JSON:
+/// wherever it is, the parser stops no deeper than this counts.
+bool IsNestedTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool isInText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isInText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                isInText = false;
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Data::IsNull() const {
@@ -123,12 +146,10 @@ Document::Document(std::string name, Json root)
     : name_(std::move(name)), root_(std::make_shared<const Json>(std::move(root))) {}
 
 Document Document::Parse(std::string name, std::string_view text) {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw DataError(name + ": nested too deeply");
-        return true;
-    };
+    // The parser's own callback could limit the depth, but it costs time in the square of a list's length.
+    if (IsNestedTooDeeply(text)) throw DataError(name + ": nested too deeply");
     try {
-        return {name, Json::parse(text, limitDepth)};
+        return {name, Json::parse(text)};
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw DataError(fmt::format("{}: {}", name, message.substr(message.find("] ") + 2)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,15 @@ public:
         std::string_view name;
         void* address;
         const FieldType* type;
+        /// The numbers that a file may give it, or each of its elements; Read refuses the others.
+        int64_t lowest = INT64_MIN;
+        int64_t highest = INT64_MAX;
+
+        FieldEntry& Within(int64_t min, int64_t max) {
+            lowest = min;
+            highest = max;
+            return *this;
+        }
 
         /// The field itself, when it is a T.
         template <class T>
@@ -66,9 +76,10 @@ public:
         return description;
     }
 
+    /// `.Within(min, max)` after it limits the numbers that are read into it.
     template <class T>
-    void Field(std::string_view name, T& field) {
-        fields_.push_back({name, &field, &FieldTypeOf<T>()});
+    FieldEntry& Field(std::string_view name, T& field) {
+        return fields_.emplace_back(FieldEntry{name, &field, &FieldTypeOf<T>()});
     }
 
     template <class Self, class Base, class Result>

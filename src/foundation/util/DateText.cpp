@@ -18,6 +18,7 @@ std::string DateToText(DateTime date) {
 std::optional<DateTime> TryParseDate(std::string_view text) {
     enum Group {
         kFirst = 1,
+        kSeparator,
         kSecond,
         kThird,
         kHour,
@@ -28,7 +29,7 @@ std::optional<DateTime> TryParseDate(std::string_view text) {
         kZoneHour,
         kZoneMinute
     };
-    static const std::regex kForm(R"(\s*(\d{1,4})[-/.](\d\d?)[-/.](\d{1,4}))"
+    static const std::regex kForm(R"(\s*(\d{1,4})([-/.])(\d\d?)[-/.](\d{1,4}))"
                                   R"((?:[ T](\d\d?):(\d\d)(?::(\d\d)(?:\.\d+)?)?(?: ?([AP])M)?)"
                                   R"((?:Z|([-+])(\d\d):?(\d\d))?)?\s*)");
     constexpr size_t kLongest = 64;
@@ -39,8 +40,11 @@ std::optional<DateTime> TryParseDate(std::string_view text) {
 
     const bool isYearFirst = parts[kFirst].length() == 4;
     if (parts[kThird].length() == 3 || isYearFirst == (parts[kThird].length() == 4)) return std::nullopt;
-    const year_month_day date = isYearFirst ? year(number(kFirst)) / number(kSecond) / number(kThird)
-                                            : year(number(kThird)) / number(kFirst) / number(kSecond);
+    // "3/2/2026" is written month first, but "02.03.2026" day first.
+    const bool isDayFirst = !isYearFirst && parts[kSeparator] == ".";
+    const year_month_day date = isYearFirst  ? year(number(kFirst)) / number(kSecond) / number(kThird)
+                                : isDayFirst ? year(number(kThird)) / number(kSecond) / number(kFirst)
+                                             : year(number(kThird)) / number(kFirst) / number(kSecond);
     const int hour =
         parts[kHalf].matched ? number(kHour) % 12 + (parts[kHalf] == "P" ? 12 : 0) : number(kHour);
     if (!date.ok() || hour > 23 || number(kMinute) > 59 || number(kSeconds) > 59) return std::nullopt;

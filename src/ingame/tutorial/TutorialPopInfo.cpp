@@ -31,7 +31,8 @@ const tutorialInfo* FindRow(const Value& value, Field field) {
 }  // namespace
 
 void tutorialInfo::Describe(Description& d) {
-    d.Field("stage", stage);
+    // -1 for a page that is looked up by its title alone.
+    d.Field("stage", stage).Within(-1, kLargestTableNumber);
     d.Field("title", title);
     d.Field("desc", desc);
     d.Field("img", img);

@@ -14,8 +14,8 @@ int RunId(const SrvEvent& event) {
 }  // namespace
 
 void CollectRewardInfo::Describe(Description& d) {
-    d.Field("level", level);
-    d.Field("count", count);
+    d.Field("level", level).Within(0, kLargestTableNumber);
+    d.Field("count", count).Within(0, kLargestTableNumber);
     d.Field("reward_box", reward_box);
 }
 

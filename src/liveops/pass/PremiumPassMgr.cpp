@@ -41,8 +41,8 @@ void StartLadderAgain(UserInfo& user) {
 }  // namespace
 
 void PremiumPassLevel::Describe(Description& d) {
-    d.Field("level", level);
-    d.Field("count", count);
+    d.Field("level", level).Within(0, kLargestTableNumber);
+    d.Field("count", count).Within(0, kLargestTableNumber);
     d.Field("pre_rewards", pre_rewards);
     d.Field("free_rewards", free_rewards);
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 
 void RewardDim::Describe(Description& d) {
-    d.Field("percent", percent);
+    d.Field("percent", percent).Within(0, kCertain);
     d.Field("rewards", rewards);
 }
 
@@ -29,7 +29,8 @@ const RewardDim* BoxGradeInfo::OutcomeOf(int roll) {
 
 RewardDim GiftBoxInfoMgr::GetRandomInfo(std::string_view boxType) {
     BoxGradeInfo* box = GetInfo(boxType);
-    if (const RewardDim* outcome = box ? box->OutcomeOf(Random::Rules().Range(0, 100)) : nullptr)
+    if (const RewardDim* outcome =
+            box ? box->OutcomeOf(Random::Rules().Range(0, RewardDim::kCertain)) : nullptr)
         return *outcome;
     Log::Error(fmt::format("BoxInfo has nothing for the box \"{}\"", boxType));
     return {};

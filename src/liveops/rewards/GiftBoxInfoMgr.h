@@ -8,7 +8,9 @@
 
 /// One outcome of a gift box.
 struct RewardDim {
-    /// Its weight out of 100.
+    static constexpr int kCertain = 100;
+
+    /// Its weight out of kCertain.
     int percent = 0;
     std::vector<Reward> rewards;
 

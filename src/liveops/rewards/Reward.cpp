@@ -1,5 +1,6 @@
 #include "liveops/rewards/Reward.h"
 
+#include "backend/tables/DataBase.h"
 #include "engine/data/Description.h"
 
 namespace {
@@ -36,11 +37,11 @@ Look LookOf(std::string_view type) {
 
 void Reward::Describe(Description& d) {
     d.Field("type", type);
-    d.Field("amount", amount);
+    d.Field("amount", amount).Within(0, kLargestTableNumber);
 }
 
 void DailyBonus::Describe(Description& d) {
-    d.Field("day", day);
+    d.Field("day", day).Within(0, kLargestTableNumber);
     d.Field("rewards", rewards);
 }
 

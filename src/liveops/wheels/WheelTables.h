@@ -4,8 +4,10 @@
 #include "liveops/TableMgr.h"
 #include "liveops/rewards/Reward.h"
 
-/// A wedge's chance, out of 100.
+/// A wedge's chance, out of kCertain.
 struct WheelPiece {
+    static constexpr int kCertain = 100;
+
     float percent = 0;
     /// The sum of the chances up to and including this one.
     float accPercent = 0;
@@ -31,7 +33,7 @@ using BubbleRouletteInfo = RowTable<BubbleRoulettePiece>;
 template <class Manager, class Piece>
 class WheelTableMgr : public TableMgr<Manager, Piece> {
 public:
-    static constexpr int kCertain = 100;
+    static constexpr int kCertain = WheelPiece::kCertain;
 
     int GetRandomIndex() { return IndexForDraw(Random::Rules().Range(0, kCertain)); }
 

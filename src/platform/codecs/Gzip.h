@@ -7,7 +7,8 @@
 namespace Gzip {
 
 std::string Deflate(std::string_view bytes);
-/// Throws on a stream that is corrupt or ends early.
+/// Reads every member, one after another. Throws on a stream that is corrupt, ends early or is followed by
+/// anything but another member.
 std::string Inflate(std::string_view compressed);
 
 }  // namespace Gzip

@@ -27,10 +27,11 @@ TEST_F(UtilityTest, CountdownTexts) {
 
 TEST_F(UtilityTest, DatesAreReadInSeveralFormsAndWrittenInOne) {
     for (const char* text : {"2026-03-02 13:05:00", "2026/3/2 13:05", "2026-03-02T13:05:00.250Z",
-                             "2026-03-02T22:05:00+09:00", "3/2/2026 1:05:00 PM"}) {
+                             "2026-03-02T22:05:00+09:00", "3/2/2026 1:05:00 PM", "02.03.2026 13:05"}) {
         EXPECT_EQ(DateToText(Qel_Utill::DateTimeParser(text)), "2026-03-02 13:05:00") << text;
     }
-    for (const char* text : {"", "soon", "2026-02-30", "2026-03-02 24:00", "26-03-02", "2026-03-2026"}) {
+    for (const char* text :
+         {"", "soon", "2026-02-30", "2026-03-02 24:00", "26-03-02", "2026-03-2026", "30.02.2026"}) {
         EXPECT_FALSE(TryParseDate(text)) << text;
     }
     EXPECT_EQ(Utils::DateToTimeStamp(Qel_Utill::DateTimeParser("1970-01-01 09:01")), 60);

@@ -1,14 +1,16 @@
-#include <algorithm>
+#include "backend/content/ContentPatcher.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "backend/content/ResourceDB.h"
+#include "backend/content/AssetBundleManager.h"
 #include "backend/records/RecordJson.h"
 #include "backend/server/WebConnector.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/scene/Component.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/net/WebText.h"
 #include "platform/Preferences.h"
@@ -63,66 +65,35 @@ void GiveUp() {
 
 }  // namespace
 
-void ResourceDB::Download(const std::string& baseUrl) {
-    ResourceDB& self = *Get();
-    if (baseUrl.empty() || std::exchange(self.startDowndLoad, true)) return;
-    self.downBaseUrl = baseUrl + BundleControls::kFolder;
-    self.progress_ = {};
-    self.patch_ = self.StartRoutine(self.Patch());
+void ContentPatcher::Download(const std::string& baseUrl) {
+    if (baseUrl.empty() || std::exchange(startDowndLoad, true)) return;
+    downBaseUrl = baseUrl + BundleControls::kFolder;
+    progress_ = {};
+    patch_ = owner_.StartRoutine(Patch());
 }
 
-bool ResourceDB::IsPatching() {
-    return !isDestroyed() && Get()->patch_.IsRunning();
-}
-
-bool ResourceDB::IsLoadedAssets() {
-    return !isDestroyed() && Get()->loadedAssets;
-}
-
-void ResourceDB::SetIsLoadedAssets(bool isLoaded) {
-    if (const auto self = Get()) self->loadedAssets = isLoaded;
-}
-
-float ResourceDB::LoadingPrgs() {
-    const Progress& progress = Get()->progress_;
-    if (progress.maxValue == 0) return IsLoadedAssets() ? 1 : 0;
-    return std::clamp((progress.curValue - 1 + progress.DataPrgs) / progress.maxValue, 0.0f, 1.0f);
-}
-
-std::string ResourceDB::LoadingPrgsPage() {
-    return fmt::format("{} / {}", Get()->progress_.curValue, Get()->progress_.maxValue);
-}
-
-bool ResourceDB::isLoadedAssetBundle(const std::string& bundleName, bool checkVer) {
+bool ContentPatcher::isLoadedAssetBundle(const std::string& bundleName, bool checkVer) {
     const BundleContent* bundle = InForce(bundleName);
     return bundle && (!checkVer || bundle->IsCached());
 }
 
-Routine ResourceDB::DownLoadOneAssetBundle(std::string bundleName, std::function<void(float)> onProgress,
-                                           Action timeOutProcess) {
-    const BundleContent* bundle = InForce(bundleName);
-    if (!bundle) co_return;
-    Qel::LogFormat("{} : {}", bundleName, bundle->version);
-    co_await LoadBundle(*bundle, onProgress, timeOutProcess != nullptr);
-    Qel::Log("loaded : " + bundleName);
-}
-
-void ResourceDB::ClearFlag() {
-    Get()->loadedAssets = Get()->startDowndLoad = false;
-}
-
-void ResourceDB::CacheClear() {
-    SetIsLoadedAssets(false);
+void ContentPatcher::CacheClear() {
+    loadedAssets = false;
     Preferences::DeleteKey(kSavedControlsKey);
-    Clear();
+    if (!AssetBundleManager::isDestroyed()) AssetBundleManager::Get()->Clear();
     BundleCache::Clear();
 }
 
-void ResourceDB::Clear() {
-    if (!AssetBundleManager::isDestroyed()) Registry().Clear();
+Routine ContentPatcher::DownLoadOneAssetBundle(std::string bundleName, std::function<void(float)> onProgress,
+                                               bool canTimeOut) {
+    const BundleContent* bundle = InForce(bundleName);
+    if (!bundle) co_return;
+    Qel::LogFormat("{} : {}", bundleName, bundle->version);
+    co_await LoadBundle(*bundle, onProgress, canTimeOut);
+    Qel::Log("loaded : " + bundleName);
 }
 
-Routine ResourceDB::Patch() {
+Routine ContentPatcher::Patch() {
     Qel::Log("InitAssetAndDownload start");
     if (!loadedAssets) {
         // Without a usable control file the patch stops for the rest of this run.
@@ -144,7 +115,7 @@ Routine ResourceDB::Patch() {
     if (!progress_.wwwError.empty()) QelEventManager::dispatchEvent(EventId::kPatchFailed);
 }
 
-Routine ResourceDB::ReadControlFile() {
+Routine ContentPatcher::ReadControlFile() {
     Qel::Log("read bundle contents file!");
     const std::string address = GetUrl(BundleControls::kFileName);
     bundleStr.reset();
@@ -162,7 +133,7 @@ Routine ResourceDB::ReadControlFile() {
     }
 }
 
-bool ResourceDB::ParseControlFile() {
+bool ContentPatcher::ParseControlFile() {
     try {
         AssetBundleManager::bundleControls =
             RecordFromText<BundleControls>(BundleControls::kFileName, *bundleStr);
@@ -176,11 +147,11 @@ bool ResourceDB::ParseControlFile() {
     }
 }
 
-Routine ResourceDB::LoadBundles(std::vector<BundleContent> bundles) {
+Routine ContentPatcher::LoadBundles(std::vector<BundleContent> bundles) {
     progress_.curValue = 1;
     progress_.maxValue = static_cast<int>(bundles.size());
     for (const BundleContent& bundle : bundles) {
-        progress_.message = fmt::format("KEY_DataLoading({} )", LoadingPrgsPage());
+        progress_.message = fmt::format("KEY_DataLoading({} )", progress_.Page());
         Qel::Log(bundle.bundleName + (bundle.IsCached() ? " is cached!" : " must download!"));
         Qel::LogFormat("{} : {}", bundle.bundleName, bundle.version);
         co_await LoadBundle(bundle, {}, false);
@@ -188,8 +159,10 @@ Routine ResourceDB::LoadBundles(std::vector<BundleContent> bundles) {
     }
 }
 
-Routine ResourceDB::LoadBundle(BundleContent bundle, std::function<void(float)> onProgress, bool canTimeOut) {
-    if (Registry().IsContains(bundle.bundleName)) {
+Routine ContentPatcher::LoadBundle(BundleContent bundle, std::function<void(float)> onProgress,
+                                   bool canTimeOut) {
+    AssetBundleManager& registry = *AssetBundleManager::Get();
+    if (registry.IsContains(bundle.bundleName)) {
         ++progress_.curValue;
         co_return;
     }
@@ -214,13 +187,13 @@ Routine ResourceDB::LoadBundle(BundleContent bundle, std::function<void(float)> 
     }
 
     Qel::Log("LOADED = " + bundle.bundleName);
-    Registry().AddBundle(bundle.bundleName, request.Bundle());
+    registry.AddBundle(bundle.bundleName, request.Bundle());
     CallIfSet(onProgress, 1.0f);
     progress_.DataPrgs = 0;
     ++progress_.curValue;
 }
 
-void ResourceDB::CompletePatch() {
+void ContentPatcher::CompletePatch() {
     if (!AssetBundleManager::bundleControls) return;
     Preferences::SetInt(kSavedBuildKey, AssetBundleManager::bundleControls->build);
     Preferences::SetString(kSavedControlsKey, *std::exchange(bundleStr, std::nullopt));
