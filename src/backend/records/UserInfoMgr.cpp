@@ -18,7 +18,7 @@ struct Records {
     bool isLoaded = false;
 };
 Global<Records> records;
-const ResetHook reset{[] { UserInfoMgr::isRecvLogin = false; }};
+const ResetHook reset{[] { UserInfoMgr::isRecvLogin = UserInfoMgr::hasLoggedIn = false; }};
 
 Records& LoadedRecords() {
     if (!records->isLoaded) UserInfoMgr::loadLocal();
@@ -127,7 +127,7 @@ void UserInfoMgr::AddItemUserInfo(std::string_view type, int amount, bool save) 
         CoinsSystem::ShowCoinUpdateStop(true);
         CoinsSystem::BuyCoins(amount, false);
     } else if (int* count = BoosterCount(UserInfo(), type)) {
-        *count = std::max(*count, 0) + amount;
+        UserInfo::WithFirstFree(*count) += amount;
     }
     if (save) saveLocal();
 }
