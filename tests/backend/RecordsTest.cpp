@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "backend/economy/CoinsSystem.h"
+#include "backend/records/Cooldown.h"
 #include "backend/records/RecordJson.h"
 #include "backend/records/UserInfoMgr.h"
 #include "foundation/util/DateText.h"
@@ -99,8 +100,11 @@ TEST_F(RecordsTest, ItemsAreGrantedInFull) {
     for (const char* type : {"Gold", "RainbowJolt", "Undo", "Bomb", "Bomb", "box1"})
         UserInfoMgr::AddItemUserInfo(type, 2, false);
     EXPECT_EQ(User().num_coins, 52);
-    EXPECT_THAT(User().num_starting_boosters, UnorderedElementsAre(Pair("Spark", 2), Pair("FlashJolt", -1)));
-    EXPECT_THAT(User().num_boosters, AllOf(SizeIs(5), IsSupersetOf({Pair("Undo", 2), Pair("Bomb", 4)})));
+    // A grant onto a count that was never given comes on top of the first free three.
+    EXPECT_THAT(User().num_starting_boosters, UnorderedElementsAre(Pair("Spark", 5), Pair("FlashJolt", -1)));
+    EXPECT_THAT(User().num_boosters, AllOf(SizeIs(5), IsSupersetOf({Pair("Undo", 5), Pair("Bomb", 4)})));
+    UserInfoMgr::AddItemUserInfo("RainbowJolt", 1, false);
+    EXPECT_EQ(User().num_starting_boosters["Spark"], 6);
 
     std::vector<int> heard;
     CoinsSystem::Subscribe({nullptr, [&](int coins) { heard.push_back(coins); }});
@@ -109,6 +113,22 @@ TEST_F(RecordsTest, ItemsAreGrantedInFull) {
     CoinsSystem::SpendCoins(500, true);
     EXPECT_THAT(heard, ElementsAre(INT32_MAX, 300, 0));
     EXPECT_EQ(Parse(Preferences::GetString(SaveKey::kRecord)).num_boosters["Bomb"], 4);
+}
+
+TEST_F(RecordsTest, AWaitThatBeganInTheFutureRunsItsOwnLengthFromNow) {
+    for (const Cooldown* wait : {&kDailyBonusWait, &kFreeSpinWait}) {
+        SCOPED_TRACE(wait->length.count());
+        std::string& start = User().*(wait->startedAt);
+        start = DateToText(UserInfo::Now() + days(365));
+        EXPECT_FALSE(wait->IsOver());
+        EXPECT_EQ(wait->End(), *TryParseDate(DateToText(UserInfo::Now())) + wait->length);
+        EXPECT_EQ(Parse(Preferences::GetString(SaveKey::kRecord)).*(wait->startedAt), start);
+
+        Clock::Skip(duration<double>(wait->length - 1s).count());
+        EXPECT_FALSE(wait->IsOver());
+        Clock::Skip(2);
+        EXPECT_TRUE(wait->IsOver());
+    }
 }
 
 TEST_F(RecordsTest, CompanionCountersLastOneWholeDate) {
