@@ -408,6 +408,7 @@ TEST_F(LocalBackendTest, EveryEventIsThereFromTheFirstLaunchOnEveryDay) {
 }
 
 TEST_F(LocalBackendTest, TheSaveIsKeptAndSeasonsFollowOneAnother) {
+    EXPECT_TRUE(Await(UserInfoMgr::load));
     UserInfoMgr::UserInfo().next_level = 8;
     EXPECT_TRUE(Await(UserInfoMgr::save));
     Restart();

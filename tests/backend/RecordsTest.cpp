@@ -1,5 +1,8 @@
 #include <chrono>
+#include <filesystem>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "backend/economy/CoinsSystem.h"
 #include "backend/records/Cooldown.h"
@@ -7,6 +10,7 @@
 #include "backend/records/UserInfoMgr.h"
 #include "foundation/util/DateText.h"
 #include "platform/Preferences.h"
+#include "platform/storage/Files.h"
 #include "support/NetworkTest.h"
 
 using namespace testing;
@@ -93,6 +97,63 @@ TEST_F(RecordsTest, AnUnreadableRecordIsKeptAside) {
         EXPECT_EQ(User().next_level, 1);
         EXPECT_EQ(Preferences::GetString(aside), text);
     }
+}
+
+TEST_F(RecordsTest, ADamagedRecordKeepsWhatCanStillBeRead) {
+    User().next_level = 30;
+    User().num_coins = 1234;
+    std::string text = User().ToJsonString();
+    // One separator damaged, and one value.
+    text.replace(text.find(R"("num_coins": 1234,)"), 18, R"("num_coins": 1234;)");
+    text.replace(text.find(R"("num_lives": -1,)"), 16, R"("num_lives": x1,)");
+    Preferences::SetString(SaveKey::kRecord, text);
+    Restart();
+    EXPECT_EQ(User().next_level, 30);
+    EXPECT_EQ(User().num_coins, 1234);
+    EXPECT_EQ(User().num_lives, UserInfo::kNotGiven);
+    EXPECT_EQ(Preferences::GetString("str_game_state_damaged"), text);
+    EXPECT_EQ(Preferences::TakeTrouble(), Preferences::Trouble::Damaged);
+
+    Preferences::SetString(SaveKey::kRecord, "{\n  nothing of a record");
+    Restart();
+    EXPECT_EQ(User().next_level, 1);
+    EXPECT_EQ(Preferences::TakeTrouble(), Preferences::Trouble::Lost);
+}
+
+/// Damages each byte of a saved store in turn, and starts on it.
+TEST_F(RecordsTest, NoDamagedByteOfTheStoreCostsTheProgress) {
+    User().next_level = 30;
+    User().num_coins = 1234;
+    User().SetLevelStar(29, 3);
+    User().num_boosters["Bomb"] = 4;
+    UserInfoMgr::saveLocal();
+    Preferences::SetInt("tutorial_done", 1);
+    Restart();
+
+    const std::filesystem::path folder = data.Path();
+    const std::filesystem::path files[] = {folder / "preferences.db", folder / "preferences.db.copy"};
+    const std::string pristine[] = {Files::Read(files[0]), Files::Read(files[1])};
+    std::vector<std::string> lost;
+    for (int damaged = 0; damaged < 2; ++damaged) {
+        for (size_t at = 0; at < pristine[damaged].size(); ++at) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                if (entry.path().filename().string().find("damaged") != std::string::npos)
+                    std::filesystem::remove(entry.path());
+            }
+            for (int file = 0; file < 2; ++file) {
+                std::string bytes = pristine[file];
+                if (file == damaged) bytes[at] ^= 1;
+                Files::WriteAtomically(files[file], bytes, false);
+            }
+            Preferences::Open(folder);
+            UserInfoMgr::initialize();
+            UserInfoMgr::loadLocal();
+            if (User().next_level != 30 || User().num_coins != 1234 || User().GetLevelStar(29) != 3 ||
+                User().num_boosters["Bomb"] != 4 || !UserInfoMgr::IsDirty())
+                lost.push_back(fmt::format("{} at {}", files[damaged].filename().string(), at));
+        }
+    }
+    EXPECT_THAT(lost, IsEmpty());
 }
 
 TEST_F(RecordsTest, ItemsAreGrantedInFull) {

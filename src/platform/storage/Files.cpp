@@ -34,7 +34,7 @@ std::string Files::Read(const fs::path& path) {
     throw std::runtime_error(path.string() + " cannot be read");
 }
 
-void Files::WriteAtomically(const fs::path& path, std::string_view contents) {
+void Files::WriteAtomically(const fs::path& path, std::string_view contents, bool mustReachDisk) {
     constexpr mode_t kReadableByAll = 0644;
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::string draft = path.string() + ".XXXXXX";
@@ -42,8 +42,8 @@ void Files::WriteAtomically(const fs::path& path, std::string_view contents) {
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), path.string());
 
     fchmod(descriptor, kReadableByAll);
-    const bool isDone =
-        WriteAll(descriptor, contents) && fsync(descriptor) == 0 && rename(draft.c_str(), path.c_str()) == 0;
+    const bool isDone = WriteAll(descriptor, contents) && (!mustReachDisk || fsync(descriptor) == 0) &&
+                        rename(draft.c_str(), path.c_str()) == 0;
     const int error = errno;
     close(descriptor);
     if (isDone) return;

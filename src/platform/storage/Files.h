@@ -10,8 +10,9 @@ namespace Files {
 std::string Read(const std::filesystem::path& path);
 
 /// Creates or replaces a file, and its folder. Whatever happens, the file is the old one or the whole new
-/// one. Throws a std::system_error that names the file.
-void WriteAtomically(const std::filesystem::path& path, std::string_view contents);
+/// one; without `mustReachDisk`, only as long as the machine does not lose power. Throws a std::system_error
+/// that names the file.
+void WriteAtomically(const std::filesystem::path& path, std::string_view contents, bool mustReachDisk = true);
 
 /// `path` itself when nothing is there, else the first of "path-2", "path-3"... that is free.
 std::filesystem::path UnusedName(const std::filesystem::path& path);
