@@ -105,6 +105,9 @@ TEST_F(PreferencesTest, AKillLeavesAWholeFrame) {
         EXPECT_EQ(Preferences::GetString("second").substr(20000),
                   std::to_string(Preferences::GetInt("first")));
         EXPECT_EQ(Preferences::TakeTrouble(), std::nullopt);
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_THAT(entry.path().filename().string(),
+                        testing::Not(testing::StartsWith("preferences.db.copy.")));
     }
 }
 

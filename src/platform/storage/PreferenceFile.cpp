@@ -102,6 +102,19 @@ std::optional<PreferenceValues> Deserialise(std::string_view text) {
     return values;
 }
 
+/// Drafts of the copy that a crash left behind; Files::WriteAtomically names them after it, with a dot and
+/// six more letters.
+void RemoveDrafts(const fs::path& copy) {
+    constexpr size_t kDraftLetters = 6;
+    const std::string prefix = copy.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(copy.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.size() == prefix.size() + kDraftLetters)
+            fs::remove(entry.path(), error);
+    }
+}
+
 std::string CheckOf(std::string_view text) {
     return fmt::format("{:08x}", crc32(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
 }
@@ -268,6 +281,7 @@ PreferenceValues PreferenceFile::Load() {
     values.erase(std::string(kCheckKey));
     if (isUnread_) return values;
 
+    RemoveDrafts(CopyPath());
     auto copy = ReadCopy(CopyPath());
     // A database that is gone while its copy is there was lost, and comes back as one that was damaged.
     if (copy && (wasDamaged_ || !existed)) {
