@@ -19,7 +19,9 @@ using Connection = PreferenceFile::Connection;
 
 /// The row that holds the check of all the others.
 constexpr std::string_view kCheckKey = "#check";
+/// The copy begins with this line, then the check of the rest on a line of its own.
 constexpr std::string_view kCopyHeading = "Quorble preferences, second copy\n";
+constexpr size_t kCheckDigits = 8;
 /// Rows that cannot be read are stepped over one at a time, up to this many.
 constexpr int kMostRowsSkipped = 1000;
 
@@ -116,7 +118,8 @@ void RemoveDrafts(const fs::path& copy) {
 }
 
 std::string CheckOf(std::string_view text) {
-    return fmt::format("{:08x}", crc32(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+    return fmt::format("{:0{}x}", crc32(0, reinterpret_cast<const Bytef*>(text.data()), text.size()),
+                       kCheckDigits);
 }
 
 /// The copy, if it is there and whole.
@@ -124,9 +127,9 @@ std::optional<PreferenceValues> ReadCopy(const fs::path& path) {
     const auto text = ReadFile(path);
     if (!text) return std::nullopt;
     std::string_view rest = *text;
-    const size_t checkEnd = kCopyHeading.size() + 9;
+    const size_t checkEnd = kCopyHeading.size() + kCheckDigits + 1;
     if (!rest.starts_with(kCopyHeading) || rest.size() < checkEnd ||
-        rest.substr(kCopyHeading.size(), 8) != CheckOf(rest.substr(checkEnd))) {
+        rest.substr(kCopyHeading.size(), kCheckDigits) != CheckOf(rest.substr(checkEnd))) {
         Log::Error(fmt::format("{} is damaged, and is not used", path.string()));
         return std::nullopt;
     }
