@@ -37,9 +37,12 @@ void WireAdverts() {
 /// On the title screen or the map, where it interrupts no game.
 void TellOfSaveTrouble() {
     if (Scenes::Current() != SceneName::kHome && Scenes::Current() != SceneName::kLobby) return;
+    using enum Preferences::Trouble;
     if (const auto trouble = Preferences::TakeTrouble()) {
-        MessageBoxPopup::Tell("Alert",
-                              trouble == Preferences::Trouble::Damaged ? "SaveDamaged" : "SaveFailing");
+        MessageBoxPopup::Tell("Alert", *trouble == Restored  ? "SaveRestored"
+                                       : *trouble == Damaged ? "SaveDamaged"
+                                       : *trouble == Lost    ? "SaveLost"
+                                                             : "SaveFailing");
     }
 }
 

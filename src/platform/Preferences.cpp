@@ -32,7 +32,7 @@ public:
         values_ = file_->Load();
         changedKeys_.clear();
         if (file_->WasDamaged()) {
-            trouble = Trouble::Damaged;
+            Report(file_->WasRestored() ? Trouble::Restored : Trouble::Damaged);
             MarkAllChanged();
         }
         Application::WorkDone().Remove(this);
@@ -66,6 +66,12 @@ public:
         values_.clear();
     }
 
+    /// The worst of what the player has not been told yet.
+    void Report(Trouble news) {
+        if (!trouble || (news != Trouble::CannotSave && (*trouble == Trouble::CannotSave || news > *trouble)))
+            trouble = news;
+    }
+
     bool mustReachDisk = false;
     std::optional<Trouble> trouble;
 
@@ -78,16 +84,27 @@ private:
     void Commit() {
         if (!file_ || changedKeys_.empty()) return;
         try {
-            file_->Write(values_, changedKeys_, mustReachDisk);
-            changedKeys_.clear();
-            mustReachDisk = isFailing_ = false;
+            Write();
         } catch (const PreferenceFile::Error& error) {
-            if (error.isDamage) MarkAllChanged();
             nextTry_ = Clock::RealNow() + kSecondsBetweenRetries;
             if (std::exchange(isFailing_, true)) return;
-            trouble = Trouble::CannotSave;
+            Report(Trouble::CannotSave);
             Log::Error(fmt::format("Progress cannot be saved at the moment: {}", error.what()));
         }
+    }
+
+    /// A file found damaged while writing has been set aside; all the values are here, and go to a new one.
+    void Write() {
+        try {
+            file_->Write(values_, changedKeys_, mustReachDisk);
+        } catch (const PreferenceFile::Error& error) {
+            if (!error.isDamage) throw;
+            Log::Error(fmt::format("{}; the values are written anew", error.what()));
+            MarkAllChanged();
+            file_->Write(values_, changedKeys_, mustReachDisk);
+        }
+        changedKeys_.clear();
+        mustReachDisk = isFailing_ = false;
     }
 
     std::optional<FolderLock> lock_;
@@ -150,11 +167,14 @@ std::optional<Trouble> Preferences::TakeTrouble() {
     return std::exchange(store->trouble, std::nullopt);
 }
 
+void Preferences::Report(Trouble trouble) {
+    store->Report(trouble);
+}
+
 void Preferences::SetAside(std::string_view key) {
     std::string aside = fmt::format("{}_damaged", key);
     for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}_damaged_{}", key, number);
     SetString(aside, GetString(key));
     DeleteKey(key);
-    store->trouble = Trouble::Damaged;
     Log::Error(fmt::format("The unreadable text is kept in the preference {}", aside));
 }

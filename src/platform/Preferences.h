@@ -28,9 +28,19 @@ void Save();
 /// running game uses that folder; any other trouble is reported, and the game goes on.
 void Open(const std::filesystem::path& folder);
 
-enum class Trouble { Damaged, CannotSave };
-/// What the player has not been told yet.
+/// From the least to the worst news about the save.
+enum class Trouble {
+    /// It was damaged, and all of it came back from its second copy.
+    Restored,
+    /// It was damaged, and only what could still be read was kept.
+    Damaged,
+    /// The player's progress could not be read at all.
+    Lost,
+    CannotSave,
+};
+/// The worst of what the player has not been told yet.
 std::optional<Trouble> TakeTrouble();
+void Report(Trouble trouble);
 /// Moves a text that its reader cannot use to a key of its own, so that nothing is saved over it.
 void SetAside(std::string_view key);
 

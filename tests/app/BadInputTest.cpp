@@ -69,15 +69,11 @@ TEST(BadInputTest, EveryShippedTableIsAcceptedWhole) {
 }
 
 TEST(BadInputTest, WhatCouldNotBePlayedWithIsRefusedByName) {
-    const char* player = R"({"next_level": 5})";
     const Case cases[] = {
         {kLevelTarget, Changed(kLevelTarget, R"({"Number": -2147483648})"), "Number"},
         {kLevelTarget, Changed(kLevelTarget, R"({"NumBubbles": 0})"), "NumBubbles"},
         {kReplyTarget, LoginReply(R"({"next_level": 0})", "{}"), "next_level"},
         {kReplyTarget, LoginReply(R"({"next_level": 1000000000})", "{}"), "next_level"},
-        {kReplyTarget, LoginReply(player, R"({"gameConfig": {"BubbleShootSpeed": 0}})"), "BubbleShootSpeed"},
-        {kReplyTarget, LoginReply(player, R"({"gameConfig": {"InitialCoins": -5}})"), "InitialCoins"},
-        {kReplyTarget, LoginReply(player, R"({"gameConfig": {"BonusScore": 2147483647}})"), "BonusScore"},
         {kTablesTarget, R"({"DailyBonus": {"info": [{"rewards": [{"amount": -5}]}]}})", "amount"},
         {kTablesTarget, R"({"PremiumPassInfo": {"info": [{"level": 2147483647}]}})", "level"},
         {kTablesTarget, R"({"TutorialPopInfo": {"info": [{"stage": -2}]}})", "stage"},
@@ -93,6 +89,8 @@ TEST(BadInputTest, WhatIsOddButAcceptedCanBePlayedWith) {
          Changed(kRecordTarget, R"({"treasurehunt_box_level": -2147483648, "next_level": -5})")},
         {kRecordTarget, Changed(kRecordTarget, R"({"next_level": 1000000000, "lastDailyRecvTime": "soon",
                                                    "vipExpireDate": "2026-02-30", "subscribed_vip": true})")},
+        {kReplyTarget, LoginReply(R"({"next_level": 5})", R"({"gameConfig": {"BubbleShootSpeed": 0,
+                                    "InitialCoins": -5, "BonusScore": 2147483647, "DropScore": "many"}})")},
         {kTablesTarget, R"({"BoxInfo": {}, "DailyBonus": {}, "PremiumPassInfo": {}, "CollectItemInfo": {},
                             "BubbleRouletteInfo": {}, "LevelBasicInfo": {}, "EventLevelBasicInfo": {}})"},
     };

@@ -69,6 +69,22 @@ TEST_F(LivesTest, TimeAwayIsCaughtUpOnOnce) {
     EXPECT_EQ(Lives(), kMax);
 }
 
+TEST_F(LivesTest, AClockSetBackWaitsNoLongerThanOneIntervalAndGivesNothing) {
+    Lives() = 1;
+    Make<CheckForFreeLives>();
+    Restart();
+    const DateTime weekBack = WallClock::UtcNow() - days(7);
+    WallClock::Simulate(weekBack);
+    const auto& checker = Make<CheckForFreeLives>();
+    EXPECT_EQ(checker.TimeLeft(), seconds(kInterval));
+    EXPECT_EQ(Lives(), 1);
+
+    Restart();
+    WallClock::Simulate(weekBack + seconds(kInterval + 1));
+    Make<CheckForFreeLives>();
+    EXPECT_EQ(Lives(), 2);
+}
+
 TEST_F(LivesTest, TheCountdownGivesLivesUntilTheyAreFull) {
     Lives() = kMax - 2;
     auto& checker = Make<CheckForFreeLives>();

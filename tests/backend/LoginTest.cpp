@@ -62,6 +62,17 @@ protected:
 
     bool Load() { return Await(UserInfoMgr::load); }
 
+    /// What isHasSocialID_DB answers.
+    std::optional<bool> Probe() {
+        std::optional<std::optional<bool>> answer;
+        UserInfoMgr::isHasSocialID_DB([&](std::optional<bool> hasRecord) { answer = hasRecord; });
+        StepUntil([&] { return answer.has_value(); });
+        return *answer;
+    }
+
+    /// Uploads follow a login that the server answered; these tests are about what comes after it.
+    static void AsAfterALogin() { UserInfoMgr::hasLoggedIn = true; }
+
     std::vector<UserInfo> TakeUploads() {
         std::vector<UserInfo> uploads;
         for (const auto& request : server.TakeRequests()) {
@@ -147,6 +158,69 @@ TEST_F(LoginTest, AFailedLoginChangesNothing) {
     }
 }
 
+TEST_F(LoginTest, NothingIsUploadedUntilALoginHasSucceeded) {
+    const Reply failures[] = {
+        {.body = LoginPacket(20), .delaySeconds = 3},
+        {LoginPacket(20), 503},
+        {Packet(0, "{not json")},
+    };
+    for (const Reply& failure : failures) {
+        SCOPED_TRACE(failure.body);
+        StartWithSave(6, true);
+        server.On(kLogin, failure);
+        EXPECT_FALSE(Load());
+        // A level won, the lobby entered, a refill of lives: all would upload after a login.
+        User().next_level = 7;
+        UserInfoMgr::SaveAndUploadIfDirty();
+        EXPECT_FALSE(Await(UserInfoMgr::save));
+        FinishRequests();
+        EXPECT_THAT(TakeUploads(), IsEmpty());
+        EXPECT_TRUE(UserInfoMgr::IsDirty());
+        EXPECT_EQ(Stored().next_level, 7);
+
+        // The next login that succeeds merges: here the server is further, and its record stays.
+        Restart();
+        server.On(kLogin, {LoginPacket(20)});
+        EXPECT_TRUE(Load());
+        EXPECT_EQ(User().next_level, 20);
+        EXPECT_THAT(TakeUploads(), IsEmpty());
+    }
+}
+
+TEST_F(LoginTest, ASaveThatWasSetAsideIsNotUploadedOverTheServersRecord) {
+    StartWithSave(6, true);
+    Preferences::SetString(SaveKey::kRecord, "null");
+    Restart();
+    server.On(kLogin, {.body = LoginPacket(6), .delaySeconds = 3});
+    EXPECT_FALSE(Load());
+    User().next_level = 2;
+    UserInfoMgr::SaveAndUploadIfDirty();
+    FinishRequests();
+    EXPECT_THAT(TakeUploads(), IsEmpty());
+
+    Restart();
+    server.On(kLogin, {LoginPacket(6)});
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(User().next_level, 6);
+}
+
+TEST_F(LoginTest, ASettingOutOfRangeKeepsItsDefaultAndTheRestOfTheLogin) {
+    StartWithSave(6, true);
+    const Json record{{"next_level", 20}, {"num_coins", kServerCoins}};
+    const Json configuration{
+        {"GameInterstitialInterval", 7},
+        {"gameConfig", {{"BubbleShootSpeed", 0}, {"NumExtraBubbles", 1e12}, {"InitialCoins", 300}}}};
+    server.On(kLogin, {Packet(0, Json{{"userInfo", record}, {"srvInfo", configuration}}.dump())});
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(User().next_level, 20);
+    EXPECT_EQ(UserInfoMgr::SrvInfo().GameInterstitialInterval, 7);
+    const GameConfiguration& settings = UserInfoMgr::SrvInfo().gameConfig;
+    EXPECT_EQ(settings.BubbleShootSpeed, GameConfiguration().BubbleShootSpeed);
+    EXPECT_EQ(settings.NumExtraBubbles, GameConfiguration().NumExtraBubbles);
+    EXPECT_EQ(settings.InitialCoins, 300);
+    EXPECT_THAT(logged, Contains(HasSubstr("BubbleShootSpeed cannot be 0")));
+}
+
 TEST_F(LoginTest, HttpsNeedsATrustedCertificate) {
     const Certificate certificate;
     WebServer secure(&certificate);
@@ -164,10 +238,12 @@ TEST_F(LoginTest, HttpsNeedsATrustedCertificate) {
 
 TEST_F(LoginTest, AnUploadThatTheServerDidNotTakeStaysDirtyAndWinsLater) {
     StartWithSave(30, true);
+    AsAfterALogin();
     for (const Reply& reply : {Reply{Packet(7)}, Reply{""}, Reply{"{}"}, Reply{Packet(0), 503}}) {
         server.On(kUpload, reply);
         EXPECT_FALSE(Await(UserInfoMgr::save)) << reply.body;
         ExpectLocalProgressIntact();
+        AsAfterALogin();
     }
     server.On(kUpload, {Packet(0)});
     server.On(kLogin, {LoginPacket(12)});
@@ -177,6 +253,7 @@ TEST_F(LoginTest, AnUploadThatTheServerDidNotTakeStaysDirtyAndWinsLater) {
 
 TEST_F(LoginTest, ASaveDuringAnUploadStaysDirty) {
     StartWithSave(29, true);
+    AsAfterALogin();
     EXPECT_TRUE(Await([](Completion done) {
         UserInfoMgr::save(done);
         User().next_level = 30;
@@ -187,6 +264,7 @@ TEST_F(LoginTest, ASaveDuringAnUploadStaysDirty) {
 
 TEST_F(LoginTest, UploadsCannotOvertakeOneAnother) {
     StartWithSave(1, true);
+    AsAfterALogin();
     server.On(kUpload, {.body = Packet(0), .delaySeconds = 0.05});
     int completed = 0;
     for (int level = 2; level <= 5; ++level) {
@@ -222,6 +300,7 @@ TEST_F(LoginTest, ProgressMadeWithoutAServerIsNotLostToOneSetLater) {
 }
 
 TEST_F(LoginTest, LevelOneIsUploadedOnlyAsAReset) {
+    AsAfterALogin();
     EXPECT_TRUE(Await(UserInfoMgr::save));
     EXPECT_TRUE(UserInfoMgr::IsDirty());
     EXPECT_THAT(TakeUploads(), IsEmpty());
@@ -248,8 +327,9 @@ TEST_F(LoginTest, ASignedInUserIsProbedForAndNamedInUploads) {
         std::optional<GamesPlatform::User> SignedInUser() const override { return {{"g-1", "Ada"}}; }
     };
     StartWithSave(5, true);
+    AsAfterALogin();
     server.On(kLogin, {LoginPacket(12)});
-    EXPECT_FALSE(Await(UserInfoMgr::isHasSocialID_DB));
+    EXPECT_EQ(Probe(), false);
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
 
     Services::Get().gamesPlatform = std::make_unique<SignedIn>();
@@ -258,9 +338,21 @@ TEST_F(LoginTest, ASignedInUserIsProbedForAndNamedInUploads) {
                 ElementsAre(AllOf(Field(&UserInfo::UID, "g-1"), Field(&UserInfo::Name, "Ada"))));
 
     Preferences::SetString(SaveKey::kGoogleId, "g-1");
-    EXPECT_TRUE(Await(UserInfoMgr::isHasSocialID_DB));
+    EXPECT_EQ(Probe(), true);
     EXPECT_EQ(server.TakeRequests().at(0).body, R"({"UID":"g-1","FID":"","DID":""})");
     EXPECT_EQ(User().next_level, 5);
+
+    // Only the server's own answer that it has no record is one; a time-out or nonsense is no answer.
+    const std::pair<Reply, std::optional<bool>> answers[] = {
+        {{Packet(1)}, false},
+        {{.body = LoginPacket(12), .delaySeconds = 3}, std::nullopt},
+        {{LoginPacket(12), 503}, std::nullopt},
+        {{Packet(0, "{not json")}, std::nullopt},
+    };
+    for (const auto& [reply, answer] : answers) {
+        server.On(kLogin, reply);
+        EXPECT_EQ(Probe(), answer) << reply.body;
+    }
 }
 
 TEST_F(LoginTest, LogsAndPathRequestsFollowTheProtocol) {
@@ -316,6 +408,7 @@ TEST_F(LocalBackendTest, EveryEventIsThereFromTheFirstLaunchOnEveryDay) {
 }
 
 TEST_F(LocalBackendTest, TheSaveIsKeptAndSeasonsFollowOneAnother) {
+    EXPECT_TRUE(Await(UserInfoMgr::load));
     UserInfoMgr::UserInfo().next_level = 8;
     EXPECT_TRUE(Await(UserInfoMgr::save));
     Restart();

@@ -1,11 +1,16 @@
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "backend/economy/CoinsSystem.h"
+#include "backend/records/Cooldown.h"
 #include "backend/records/RecordJson.h"
 #include "backend/records/UserInfoMgr.h"
 #include "foundation/util/DateText.h"
 #include "platform/Preferences.h"
+#include "platform/storage/Files.h"
 #include "support/NetworkTest.h"
 
 using namespace testing;
@@ -94,13 +99,73 @@ TEST_F(RecordsTest, AnUnreadableRecordIsKeptAside) {
     }
 }
 
+TEST_F(RecordsTest, ADamagedRecordKeepsWhatCanStillBeRead) {
+    User().next_level = 30;
+    User().num_coins = 1234;
+    std::string text = User().ToJsonString();
+    // One separator damaged, and one value.
+    text.replace(text.find(R"("num_coins": 1234,)"), 18, R"("num_coins": 1234;)");
+    text.replace(text.find(R"("num_lives": -1,)"), 16, R"("num_lives": x1,)");
+    Preferences::SetString(SaveKey::kRecord, text);
+    Restart();
+    EXPECT_EQ(User().next_level, 30);
+    EXPECT_EQ(User().num_coins, 1234);
+    EXPECT_EQ(User().num_lives, UserInfo::kNotGiven);
+    EXPECT_EQ(Preferences::GetString("str_game_state_damaged"), text);
+    EXPECT_EQ(Preferences::TakeTrouble(), Preferences::Trouble::Damaged);
+
+    Preferences::SetString(SaveKey::kRecord, "{\n  nothing of a record");
+    Restart();
+    EXPECT_EQ(User().next_level, 1);
+    EXPECT_EQ(Preferences::TakeTrouble(), Preferences::Trouble::Lost);
+}
+
+/// Damages each byte of a saved store in turn, and starts on it.
+TEST_F(RecordsTest, NoDamagedByteOfTheStoreCostsTheProgress) {
+    User().next_level = 30;
+    User().num_coins = 1234;
+    User().SetLevelStar(29, 3);
+    User().num_boosters["Bomb"] = 4;
+    UserInfoMgr::saveLocal();
+    Preferences::SetInt("tutorial_done", 1);
+    Restart();
+
+    const std::filesystem::path folder = data.Path();
+    const std::filesystem::path files[] = {folder / "preferences.db", folder / "preferences.db.copy"};
+    const std::string pristine[] = {Files::Read(files[0]), Files::Read(files[1])};
+    std::vector<std::string> lost;
+    for (int damaged = 0; damaged < 2; ++damaged) {
+        for (size_t at = 0; at < pristine[damaged].size(); ++at) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                if (entry.path().filename().string().find("damaged") != std::string::npos)
+                    std::filesystem::remove(entry.path());
+            }
+            for (int file = 0; file < 2; ++file) {
+                std::string bytes = pristine[file];
+                if (file == damaged) bytes[at] ^= 1;
+                Files::WriteAtomically(files[file], bytes, Files::Readers::Everyone, false);
+            }
+            Preferences::Open(folder);
+            UserInfoMgr::initialize();
+            UserInfoMgr::loadLocal();
+            if (User().next_level != 30 || User().num_coins != 1234 || User().GetLevelStar(29) != 3 ||
+                User().num_boosters["Bomb"] != 4 || !UserInfoMgr::IsDirty())
+                lost.push_back(fmt::format("{} at {}", files[damaged].filename().string(), at));
+        }
+    }
+    EXPECT_THAT(lost, IsEmpty());
+}
+
 TEST_F(RecordsTest, ItemsAreGrantedInFull) {
     Server().gameConfig.InitialCoins = 50;
     for (const char* type : {"Gold", "RainbowJolt", "Undo", "Bomb", "Bomb", "box1"})
         UserInfoMgr::AddItemUserInfo(type, 2, false);
     EXPECT_EQ(User().num_coins, 52);
-    EXPECT_THAT(User().num_starting_boosters, UnorderedElementsAre(Pair("Spark", 2), Pair("FlashJolt", -1)));
-    EXPECT_THAT(User().num_boosters, AllOf(SizeIs(5), IsSupersetOf({Pair("Undo", 2), Pair("Bomb", 4)})));
+    // A grant onto a count that was never given comes on top of the first free three.
+    EXPECT_THAT(User().num_starting_boosters, UnorderedElementsAre(Pair("Spark", 5), Pair("FlashJolt", -1)));
+    EXPECT_THAT(User().num_boosters, AllOf(SizeIs(5), IsSupersetOf({Pair("Undo", 5), Pair("Bomb", 4)})));
+    UserInfoMgr::AddItemUserInfo("RainbowJolt", 1, false);
+    EXPECT_EQ(User().num_starting_boosters["Spark"], 6);
 
     std::vector<int> heard;
     CoinsSystem::Subscribe({nullptr, [&](int coins) { heard.push_back(coins); }});
@@ -109,6 +174,22 @@ TEST_F(RecordsTest, ItemsAreGrantedInFull) {
     CoinsSystem::SpendCoins(500, true);
     EXPECT_THAT(heard, ElementsAre(INT32_MAX, 300, 0));
     EXPECT_EQ(Parse(Preferences::GetString(SaveKey::kRecord)).num_boosters["Bomb"], 4);
+}
+
+TEST_F(RecordsTest, AWaitThatBeganInTheFutureRunsItsOwnLengthFromNow) {
+    for (const Cooldown* wait : {&kDailyBonusWait, &kFreeSpinWait}) {
+        SCOPED_TRACE(wait->length.count());
+        std::string& start = User().*(wait->startedAt);
+        start = DateToText(UserInfo::Now() + days(365));
+        EXPECT_FALSE(wait->IsOver());
+        EXPECT_EQ(wait->End(), *TryParseDate(DateToText(UserInfo::Now())) + wait->length);
+        EXPECT_EQ(Parse(Preferences::GetString(SaveKey::kRecord)).*(wait->startedAt), start);
+
+        Clock::Skip(duration<double>(wait->length - 1s).count());
+        EXPECT_FALSE(wait->IsOver());
+        Clock::Skip(2);
+        EXPECT_TRUE(wait->IsOver());
+    }
 }
 
 TEST_F(RecordsTest, CompanionCountersLastOneWholeDate) {

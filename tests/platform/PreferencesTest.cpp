@@ -3,6 +3,7 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -104,22 +105,71 @@ TEST_F(PreferencesTest, AKillLeavesAWholeFrame) {
         EXPECT_EQ(Preferences::GetString("second").substr(20000),
                   std::to_string(Preferences::GetInt("first")));
         EXPECT_EQ(Preferences::TakeTrouble(), std::nullopt);
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_THAT(entry.path().filename().string(),
+                        testing::Not(testing::StartsWith("preferences.db.copy.")));
     }
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
-    for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndGivesWayToItsSecondCopy) {
+    Preferences::SetInt("level", 3);
+    for (const char* aside :
+         {"preferences.db.damaged", "preferences.db.damaged-2", "preferences.db.damaged-3"}) {
+        SCOPED_TRACE(aside);
+        const bool hasCopy = std::string_view(aside) != "preferences.db.damaged-3";
         engine.reset();
         const std::string rubbish = std::string(5000, '#') + aside;
         std::ofstream(file) << rubbish;
+        if (!hasCopy) fs::remove(file.string() + ".copy");
         Restart();
-        EXPECT_EQ(Preferences::TakeTrouble(), Preferences::Trouble::Damaged);
+        EXPECT_EQ(Preferences::TakeTrouble(),
+                  hasCopy ? Preferences::Trouble::Restored : Preferences::Trouble::Damaged);
         EXPECT_EQ(ReadFile(folder.Path() / aside), rubbish);
+        EXPECT_EQ(Preferences::GetInt("level"), hasCopy ? 3 : 0);
 
         Preferences::SetInt("level", 3);
         Restart();
         EXPECT_EQ(Preferences::GetInt("level"), 3);
     }
+}
+
+TEST_F(PreferencesTest, TheRowsAfterADamagedOneAreStillRead) {
+    // Enough rows for several pages, in the order of their keys.
+    constexpr int kRows = 1000;
+    for (int row = 0; row < kRows; ++row)
+        Preferences::SetString(fmt::format("k{:04}", row), fmt::format("value{:04}", row));
+    engine.reset();
+    fs::remove(file.string() + ".copy");
+    std::string bytes = ReadFile(file).value();
+    constexpr size_t kPage = 4096;
+    const auto pageOf = [&](int row) { return bytes.find(fmt::format("value{:04}", row)) / kPage * kPage; };
+    const size_t middle = pageOf(kRows / 2);
+    ASSERT_NE(middle, pageOf(0));
+    ASSERT_NE(middle, pageOf(kRows - 1));
+    bytes.replace(middle, 8, std::string(8, '\xff'));
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    Restart();
+    EXPECT_EQ(Preferences::TakeTrouble(), Preferences::Trouble::Damaged);
+    EXPECT_EQ(Preferences::GetString("k0000"), "value0000");
+    EXPECT_EQ(Preferences::GetString(fmt::format("k{:04}", kRows - 1)), fmt::format("value{:04}", kRows - 1));
+}
+
+TEST_F(PreferencesTest, AHeaderThatMakesTheFileReadOnlyIsTakenForDamage) {
+    constexpr std::streamoff kWriteVersion = 18;
+    for (int win = 1; win <= 3; ++win) {
+        Preferences::SetInt("level", win);
+        StepFrames();
+        engine.reset();
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(kWriteVersion) << '\x03';
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("level"), win);
+    }
+    Preferences::SetInt("level", 4);
+    StepFrames();
+    EXPECT_NE(Preferences::TakeTrouble(), Preferences::Trouble::CannotSave);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
 }
 
 TEST_F(PreferencesTest, WhatCanStillBeReadOfADamagedFileIsCarriedOver) {

@@ -71,7 +71,7 @@ Routine TolvaneEncMgr::GetDailyLoginWebRequest(Completion onComplete) {
     const HttpResponse& response = transfer.Response();
     if (response.IsOk()) {
         Qel::LogFormat("Post complete! RespLength:{} text:{}", response.body.size(), response.body);
-        UserInfoMgr::UserInfo().lastVaskRewardLoginDay = DateToText(UserInfo::KorNow());
+        UserInfoMgr::UserInfo().lastVaskRewardLoginDay = CompanionDateToText(UserInfo::KorNow());
     } else {
         Qel::LogFormat("{} {}", response.status, response.error);
     }

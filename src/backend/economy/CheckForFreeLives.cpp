@@ -88,11 +88,12 @@ void CheckForFreeLives::CheckLives() {
     if (AreLivesFull() || !arrival) return KeepCountdownGoing();
 
     const DateTime now = WallClock::UtcNow();
+    const int interval = std::max(KitSettings().TimeToNextLife, 1);
+    // An arrival further ahead than one interval was set while the clock was wrong; no life is that far off.
     if (*arrival > now)
-        return StartCountdown(static_cast<int>(std::min<int64_t>((*arrival - now) / 1s, INT32_MAX)));
+        return StartCountdown(static_cast<int>(std::min<int64_t>((*arrival - now) / 1s, interval)));
 
     const int64_t elapsed = (now - *arrival) / 1s;
-    const int interval = std::max(KitSettings().TimeToNextLife, 1);
     LivesSystem::SetLives(Lives() + elapsed / interval + 1);
     if (!AreLivesFull()) {
         StartCountdown(interval - static_cast<int>(elapsed % interval));

@@ -11,7 +11,7 @@ struct Cooldown {
     std::string UserInfo::*startedAt;
     std::chrono::hours length;
 
-    /// Nothing when it has never begun.
+    /// Nothing when it has never begun. A start that lies in the future is moved to now, and saved.
     std::optional<DateTime> End() const;
     /// It has never begun, or its end lies in the past.
     bool IsOver() const;

@@ -1,6 +1,20 @@
 #include "backend/records/GameConfiguration.h"
 
+#include <nlohmann/json.hpp>
+
+#include "backend/records/RecordLimits.h"
 #include "engine/data/Description.h"
+
+void GameConfiguration::Read(const Data& data) {
+    if (!data.IsObject()) data.Fail("expected an object");
+    Json usable = Json::object();
+    for (const auto& [field, value] : data.Members()) {
+        if (IsUsableSetting(field, value)) usable[std::string(field)] = value.Raw();
+    }
+    Document kept(data.Source().Name(), std::move(usable));
+    kept.ignoresUnknownFields = data.Source().ignoresUnknownFields;
+    Description::Of(*this).Read(kept.Root());
+}
 
 void GameConfiguration::Describe(Description& d) {
     d.Field("DefaultBubbleScore", DefaultBubbleScore);

@@ -1,5 +1,6 @@
 #pragma once
 
+class Data;
 class Description;
 
 /// The server's values for play and prices. The shipped ones that never change are Corvalis::KitSettings.
@@ -35,5 +36,7 @@ struct GameConfiguration {
     float OnAwakeAdWaitSec = 5;
     float MinnimumAdInterval = 30;
 
+    /// A value outside the range that its field allows keeps the default.
     void Describe(Description& d);
+    void Read(const Data& data);
 };

@@ -1,5 +1,6 @@
 #include "backend/records/RecordJson.h"
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -71,4 +72,54 @@ Document ParseForeignObject(std::string name, std::string_view text) {
     if (!document.Root().IsObject()) document.Root().Fail("expected an object");
     document.ignoresUnknownFields = true;
     return document;
+}
+
+namespace {
+
+/// Where each member of the outer object begins, in an object written with an indent of two blanks.
+std::vector<size_t> MemberStarts(std::string_view text) {
+    constexpr std::string_view kMemberStart = "\n  \"";
+    std::vector<size_t> starts;
+    for (size_t at = text.find(kMemberStart); at != std::string_view::npos;
+         at = text.find(kMemberStart, at + 1))
+        starts.push_back(at + 1);
+    return starts;
+}
+
+/// The member alone, when it reads with at most its last two characters (a separator, a brace or damage)
+/// cut off.
+std::optional<Json> ReadMember(std::string_view piece) {
+    constexpr int kMostCharactersCut = 2;
+    for (int cut = 0; cut <= kMostCharactersCut && !piece.empty(); ++cut) {
+        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back())))
+            piece.remove_suffix(1);
+        Json member = Json::parse("{" + std::string(piece) + "}", nullptr, false);
+        if (!member.is_discarded() && member.size() == 1) return member;
+        if (!piece.empty()) piece.remove_suffix(1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Document> SalvageForeignObject(std::string name, std::string_view text,
+                                             const std::function<void(const Data&)>& read) {
+    Json kept = Json::object();
+    const std::vector<size_t> starts = MemberStarts(text);
+    for (size_t index = 0; index < starts.size(); ++index) {
+        const size_t end = index + 1 < starts.size() ? starts[index + 1] : text.size();
+        auto member = ReadMember(text.substr(starts[index], end - starts[index]));
+        if (!member) continue;
+        Document alone(name, *member);
+        alone.ignoresUnknownFields = true;
+        try {
+            read(alone.Root());
+            kept.update(*member);
+        } catch (const DataError&) {
+        }
+    }
+    if (kept.empty()) return std::nullopt;
+    Document salvaged(std::move(name), std::move(kept));
+    salvaged.ignoresUnknownFields = true;
+    return salvaged;
 }

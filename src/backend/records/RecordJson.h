@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,4 +27,17 @@ Document ParseForeignObject(std::string name, std::string_view text);
 template <class Record>
 Record RecordFromText(std::string name, std::string_view text) {
     return ParseForeignObject(std::move(name), text).Root().As<Record>();
+}
+
+/// What can still be read of a damaged object as records are written, one member of the outer object a line:
+/// each member on its own, if `read` takes it alone without a DataError. Nothing when no member is left.
+std::optional<Document> SalvageForeignObject(std::string name, std::string_view text,
+                                             const std::function<void(const Data&)>& read);
+
+/// The record of the members of a damaged text that can still be read; the others keep their defaults.
+template <class Record>
+std::optional<Record> SalvageRecord(std::string name, std::string_view text) {
+    const auto kept =
+        SalvageForeignObject(std::move(name), text, [](const Data& alone) { alone.template As<Record>(); });
+    return kept ? std::optional(kept->Root().template As<Record>()) : std::nullopt;
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
-#include "backend/records/GameConfiguration.h"
 #include "backend/records/UserInfo.h"
 #include "engine/core/Log.h"
 #include "engine/data/Description.h"
@@ -37,15 +37,35 @@ void Limit(std::string_view field, int& number, int lowest) {
     number = limited;
 }
 
-void CheckSetting(std::string_view name, const Data& value) {
-    const int lowest = name == "BubbleShootSpeed" || name.starts_with("Free") ? 1 : 0;
-    const int highest = name == "BubbleShootSpeed"  ? kFastestShot
-                        : name == "NumExtraBubbles" ? kMostExtraShots
-                        : name.ends_with("Score")   ? kLargestSetting
-                                                    : kLargestCount;
-    if (value.AsDouble() < lowest || value.AsDouble() > highest)
-        value.Fail(fmt::format("expected a number from {} to {}", lowest, highest));
-}
+/// The range of each of the server's settings that play can use.
+struct SettingLimit {
+    std::string_view field;
+    double lowest;
+    double highest;
+};
+constexpr SettingLimit kSettingLimits[] = {
+    {"DefaultBubbleScore", 0, kLargestSetting},
+    {"DropScore", 0, kLargestSetting},
+    {"BonusScore", 0, kLargestSetting},
+    {"InitialCoins", 0, kLargestCount},
+    {"CircleBombBoosterAmount", 0, kLargestCount},
+    {"CircleBombBoosterPrice", 0, kLargestCount},
+    {"RainbowBoosterAmount", 0, kLargestCount},
+    {"RainbowBoosterPrice", 0, kLargestCount},
+    {"HorizontalBombBoosterAmount", 0, kLargestCount},
+    {"HorizontalBombBoosterPrice", 0, kLargestCount},
+    {"FireBallBoosterAmount", 0, kLargestCount},
+    {"FireBallBoosterPrice", 0, kLargestCount},
+    {"NumExtraBubbles", 0, kMostExtraShots},
+    {"ExtraBubblesCost", 0, kLargestCount},
+    {"MoreBubblesCost", 0, kLargestCount},
+    {"BubbleShootSpeed", 1, kFastestShot},
+    // A gauge of size 0 would give a free booster at every step.
+    {"FreeCircleBombCount", 1, kLargestCount},
+    {"FreeFireBallCount", 1, kLargestCount},
+    {"OnAwakeAdWaitSec", 0, kLargestCount},
+    {"MinnimumAdInterval", 0, kLargestCount},
+};
 
 }  // namespace
 
@@ -63,16 +83,18 @@ void KeepWithinLimits(UserInfo& user) {
     }
 }
 
-void CheckLogin(const Data& userInfo, const Data& srvInfo) {
+void CheckLogin(const Data& userInfo) {
     // The level decides between this record and the local save, so it must not be guessed at.
     if (const auto level = userInfo.Find("next_level"); level && !level->IsNull())
         level->AsInteger(1, kHighestLevel);
+}
 
-    const auto settings = srvInfo.Find("gameConfig");
-    if (!settings || settings->IsNull()) return;
-    GameConfiguration known;
-    const Description fields = Description::Of(known);
-    for (const auto& [name, value] : settings->Members()) {
-        if (fields.FindField(name) && !value.IsNull()) CheckSetting(name, value);
-    }
+bool IsUsableSetting(std::string_view field, const Data& value) {
+    const auto limit = std::ranges::find(kSettingLimits, field, &SettingLimit::field);
+    if (limit == std::end(kSettingLimits) || value.IsNull()) return true;
+    if (value.IsNumber() && value.AsDouble() >= limit->lowest && value.AsDouble() <= limit->highest)
+        return true;
+    Log::Error(fmt::format("{}: {} cannot be {}, which is not a number from {} to {}, and keeps its default",
+                           value.Source().Name(), field, value.Raw().dump(), limit->lowest, limit->highest));
+    return false;
 }

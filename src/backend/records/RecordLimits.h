@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class Data;
 struct UserInfo;
 
@@ -7,6 +9,9 @@ struct UserInfo;
 /// those that were outside. One odd number is no reason to give up the rest of a player's progress.
 void KeepWithinLimits(UserInfo& user);
 
-/// Throws a DataError when the login's record is at no possible level, or the configuration could not be
-/// played with.
-void CheckLogin(const Data& userInfo, const Data& srvInfo);
+/// Throws a DataError when the login's record is at no possible level.
+void CheckLogin(const Data& userInfo);
+
+/// Whether a value of the server's settings (GameConfiguration) lies in the range of its field, which play
+/// can use. One that does not is logged, and the field keeps its default.
+bool IsUsableSetting(std::string_view field, const Data& value);

@@ -13,12 +13,12 @@ std::string StarsKey(int level) {
     return std::to_string(level) + "_";
 }
 
-DateTime DateOrYesterday(std::string& text) {
-    if (!TryParseDate(text)) text = DateToText(UserInfo::KorNow() - days(1));
-    return *TryParseDate(text);
+CompanionTime DateOrYesterday(std::string& text) {
+    if (!TryParseCompanionDate(text)) text = CompanionDateToText(UserInfo::KorNow() - days(1));
+    return *TryParseCompanionDate(text);
 }
 
-void ClearUnlessToday(DateTime countedOn, int& counter) {
+void ClearUnlessToday(CompanionTime countedOn, int& counter) {
     if (floor<days>(countedOn) == floor<days>(UserInfo::KorNow())) return;
     counter = 0;
     UserInfoMgr::saveLocal();
@@ -26,18 +26,32 @@ void ClearUnlessToday(DateTime countedOn, int& counter) {
 
 }  // namespace
 
+std::string CompanionDateToText(CompanionTime date) {
+    return DateToText(DateTime(date.time_since_epoch()));
+}
+
+std::optional<CompanionTime> TryParseCompanionDate(std::string_view text) {
+    const auto date = TryParseDate(text);
+    return date ? std::optional(CompanionTime(date->time_since_epoch())) : std::nullopt;
+}
+
 DateTime UserInfo::Now() {
     return WallClock::UtcNow() - 5h;
 }
 
-DateTime UserInfo::KorNow() {
-    return WallClock::UtcNow() + 9h;
+CompanionTime UserInfo::KorNow() {
+    return CompanionTime((WallClock::UtcNow() + 9h).time_since_epoch());
 }
 
 bool UserInfo::isBuySeasonPass() const {
     const auto until = TryParseDate(seasonPassUntilTime);
     const auto& season = UserInfoMgr::SrvInfo().SeasonInfo;
     return until && season && *until <= season->SeasonEnd();
+}
+
+int& UserInfo::WithFirstFree(int& count) {
+    if (count < 0) count = kFirstFreeBoosters;
+    return count;
 }
 
 int UserInfo::GetLevelStar(int lv) const {
@@ -57,19 +71,19 @@ void UserInfo::ClearEventLevelInfo() {
         level_stars.erase(StarsKey(kFirstSpecialStage + stage));
 }
 
-DateTime UserInfo::LastVaskRewardLoginDay() {
+CompanionTime UserInfo::LastVaskRewardLoginDay() {
     return DateOrYesterday(lastVaskRewardLoginDay);
 }
 
-DateTime UserInfo::LastVaskRewardTime() {
-    const DateTime time = DateOrYesterday(lastVaskRewardTime);
+CompanionTime UserInfo::LastVaskRewardTime() {
+    const CompanionTime time = DateOrYesterday(lastVaskRewardTime);
     ClearUnlessToday(time, tolvaneTodayPoint);
     return time;
 }
 
-DateTime UserInfo::LastVaskAD_ViewTime() {
+CompanionTime UserInfo::LastVaskAD_ViewTime() {
     const bool wasSet = !lastVaskAD_ViewTime.empty();
-    const DateTime time = DateOrYesterday(lastVaskAD_ViewTime);
+    const CompanionTime time = DateOrYesterday(lastVaskAD_ViewTime);
     if (wasSet) ClearUnlessToday(time, tolvaneAD_Count);
     return time;
 }

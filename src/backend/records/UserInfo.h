@@ -1,13 +1,32 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/records/BasicPacketBody.h"
 #include "engine/core/Clock.h"
 
 class Data;
+
+/// The companion service's clock. Its own type keeps its dates from being set against those of the game's
+/// clock, `UserInfo::Now`, which stands fourteen hours behind it: neither compares with, nor subtracts from,
+/// the other, and each is written and read by its own functions.
+struct CompanionClock {
+    using duration = std::chrono::milliseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<CompanionClock>;
+    static constexpr bool is_steady = false;
+};
+using CompanionTime = CompanionClock::time_point;
+
+/// The same text form as the game's dates.
+std::string CompanionDateToText(CompanionTime date);
+std::optional<CompanionTime> TryParseCompanionDate(std::string_view text);
 
 struct PurchaseInfo {
     std::string ProductID;
@@ -20,6 +39,8 @@ struct PurchaseInfo {
 struct UserInfo : BasicPacketBody {
     /// A count that the player has not been given yet.
     static constexpr int kNotGiven = -1;
+    /// The jolts of each kind and the undos that a player is given before any grant.
+    static constexpr int kFirstFreeBoosters = 3;
     static constexpr int kFirstSpecialStage = 100001;
     static constexpr int kSpecialStageCount = 15;
 
@@ -103,20 +124,23 @@ struct UserInfo : BasicPacketBody {
     /// The clock of events and timers: UTC less 5 hours.
     static DateTime Now();
     /// The companion service's clock: UTC plus 9 hours.
-    static DateTime KorNow();
+    static CompanionTime KorNow();
 
     /// For good, or for as long as the player is a VIP.
     bool Remove_ad() const { return remove_ad || subscribed_vip; }
     bool isBuySeasonPass() const;
+
+    /// Gives a booster count that has not been given yet its first free amount, so that a grant adds to it.
+    static int& WithFirstFree(int& count);
 
     int GetLevelStar(int lv) const;
     void SetLevelStar(int lv, int value);
     void ClearEventLevelInfo();
 
     /// An unset date counts as yesterday, and a counter of an earlier day is cleared and saved.
-    DateTime LastVaskRewardLoginDay();
-    DateTime LastVaskRewardTime();
-    DateTime LastVaskAD_ViewTime();
+    CompanionTime LastVaskRewardLoginDay();
+    CompanionTime LastVaskRewardTime();
+    CompanionTime LastVaskAD_ViewTime();
     int TolvaneAD_Count();
     int TolvaneTodayPoint();
 

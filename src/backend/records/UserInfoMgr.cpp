@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/economy/CoinsSystem.h"
 #include "backend/records/RecordJson.h"
 #include "engine/core/Global.h"
@@ -18,24 +20,33 @@ struct Records {
     bool isLoaded = false;
 };
 Global<Records> records;
-const ResetHook reset{[] { UserInfoMgr::isRecvLogin = false; }};
+const ResetHook reset{[] { UserInfoMgr::isRecvLogin = UserInfoMgr::hasLoggedIn = false; }};
 
 Records& LoadedRecords() {
     if (!records->isLoaded) UserInfoMgr::loadLocal();
     return *records;
 }
 
+/// A text that cannot be read whole is kept aside, and gives what can still be read of it.
 template <class Record>
 bool ReadStored(std::string_view key, Record& record) {
     if (!Preferences::HasKey(key)) return false;
+    const std::string text = Preferences::GetString(key);
     try {
-        record = RecordFromText<Record>(std::string(key), Preferences::GetString(key));
+        record = RecordFromText<Record>(std::string(key), text);
         return true;
     } catch (const DataError& error) {
         Log::Error(error.what());
         Preferences::SetAside(key);
-        return false;
     }
+    auto salvaged = SalvageRecord<Record>(std::string(key), text);
+    const bool isProgress = key == SaveKey::kRecord;
+    if (salvaged || isProgress)
+        Preferences::Report(salvaged ? Preferences::Trouble::Damaged : Preferences::Trouble::Lost);
+    if (!salvaged) return false;
+    Log::Error(fmt::format("What could still be read of {} is kept", key));
+    record = std::move(*salvaged);
+    return true;
 }
 
 /// The count of a booster by the name that rewards use for it; null for any other name.
@@ -127,7 +138,7 @@ void UserInfoMgr::AddItemUserInfo(std::string_view type, int amount, bool save) 
         CoinsSystem::ShowCoinUpdateStop(true);
         CoinsSystem::BuyCoins(amount, false);
     } else if (int* count = BoosterCount(UserInfo(), type)) {
-        *count = std::max(*count, 0) + amount;
+        UserInfo::WithFirstFree(*count) += amount;
     }
     if (save) saveLocal();
 }

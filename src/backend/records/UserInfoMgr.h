@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ class UserInfoMgr {
 public:
     /// The server has delivered, or taken, this player's record.
     static inline bool isRecvLogin = false;
+    /// A login in this process has had the server's answer about this player's record. Until then nothing is
+    /// uploaded: an upload could put an old save over further progress that the server holds.
+    static inline bool hasLoggedIn = false;
 
     /// Read from the local save on first use. A login replaces their values, but references stay valid.
     static ::UserInfo& UserInfo();
@@ -50,7 +55,8 @@ public:
     static void save(Completion onComplete = {});
     /// Saves locally, then uploads only if the server lacks something.
     static void SaveAndUploadIfDirty();
-    /// Uploads. A player who has not won a level is not uploaded, which counts as success.
+    /// Uploads. A player who has not won a level is not uploaded, which counts as success. Before a login has
+    /// succeeded nothing is uploaded, which counts as failure, and the save stays dirty.
     static void SaveMyinfoNet(Completion onComplete = {});
     /// Saves and uploads even at level 1, so that the next login does not undo a reset of progress.
     static void SaveReset(Completion onComplete = {});
@@ -62,6 +68,8 @@ public:
     /// The login at start-up. A local save with changes of its own wins unless the server's record is at a
     /// higher level. False means that the game plays on with the local save.
     static void load(Completion onComplete = {});
-    /// Whether the server has a record for the stored social accounts.
-    static void isHasSocialID_DB(Completion onResult);
+    /// Whether the server has a record for the stored social accounts; nothing when it did not say, because
+    /// it could not be reached or its answer could not be read.
+    using RecordAnswer = std::function<void(std::optional<bool>)>;
+    static void isHasSocialID_DB(RecordAnswer onResult);
 };

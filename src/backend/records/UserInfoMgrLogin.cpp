@@ -6,11 +6,8 @@
 
 namespace {
 
-constexpr int kStartingUndos = 3;
-
 void GiveStartingUndos() {
-    int& undos = UserInfoMgr::UserInfo().num_boosters["Undo"];
-    if (undos == UserInfo::kNotGiven) undos = kStartingUndos;
+    UserInfo::WithFirstFree(UserInfoMgr::UserInfo().num_boosters["Undo"]);
 }
 
 BasicPacketBody& FillStoredIdentity() {
@@ -66,6 +63,7 @@ void MergeLocalSave(const Completion& onComplete) {
 void UserInfoMgr::Login(Completion onComplete) {
     const BasicPacketBody ids = FillStoredIdentity();
     WebConnector::Get()->Login(ids.UID, ids.DID, ids.FID, [onComplete](int code, const PktLogin* login) {
+        hasLoggedIn |= code == ReturnCode::kNoRecord || login;
         if (code == ReturnCode::kNoRecord) {
             return SaveMyinfoNet([onComplete](bool isCreated) {
                 isRecvLogin |= isCreated;
@@ -86,13 +84,15 @@ void UserInfoMgr::load(Completion onComplete) {
     });
 }
 
-void UserInfoMgr::isHasSocialID_DB(Completion onResult) {
+void UserInfoMgr::isHasSocialID_DB(RecordAnswer onResult) {
     const BasicPacketBody ids = FillStoredIdentity();
     if (ids.UID.empty() && ids.FID.empty()) {
         CallIfSet(onResult, false);
         return Qel::LogError("UserInfo.UID == '' && UserInfo.FID == ''");
     }
-    WebConnector::Get()->Login(ids.UID, "", ids.FID, [onResult](int, const PktLogin* login) {
-        CallIfSet(onResult, login != nullptr);
+    WebConnector::Get()->Login(ids.UID, "", ids.FID, [onResult](int code, const PktLogin* login) {
+        // Only the server's own "no record" is one; silence or nonsense says nothing about the account.
+        if (login) return CallIfSet(onResult, true);
+        CallIfSet(onResult, code == ReturnCode::kNoRecord ? std::optional(false) : std::nullopt);
     });
 }

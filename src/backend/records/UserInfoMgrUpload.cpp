@@ -58,9 +58,15 @@ private:
 
 Global<Uploader> uploader;
 
-/// While the game shuts down there is no client to send with; the local save stays dirty instead.
+/// While the game shuts down there is no client to send with, and before a login it is not known what the
+/// server holds; the local save stays dirty instead, for the next login to merge.
 void Upload(Completion onComplete) {
     if (Application::IsQuitting()) return UserInfoMgr::saveLocal();
+    if (!UserInfoMgr::hasLoggedIn) {
+        UserInfoMgr::saveLocal();
+        Qel::Log("Not uploaded before a login");
+        return CallIfSet(onComplete, false);
+    }
     uploader->Request(std::move(onComplete));
 }
 

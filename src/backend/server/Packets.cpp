@@ -10,7 +10,7 @@
 void PktLogin::Read(const Data& data) {
     // An empty object would read as a new player, and take the place of the real one.
     if (data["userInfo"].Members().empty()) data.Fail("the record is empty");
-    CheckLogin(data["userInfo"], data["srvInfo"]);
+    CheckLogin(data["userInfo"]);
     ReadValue(userInfo, data["userInfo"]);
     ReadValue(srvInfo, data["srvInfo"]);
 }

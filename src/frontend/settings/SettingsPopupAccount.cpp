@@ -25,8 +25,10 @@ bool HasGoogleAccount() {
 /// Takes over the record that the server has for the stored account, or gives it this one.
 void JoinAccount(const Action& onDone) {
     Preferences::DeleteKey(SaveKey::kFacebookId);
-    UserInfoMgr::isHasSocialID_DB([onDone](bool hasRecord) {
-        if (!hasRecord) {
+    UserInfoMgr::isHasSocialID_DB([onDone](std::optional<bool> hasRecord) {
+        // Without an answer the account's record may exist, and must not be overwritten.
+        if (!hasRecord) return onDone();
+        if (!*hasRecord) {
             UserInfoMgr::SaveMyinfoNet();
             return onDone();
         }

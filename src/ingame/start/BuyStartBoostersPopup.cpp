@@ -84,7 +84,7 @@ void BuyStartBoostersPopup::OnBuyButtonPressed() {
 void BuyStartBoostersPopup::Buy(int cost) {
     const std::string name(EnumName(boosterBubbleType));
     int& count = UserInfoMgr::UserInfo().num_starting_boosters[name];
-    count = std::max(count, 0) + GetBoosterAmount(boosterBubbleType);
+    UserInfo::WithFirstFree(count) += GetBoosterAmount(boosterBubbleType);
     // One save holds both the payment and the goods.
     CoinsSystem::SpendCoins(cost, true);
     AnalyticsMgr::LogEvent(AnalyticsEvent::kCoinUse, "StartBoosterBuy", name);

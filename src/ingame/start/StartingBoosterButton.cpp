@@ -14,10 +14,6 @@ namespace Corvalis {
 
 REGISTER_COMPONENT(StartingBoosterButton);
 
-namespace {
-constexpr int kFirstFreeJolts = 3;
-}
-
 const char* JoltTerm(CoverType jolt) {
     return jolt == CoverType::FlashJolt ? "FlashJolt" : "RainbowJolt";
 }
@@ -46,8 +42,8 @@ int& StartingBoosterButton::Count() const {
 
 void StartingBoosterButton::Initialize(CoverType type) {
     boosterBubbleType = type;
-    if (Count() == UserInfo::kNotGiven) {
-        Count() = kFirstFreeJolts;
+    if (Count() < 0) {
+        UserInfo::WithFirstFree(Count());
         UserInfoMgr::saveLocal();
     }
     UpdateAmount(Count());

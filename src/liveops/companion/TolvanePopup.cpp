@@ -37,7 +37,7 @@ void CountAdvert() {
     Statistics::CountRewardedAdvert(ADD_COUNT_TYPE::TolvaneAD);
     UserInfo& record = UserInfoMgr::UserInfo();
     record.tolvaneAD_Count = record.TolvaneAD_Count() + 1;
-    record.lastVaskAD_ViewTime = DateToText(UserInfo::KorNow());
+    record.lastVaskAD_ViewTime = CompanionDateToText(UserInfo::KorNow());
     UserInfoMgr::saveLocal();
 }
 

@@ -64,7 +64,7 @@ void GrantVip() {
     const bool isTrial = !record.used_free_trial_vip;
     // A period that is taken early begins when the running one ends.
     const auto runningEnd = record.subscribed_vip ? TryParseDate(record.vipExpireDate) : std::nullopt;
-    const DateTime start = std::max(UserInfo::KorNow(), runningEnd.value_or(DateTime{}));
+    const DateTime start = std::max(UserInfo::Now(), runningEnd.value_or(DateTime{}));
     record.vipExpireDate = DateToText(start + (isTrial ? VIPPopup::kTrial : VIPPopup::kPeriod));
     record.subscribed_vip = true;
     (isTrial ? record.used_free_trial_vip : record.remove_ad) = true;

@@ -39,15 +39,15 @@ constexpr mode_t kReadableByAll = 0644;
 constexpr mode_t kReadableByOwner = 0600;
 }  // namespace
 
-void Files::WriteAtomically(const fs::path& path, std::string_view contents, Readers readers) {
+void Files::WriteAtomically(const fs::path& path, std::string_view contents, Readers readers, bool mustReachDisk) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::string draft = path.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), path.string());
 
     fchmod(descriptor, readers == Readers::OwnerOnly ? kReadableByOwner : kReadableByAll);
-    const bool isDone =
-        WriteAll(descriptor, contents) && fsync(descriptor) == 0 && rename(draft.c_str(), path.c_str()) == 0;
+    const bool isDone = WriteAll(descriptor, contents) && (!mustReachDisk || fsync(descriptor) == 0) &&
+                        rename(draft.c_str(), path.c_str()) == 0;
     const int error = errno;
     close(descriptor);
     if (isDone) return;

@@ -13,9 +13,10 @@ std::string Read(const std::filesystem::path& path);
 enum class Readers { Everyone, OwnerOnly };
 
 /// Creates or replaces a file, and its folder. Whatever happens, the file is the old one or the whole new
-/// one. Throws a std::system_error that names the file.
+/// one; without `mustReachDisk`, only as long as the machine does not lose power. Throws a std::system_error
+/// that names the file.
 void WriteAtomically(const std::filesystem::path& path, std::string_view contents,
-                     Readers readers = Readers::Everyone);
+                     Readers readers = Readers::Everyone, bool mustReachDisk = true);
 /// Creates the file when it is missing, empty, and lets only its owner read it from now on: for a file that
 /// holds the device's identifier, which is the account's credential. False when it cannot.
 bool MakeOwnerOnly(const std::filesystem::path& path);

@@ -114,8 +114,7 @@ TEST_F(OffersTest, OffersAreGrantedAfterTheirPopupsHaveClosed) {
 
 TEST_F(OffersTest, VipIsAThreeDayTrialAndThenThirtyDays) {
     const auto daysLeft = [] {
-        return std::chrono::round<std::chrono::days>(*TryParseDate(Record().vipExpireDate) -
-                                                     UserInfo::KorNow())
+        return std::chrono::round<std::chrono::days>(*TryParseDate(Record().vipExpireDate) - UserInfo::Now())
             .count();
     };
     Show("VIPPopup");
@@ -127,7 +126,8 @@ TEST_F(OffersTest, VipIsAThreeDayTrialAndThenThirtyDays) {
     driver->Away(71 * kHour);
     Restart();
     EXPECT_TRUE(Record().Remove_ad());
-    driver->Away(24 * kHour);
+    // The period ends on the clock on which it was granted, and not fourteen hours later.
+    driver->Away(kHour + 60);
     Restart();
     EXPECT_FALSE(Record().Remove_ad());
 
