@@ -63,7 +63,8 @@ TEST_F(SoundTest, AKnockIsHeardAboveFiveUnitsASecondAndOnlyFromABubble) {
     };
     for (const Case& c : {Case{&bubble, {3, -4}, 0}, {&bubble, {0, 5.01f}, 1}, {&stone, {0, 9}, 0}}) {
         wall.OnContact({*c.other, c.relativeVelocity});
-        EXPECT_EQ(Playing(Sound::kBounceUI), c.heard) << c.other->Object().Name() << " " << c.relativeVelocity.y;
+        EXPECT_EQ(Playing(Sound::kBounceUI), c.heard)
+            << c.other->Object().Name() << " " << c.relativeVelocity.y;
         StepSeconds(2);
     }
 }
