@@ -21,8 +21,8 @@ constexpr double kHard = 0.06, kVeryHard = 0.13;
 /// A novice should win at least nine games in ten of the first levels, with a little to spare for the games
 /// that were not measured; after them its share falls gently, to this at the last level that it measures.
 constexpr double kNoviceEasyWinRate = 0.93;
-constexpr double kNoviceLateWinRate = 0.6;
-constexpr int kLastNoviceLevel = 40;
+constexpr double kNoviceLateWinRate = 0.45;
+constexpr int kLastNoviceLevel = 80;
 
 /// Where the novice has not played, a beginner is taken to waste shots that the bot does not: this many times
 /// what the bot usually needs, and later ones ever less.
