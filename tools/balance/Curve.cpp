@@ -19,6 +19,7 @@ constexpr double kRateBottom = 330, kRateHeight = 280;
 constexpr double kShotsBottom = 520, kPerShot = 2.6;
 /// By difficulty.
 constexpr std::array kColors{"#3d9be9", "#f59a23", "#e0355b"};
+constexpr std::string_view kNoviceColor = "#2e9e4f";
 
 double XOf(int level) {
     return level < kFirstSpecialStage ? kLeft + level * kPerLevel
@@ -42,6 +43,10 @@ std::string Frame() {
     std::string svg = Text(kLeft, 28, "start",
                            "Games that the bot wins. Orange is a hard level, red a very hard one; "
                            "the line is the trend that is aimed at.");
+    svg += fmt::format(
+        "<text x='{}' y='46' fill='{}'>Green: games that the novice wins, who aims as a person "
+        "new to the game would.</text>\n",
+        kLeft, kNoviceColor);
     svg += Text(kLeft, kRateBottom + 44, "start", "Shots");
     for (int percent = 0; percent <= 100; percent += 25)
         svg += GridLine(YOf(percent / 100.0), fmt::format("{}%", percent));
@@ -71,6 +76,21 @@ std::string TrendLine(const std::vector<CurvePoint>& points) {
     return fmt::format("<path d='{}' fill='none' stroke='#888' stroke-width='1.5'/>\n", path);
 }
 
+/// The novice's wins, where it has played, joined by a line.
+std::string NoviceMarks(const std::vector<CurvePoint>& points) {
+    std::string path, dots;
+    for (const CurvePoint& point : points) {
+        if (!point.noviceWinRate || point.level >= kFirstSpecialStage) continue;
+        const double x = XOf(point.level), y = YOf(*point.noviceWinRate);
+        path += fmt::format("{}{:.1f} {:.1f}", path.empty() ? 'M' : 'L', x, y);
+        dots += fmt::format("<rect x='{:.1f}' y='{:.1f}' width='5' height='5' fill='{}'/>\n", x - 2.5,
+                            y - 2.5, kNoviceColor);
+    }
+    if (path.empty()) return "";
+    return fmt::format("<path d='{}' fill='none' stroke='{}' stroke-width='1'/>\n", path, kNoviceColor) +
+           dots;
+}
+
 void MarkTable(const std::filesystem::path& file, const std::vector<CurvePoint>& points) {
     auto table = nlohmann::ordered_json::parse(Files::Read(file));
     std::vector<std::string> rows;
@@ -95,6 +115,7 @@ void WriteCurvePlot(const std::vector<CurvePoint>& points) {
         kWidth, kHeight);
     svg += Frame() + TrendLine(points);
     for (const CurvePoint& point : points) svg += Marks(point);
+    svg += NoviceMarks(points);
     Files::WriteAtomically(SourcePath("docs/level-curve.svg"), svg + "</svg>\n");
 }
 

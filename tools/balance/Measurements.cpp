@@ -12,9 +12,16 @@
 
 namespace {
 
-constexpr std::string_view kFile = "tools/balance/measurements.txt";
-constexpr std::string_view kHeading =
-    "; Written by balance. A level, its map's fingerprint, and shots needed/score for seeds 1, 2, 3...\n";
+std::string_view FileOf(Player player) {
+    return player == Player::Bot ? "tools/balance/measurements.txt" : "tools/balance/novice.txt";
+}
+
+std::string HeadingOf(Player player) {
+    return fmt::format(
+        "; Written by balance. The {}'s games: a level, its map's fingerprint, and shots "
+        "needed/score for seeds 1, 2, 3...\n",
+        player == Player::Bot ? "bot" : "novice");
+}
 
 }  // namespace
 
@@ -60,9 +67,9 @@ std::optional<Measurement> Measurement::FromLine(const std::string& line) {
     return measurement;
 }
 
-Measurements::Measurements(const std::vector<CampaignMap>& campaign) {
+Measurements::Measurements(const std::vector<CampaignMap>& campaign, Player player) : player_(player) {
     for (const CampaignMap& map : campaign) byLevel_[map.number] = {map.number, map.Fingerprint(), {}};
-    std::ifstream file(SourcePath(kFile));
+    std::ifstream file(SourcePath(FileOf(player_)));
     for (std::string line; std::getline(file, line);) {
         const std::optional<Measurement> read = Measurement::FromLine(line);
         const auto known = read ? byLevel_.find(read->level) : byLevel_.end();
@@ -72,9 +79,9 @@ Measurements::Measurements(const std::vector<CampaignMap>& campaign) {
 
 void Measurements::Store(Measurement measurement) {
     byLevel_.at(measurement.level) = std::move(measurement);
-    std::string text(kHeading);
+    std::string text = HeadingOf(player_);
     for (const auto& [level, each] : byLevel_) {
         if (!each.trials.empty()) text += each.ToLine();
     }
-    Files::WriteAtomically(SourcePath(kFile), text);
+    Files::WriteAtomically(SourcePath(FileOf(player_)), text);
 }

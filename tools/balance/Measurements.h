@@ -9,6 +9,10 @@
 
 struct CampaignMap;
 
+/// Who plays the games: the bot, which aims as well as the game allows, or a novice, who aims as a person new
+/// to the game would.
+enum class Player { Bot, Novice };
+
 /// One game of the bot, which was given more shots than any level has.
 struct Trial {
     /// The fewest shots with which this game would have been won; 0 when it was lost even so.
@@ -37,16 +41,17 @@ struct Measurement {
     static std::optional<Measurement> FromLine(const std::string& line);
 };
 
-/// The file `tools/balance/measurements.txt`.
+/// The file `tools/balance/measurements.txt`, or for the novice `tools/balance/novice.txt`.
 class Measurements {
 public:
     /// Leaves out what was measured on an earlier form of a map.
-    explicit Measurements(const std::vector<CampaignMap>& campaign);
+    explicit Measurements(const std::vector<CampaignMap>& campaign, Player player = Player::Bot);
 
     /// It has no trials when the level is unmeasured.
     const Measurement& Of(int level) const { return byLevel_.at(level); }
     void Store(Measurement measurement);
 
 private:
+    Player player_;
     std::map<int, Measurement> byLevel_;
 };

@@ -17,6 +17,7 @@
 #include "play/rules/GameLogic.h"
 #include "playtest/Driver.h"
 #include "playtest/LevelPlay.h"
+#include "playtest/bot/Novice.h"
 
 using namespace Corvalis;
 
@@ -26,8 +27,13 @@ constexpr int kPlentyOfShots = 70;
 /// A map that is lost so often before its first win is given up.
 constexpr size_t kHopelessLosses = 3;
 
-/// Plays the running level to its end.
-Trial Play(Driver& driver) {
+/// Plays the running level to its end. The novice's hand is as steady in each game as its seed makes it.
+Trial Play(Driver& driver, Player player, uint64_t seed) {
+    Novice novice(seed);
+    const auto playOneShot = [&] {
+        if (player == Player::Novice) return PlayOneShot(driver, [&] { return novice.PlanShot(); });
+        PlayOneShot(driver);
+    };
     const GameLogic& rules = *GameLogic::Inst;
     const PlayerBubbles& launcher = *PlayerBubbles::Inst;
     int needed = 0;
@@ -36,7 +42,7 @@ Trial Play(Driver& driver) {
         const int spent = kPlentyOfShots - launcher.NumBubblesLeft();
         const ColorBubble* primary = launcher.PrimaryBubble();
         const ColorBubbleType loaded = primary ? primary->Type : ColorBubbleType::NONE;
-        PlayOneShot(driver);
+        playOneShot();
         // A swap takes a second bubble in the launcher.
         needed = std::max(needed, spent + (rules.lastShotBubbleColorType == loaded ? 1 : 2));
     }
@@ -50,23 +56,24 @@ bool IsHopeless(const Measurement& measurement) {
     return measurement.trials.size() >= kHopelessLosses && measurement.WinRate(kPlentyOfShots) == 0;
 }
 
-void Measure(CampaignMap map, size_t seeds, Measurement& measurement) {
+void Measure(CampaignMap map, size_t seeds, Player player, Measurement& measurement) {
     map.SetAllowance({kPlentyOfShots, map.GetAllowance().stars});
     const TemporaryFolder shelf;
     const char* folder = map.IsSpecialStage() ? "etc/JsnEventLevels" : "JsnLevels";
     Files::WriteAtomically(shelf.Path() / folder / fmt::format("{}.json", map.number), map.Compile());
 
     while (measurement.trials.size() < seeds && !IsHopeless(measurement)) {
-        Driver driver({.game = {.seed = measurement.trials.size() + 1}, .log = [](auto...) {}});
+        const uint64_t seed = measurement.trials.size() + 1;
+        Driver driver({.game = {.seed = seed}, .log = [](auto...) {}});
         Resources::AddRoot(shelf.Path());
         EnterLevel(driver, map.number);
-        measurement.trials.push_back(Play(driver));
+        measurement.trials.push_back(Play(driver, player, seed));
     }
 }
 
 /// What a worker process does. A process holds one game at a time, and a crash should cost one map only.
-int Work(TrialOrder order, int seeds, const std::filesystem::path& resultFile) try {
-    Measure(order.map, seeds, order.measurement);
+int Work(TrialOrder order, int seeds, Player player, const std::filesystem::path& resultFile) try {
+    Measure(order.map, seeds, player, order.measurement);
     Files::WriteAtomically(resultFile, order.measurement.ToLine());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
@@ -77,7 +84,7 @@ int Work(TrialOrder order, int seeds, const std::filesystem::path& resultFile) t
 
 }  // namespace
 
-bool RunTrials(const std::vector<TrialOrder>& orders, int seeds, int processes,
+bool RunTrials(const std::vector<TrialOrder>& orders, int seeds, int processes, Player player,
                const std::function<void(const Measurement&)>& onMeasured) {
     const TemporaryFolder results;
     const auto resultFile = [&](int level) { return results.Path() / std::to_string(level); };
@@ -96,7 +103,7 @@ bool RunTrials(const std::vector<TrialOrder>& orders, int seeds, int processes,
         std::fflush(nullptr);
         const pid_t worker = fork();
         if (worker < 0) throw std::system_error(errno, std::generic_category(), "cannot start a process");
-        if (worker == 0) std::_Exit(Work(order, seeds, resultFile(order.map.number)));
+        if (worker == 0) std::_Exit(Work(order, seeds, player, resultFile(order.map.number)));
         levelOfWorker[worker] = order.map.number;
     }
     while (!levelOfWorker.empty()) awaitWorker();

@@ -12,7 +12,7 @@ struct TrialOrder {
     Measurement measurement;
 };
 
-/// Lets the bot play each map until it has had `seeds` games, in up to `processes` processes at once.
+/// Lets the player play each map until it has had `seeds` games, in up to `processes` processes at once.
 /// `onMeasured` hears of each map as it is done. False when a fault in the game stopped any of them.
-bool RunTrials(const std::vector<TrialOrder>& orders, int seeds, int processes,
+bool RunTrials(const std::vector<TrialOrder>& orders, int seeds, int processes, Player player,
                const std::function<void(const Measurement&)>& onMeasured);

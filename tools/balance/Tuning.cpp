@@ -18,8 +18,14 @@ constexpr std::array kRhythm{-0.17, 0.12, 0.05, 0.03, 0.0, -0.1, 0.1, 0.03, 0.0,
 /// How far below the trend a level is hard, and very hard.
 constexpr double kHard = 0.06, kVeryHard = 0.13;
 
-/// A beginner wastes shots that the bot does not: level 1 has this many times what the bot usually needs, and
-/// later ones ever less.
+/// A novice should win at least nine games in ten of the first levels, with a little to spare for the games
+/// that were not measured; after them its share falls gently, to this at the last level that it measures.
+constexpr double kNoviceEasyWinRate = 0.93;
+constexpr double kNoviceLateWinRate = 0.45;
+constexpr int kLastNoviceLevel = 80;
+
+/// Where the novice has not played, a beginner is taken to waste shots that the bot does not: this many times
+/// what the bot usually needs, and later ones ever less.
 constexpr double kFirstGenerosity = 2;
 constexpr int kLastGenerousLevel = 80;
 constexpr int kFewestShots = 15;
@@ -43,6 +49,16 @@ int ShotsForBot(const Measurement& measurement) {
         return std::pair(std::lround(1000 * std::abs(measurement.WinRate(shots) - wanted)), -shots);
     };
     return std::ranges::min(measurement.ShotsNeeded(), {}, missOf);
+}
+
+/// The fewest shots with which the novice wins as often as it should, or all that it needed when it never
+/// does.
+int ShotsForNovice(const Measurement& novice) {
+    const std::vector<int> needed = novice.ShotsNeeded();
+    const double wanted = *NoviceWinRate(novice.level);
+    const auto enough =
+        std::ranges::find_if(needed, [&](int shots) { return novice.WinRate(shots) >= wanted; });
+    return enough == needed.end() ? needed.back() : *enough;
 }
 
 int ShotsForBeginner(const Measurement& measurement) {
@@ -93,10 +109,18 @@ double WantedWinRate(int level) {
     return std::min(WinRateTrend(level) + kRhythm[level % kRhythm.size()], kBestWinRate);
 }
 
-std::optional<Allowance> Tune(const Measurement& measurement) {
-    if (measurement.ShotsNeeded().empty()) return std::nullopt;
-    const int shots = std::max({ShotsForBot(measurement), ShotsForBeginner(measurement), kFewestShots});
-    return Allowance{shots, StarsFor(measurement, shots)};
+std::optional<double> NoviceWinRate(int level) {
+    if (level > kLastNoviceLevel) return std::nullopt;
+    const double progress = double(std::max(level - kLastEasyLevel, 0)) / (kLastNoviceLevel - kLastEasyLevel);
+    return std::lerp(kNoviceEasyWinRate, kNoviceLateWinRate, progress);
+}
+
+std::optional<Allowance> Tune(const Measurement& bot, const Measurement& novice) {
+    if (bot.ShotsNeeded().empty()) return std::nullopt;
+    const bool isNoviceMeasured = NoviceWinRate(bot.level) && !novice.ShotsNeeded().empty();
+    const int beginner = isNoviceMeasured ? ShotsForNovice(novice) : ShotsForBeginner(bot);
+    const int shots = std::max({ShotsForBot(bot), beginner, kFewestShots});
+    return Allowance{shots, StarsFor(bot, shots)};
 }
 
 int DifficultyOf(int level, double winRate) {

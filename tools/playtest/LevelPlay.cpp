@@ -161,13 +161,17 @@ void SwapBubbles(Driver& driver) {
 }
 
 void PlayOneShot(Driver& driver) {
+    PlayOneShot(driver, [] { return PlanShot(); });
+}
+
+void PlayOneShot(Driver& driver, const std::function<PlannedShot()>& plan) {
     // A shot at a board that still moves would make the score depend on the frame rate.
     driver.WaitUntil([] { return !IsScorePending(); }, "the bubbles to land");
     driver.Wait(kThinkingSeconds);
     // A touch on the launcher puts back a booster that a tutorial has had loaded.
     if (PlayerBubbles::Inst->LoadedBooster()) SwapBubbles(driver);
     if (!PlayerBubbles::Inst->PrimaryBubble()) return;
-    const PlannedShot shot = PlanShot();
+    const PlannedShot shot = plan();
     if (shot.swapsFirst) SwapBubbles(driver);
     AwaitTurn(driver);
     if (!RunningRules().IsDecided()) Shoot(driver, shot.degrees);

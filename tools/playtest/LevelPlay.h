@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Math.h"
 
 class Driver;
+struct PlannedShot;
 
 // Entering and playing levels, by touch alone. Each throws a PlaytestError when it cannot be done.
 
@@ -25,5 +27,7 @@ void SwapBubbles(Driver& driver);
 
 /// The bot's next shot.
 void PlayOneShot(Driver& driver);
+/// The next shot of another player, planned when the launcher is ready.
+void PlayOneShot(Driver& driver, const std::function<PlannedShot()>& plan);
 /// The bot plays until the level is won or lost, with no bought booster.
 void PlayToEnd(Driver& driver);

@@ -21,20 +21,29 @@ const ResetHook reset{[] {
     faults = 0;
 }};
 
-}  // namespace
-
-void Log::Write(LogLevel level, std::string_view message) {
+/// A quiet line goes to the sink and the tap alone.
+void Emit(LogLevel level, std::string_view message, bool isQuiet) {
     if (level == LogLevel::Fault) ++faults;
     if (tap) tap(level, message);
     if (sink) {
         sink(level, message);
-    } else if (verbose || level != LogLevel::Info) {
+    } else if (!isQuiet) {
         std::fputs(fmt::format("[{}] {}\n", EnumName(level), message).c_str(), stderr);
     }
 }
 
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    Emit(level, message, false);
+}
+
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
+}
+
+void Log::Debug(std::string_view message) {
+    Emit(LogLevel::Info, message, !verbose);
 }
 
 void Log::Warning(std::string_view message) {

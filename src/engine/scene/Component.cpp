@@ -10,7 +10,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (isBeingDestroyed_ || !object_->IsActiveInScene()) {
-        Log::Info("A routine was not started, because its object is inactive: " + Name());
+        Log::Debug("A routine was not started, because its object is inactive: " + Name());
         return {};
     }
     std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.IsRunning(); });

@@ -21,5 +21,7 @@ void Qel::LogError(std::string_view message) {
 
 void Qel::SetLog(bool isOn) {
     _isLog = isOn;
+    // A developer also hears the engine's commentary. The lines that the game writes to the platform log
+    // directly go out either way.
     ::Log::SetVerbose(isOn);
 }

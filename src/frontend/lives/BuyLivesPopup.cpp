@@ -13,6 +13,7 @@
 #include "engine/text/Label.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/ui/AnimatedButton.h"
+#include "foundation/util/NumberText.h"
 #include "foundation/util/Qel_Utill.h"
 
 using Corvalis::KitSettings;
@@ -73,7 +74,7 @@ void BuyLivesPopup::Describe(Description& d) {
 
 void BuyLivesPopup::OnStart() {
     Popup::OnStart();
-    refillCostText->SetText(std::to_string(KitSettings().LivesRefillCost));
+    refillCostText->SetText(WithThousands(KitSettings().LivesRefillCost));
     ShowLives(std::max(UserInfoMgr::UserInfo().num_lives, 0));
     if (CheckForFreeLives* lives = SceneLives()) {
         lives->Subscribe({this, &BuyLivesPopup::ShowCountdown}, {this, &BuyLivesPopup::ShowLives});

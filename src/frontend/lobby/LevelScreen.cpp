@@ -13,6 +13,7 @@
 #include "foundation/events/QelEventManager.h"
 #include "foundation/screens/SceneNames.h"
 #include "foundation/timing/GameSecTimer.h"
+#include "foundation/util/NumberText.h"
 #include "frontend/lobby/SpecialStageOpenPopup.h"
 #include "frontend/map/LevelScrollCtrl.h"
 #include "frontend/map/MapLevels.h"
@@ -163,7 +164,7 @@ void LevelScreen::SetTolvaneBtn() {
 }
 
 void LevelScreen::ShowPiggyBank() {
-    piggyBankCoins->SetText(std::to_string(UserInfoMgr::UserInfo().PiggyBankCoin));
+    piggyBankCoins->SetText(WithThousands(UserInfoMgr::UserInfo().PiggyBankCoin));
     if (PiggyBank::IsFull()) return piggyBankBtnTween->PlayForward();
     piggyBankBtnTween->SetEnabled(false);
     piggyBankBtn->SetLocalScale(1);

@@ -64,15 +64,6 @@ int ChooseLevelToPlay() {
     return std::max(UserInfoMgr::NextPlayLevel(), 1);
 }
 
-bool IsChestWaiting(const UserInfo& user) {
-    return !user.already_treasurehunted && user.treasurehunt_box_level != 0 &&
-           user.treasurehunt_key_level == 0;
-}
-
-bool IsKeyWaiting(const UserInfo& user) {
-    return !user.already_treasurehunted && user.treasurehunt_key_level >= MapLevels::Current();
-}
-
 }  // namespace
 
 Routine LevelScreen::eStartSequence() {
@@ -151,18 +142,19 @@ void LevelScreen::CheckWelcomeBack() {
 }
 
 void LevelScreen::CheckTreasureHunt() {
-    TreasureHunt::EndIfOver();
     MarkTreasure();
-    const UserInfo& user = UserInfoMgr::UserInfo();
-    if (IsChestWaiting(user) && !LevelScrollCtrl::Inst->GetLevelButton(user.treasurehunt_box_level))
-        Qel::LogErrorFormat("btn == null {}", user.treasurehunt_box_level);
+    const int chest = TreasureHunt::MarksOnMap(MapLevels::Current()).chest;
+    if (chest != 0 && !LevelScrollCtrl::Inst->GetLevelButton(chest))
+        Qel::LogErrorFormat("btn == null {}", chest);
 }
 
 void LevelScreen::MarkTreasure() {
-    const UserInfo& user = UserInfoMgr::UserInfo();
-    treasureButton_->SetActive(IsChestWaiting(user) || IsKeyWaiting(user));
-    LevelButton* chest = LevelScrollCtrl::Inst->GetLevelButton(user.treasurehunt_box_level);
-    if (chest && IsChestWaiting(user)) chest->ActiveTreasureHuntBox();
-    LevelButton* key = LevelScrollCtrl::Inst->GetLevelButton(user.treasurehunt_key_level);
-    if (key && IsKeyWaiting(user)) key->ActiveTreasureHuntKey();
+    // A mark of a hunt that has just ended would still take the player to it.
+    TreasureHunt::EndIfOver();
+    const TreasureHunt::Marks marks = TreasureHunt::MarksOnMap(MapLevels::Current());
+    treasureButton_->SetActive(marks.chest != 0 || marks.key != 0);
+    for (LevelButton* button : LevelScrollCtrl::Inst->LevelButtons()) {
+        button->ActiveTreasureHuntBox(button->NumLevel == marks.chest);
+        button->ActiveTreasureHuntKey(button->NumLevel == marks.key);
+    }
 }

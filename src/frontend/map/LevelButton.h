@@ -20,8 +20,8 @@ public:
     void OnButtonPressed();
 
     /// The marks go when the button is next given a level.
-    void ActiveTreasureHuntBox() { TreasureHuntBox->SetActive(true); }
-    void ActiveTreasureHuntKey() { TreasureHuntKey->SetActive(true); }
+    void ActiveTreasureHuntBox(bool isShown) { TreasureHuntBox->SetActive(isShown); }
+    void ActiveTreasureHuntKey(bool isShown) { TreasureHuntKey->SetActive(isShown); }
 
     void Describe(Description& d) override;
 

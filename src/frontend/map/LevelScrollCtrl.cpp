@@ -97,6 +97,16 @@ LevelButton* LevelScrollCtrl::GetLevelButton(int btnNum) const {
     return nullptr;
 }
 
+std::vector<LevelButton*> LevelScrollCtrl::LevelButtons() const {
+    std::vector<LevelButton*> buttons;
+    for (const LevelScrollItem* page : Pages()) {
+        for (int place = 0; place < levelCountPerPrefab; ++place) {
+            if (LevelButton* button = page->GetButton(page->StartLevelNum + place)) buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
 void LevelScrollCtrl::UpdateContents() {
     for (LevelScrollItem* page : Pages()) page->StartLevelNum = LevelScrollItem::kUnfilled;
     InfiniteScroll().UpdateContents();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Signal.h"
 #include "engine/data/Template.h"
 #include "foundation/singletons/MonoSingle.h"
@@ -38,6 +40,8 @@ public:
     void MovePositionAtButton();
     /// Null when the level's page is far from the view.
     LevelButton* GetLevelButton(int btnNum) const;
+    /// Those of the pages that are filled.
+    std::vector<LevelButton*> LevelButtons() const;
     /// Refills every page, after the player's progress has changed.
     void UpdateContents();
     /// Puts lower pages in front, since their scenery reaches up into the next.

@@ -5,7 +5,6 @@
 
 #include "backend/records/UserInfo.h"
 #include "engine/text/Label.h"
-#include "engine/text/Localization.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/timing/GameSecTimer.h"
 #include "foundation/util/DateText.h"
@@ -32,10 +31,6 @@ void Countdown::OnCreate() {
     // A new player meets countdowns before the first visit to the lobby.
     GameSecTimer::Get()->startSecTimer();
     QelEventManager::addEventListener(EventId::kSecTimerUnScaled, this, &Countdown::Tick);
-    // The count of days is written in the player's language.
-    Localization::LanguageChanged().Add(this, [this] {
-        if (target_) Write();
-    });
 }
 
 void Countdown::Tick() {
@@ -48,10 +43,5 @@ void Countdown::Tick() {
 
 void Countdown::Show() {
     const std::chrono::duration<double> left = *target_ - UserInfo::Now();
-    shown_ = std::max(left.count(), 0.0);
-    Write();
-}
-
-void Countdown::Write() {
-    if (label_) label_->SetText(Qel_Utill::SecToTimeStr(shown_, false, true));
+    if (label_) label_->SetText(Qel_Utill::SecToTimeStr(std::max(left.count(), 0.0), false, true));
 }

@@ -24,11 +24,8 @@ private:
     void OnCreate() override;
     void Tick();
     void Show();
-    void Write();
 
     Ref<Label> label_;
-    /// The seconds left at the last tick, written again when the language changes.
-    double shown_ = 0;
     std::optional<DateTime> target_;
     Action onEnd_;
 };

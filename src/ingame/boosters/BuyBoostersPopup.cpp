@@ -7,6 +7,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/boosters/BoosterKinds.h"
 #include "ingame/boosters/InGameBoosterButton.h"
 #include "ingame/results/LevelFlow.h"
@@ -81,7 +82,7 @@ void BuyBoostersPopup::Initialize(PurchasableBoosterBubbleType bubbleType, InGam
     boosterDescriptionText->SetTerm(std::string(BoosterKind::Of(bubbleType).descriptionTerm));
     boosterAmountText->SetText(fmt::format("x{0}", GetBoosterAmount(bubbleType)));
     for (Label* price : {boosterPriceText, boosterPriceTextOn2Button})
-        price->SetText(std::to_string(GetBoosterCost(bubbleType)));
+        price->SetText(WithThousands(GetBoosterCost(bubbleType)));
     oneButtonRoot->SetActive(bubbleType != Undo);
     twoButtonRoot->SetActive(bubbleType == Undo);
 }

@@ -5,6 +5,7 @@
 #include "backend/telemetry/AnalyticsMgr.h"
 #include "engine/text/Label.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/results/LevelFlow.h"
 #include "ingame/screen/GameScreen.h"
 #include "play/launcher/PlayerBubbles.h"
@@ -38,7 +39,7 @@ void MoreBubblesPopup::OnCreate() {
 void MoreBubblesPopup::SetInfo(GameScreen& screen) {
     gameScreen = &screen;
     numBubblesText->SetText(fmt::format("+ {0}", Prices().NumExtraBubbles));
-    priceText->SetText(std::to_string(Prices().MoreBubblesCost));
+    priceText->SetText(WithThousands(Prices().MoreBubblesCost));
 }
 
 void MoreBubblesPopup::OnBuyButtonPressed() {

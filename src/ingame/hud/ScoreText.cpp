@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/pools/ObjectPool.h"
+#include "foundation/util/NumberText.h"
 
 namespace Corvalis {
 
@@ -15,7 +16,7 @@ void ScoreText::Describe(Description& d) {
 }
 
 void ScoreText::Initialize(int score, float seconds) {
-    scoreTextBorder->SetText(std::to_string(score));
+    scoreTextBorder->SetText(WithThousands(score));
     scoreTextBorder->color.a = 1;
     Sequence(this).Pause(seconds).Then(Tweens::Fade(*scoreTextBorder, 0, fadeDuration)).Call([this] {
         GetComponent<PooledObject>()->ReturnToPool();

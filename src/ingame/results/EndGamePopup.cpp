@@ -12,6 +12,7 @@
 #include "foundation/screens/ScreenHooks.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/ui/WqSafeAreaUI.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/hud/EndGameGoalWidget.h"
 #include "ingame/hud/LevelGoalWidget.h"
 #include "ingame/hud/LevelGoalsWidget.h"
@@ -76,7 +77,7 @@ void EndGamePopup::ShiftForNotch() {
 }
 
 void EndGamePopup::SetScore(int score) {
-    scoreText->SetText(std::to_string(score));
+    scoreText->SetText(WithThousands(score));
 }
 
 void EndGamePopup::SetGoals(const std::vector<std::shared_ptr<const LevelGoal>>& goals,

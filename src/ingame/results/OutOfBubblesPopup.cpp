@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/timing/DelayedCall.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/results/LevelFlow.h"
 #include "ingame/screen/GameScreen.h"
 #include "liveops/shop/CoinShortage.h"
@@ -53,7 +54,7 @@ void OutOfBubblesPopup::OnCreate() {
 void OutOfBubblesPopup::SetInfo(GameScreen& screen) {
     gameScreen = &screen;
     numBubblesText->SetText(fmt::format("+ {}", Config().NumExtraBubbles));
-    priceText->SetText(std::to_string(Config().ExtraBubblesCost));
+    priceText->SetText(WithThousands(Config().ExtraBubblesCost));
     advertText_->SetTerm("Continue_Free", Config().NumExtraBubbles);
     wheelButton_->SetActive(!screen.hasSpunBubbleWheel);
 }

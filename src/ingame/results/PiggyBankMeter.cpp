@@ -8,6 +8,7 @@
 #include "foundation/events/QelEventManager.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/results/PiggyBank.h"
 #include "liveops/shop/PiggyBankAccounPopup.h"
 
@@ -41,7 +42,7 @@ void PiggyBankMeter::OnPiggyBankButtonPressed() {
 
 void PiggyBankMeter::Refresh() {
     const bool isFull = PiggyBank::IsFull();
-    piggyBankCoins->SetText(std::to_string(PiggyBank::Coins()));
+    piggyBankCoins->SetText(WithThousands(PiggyBank::Coins()));
     piggyAD_Label->SetActive(isFull);
     pig_->sprite = Sprite(isFull                   ? "items/piggy_full"
                           : PiggyBank::Coins() > 0 ? "items/piggy_filling"

@@ -12,6 +12,7 @@
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/timing/DelayedCall.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/results/PiggyBank.h"
 #include "play/rules/GameLogic.h"
 
@@ -89,7 +90,7 @@ void WinPiggyBankPopup::SetCoin(int current, int add) {
 
 void WinPiggyBankPopup::ShowCoins(int count) {
     currentCoin = count;
-    coinText->SetText(std::to_string(count));
+    coinText->SetText(WithThousands(count));
     bar_->fillAmount = std::min(1.0f, static_cast<float>(count) / PiggyBank::kCapacity);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/log/Qel.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/screen/GameScreen.h"
 #include "ingame/start/StartingBoosterButton.h"
 #include "liveops/shop/CoinShortage.h"
@@ -69,7 +70,7 @@ void BuyStartBoostersPopup::Initialize(CoverType bubbleType, StartingBoosterButt
     boosterNameText->SetTerm(JoltTerm(bubbleType));
     boosterDescriptionText->SetTerm(std::string("Desc") + JoltTerm(bubbleType));
     boosterAmountText->SetText(fmt::format("x{}", GetBoosterAmount(bubbleType)));
-    boosterPriceText->SetText(std::to_string(GetBoosterCost(bubbleType)));
+    boosterPriceText->SetText(WithThousands(GetBoosterCost(bubbleType)));
 }
 
 void BuyStartBoostersPopup::OnBuyButtonPressed() {

@@ -44,3 +44,10 @@ bool TreasureHunt::EndIfOver() {
     UserInfoMgr::save();
     return true;
 }
+
+TreasureHunt::Marks TreasureHunt::MarksOnMap(int currentLevel) {
+    const UserInfo& user = UserInfoMgr::UserInfo();
+    if (user.already_treasurehunted || user.treasurehunt_box_level == 0) return {};
+    if (user.treasurehunt_key_level == 0) return {.chest = user.treasurehunt_box_level};
+    return {.key = user.treasurehunt_key_level >= currentLevel ? user.treasurehunt_key_level : 0};
+}

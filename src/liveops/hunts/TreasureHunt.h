@@ -21,4 +21,12 @@ std::optional<DateTime> KeyDeadline();
 /// chest was opened. True when it did.
 bool EndIfOver();
 
+/// The levels whose buttons on the map show the chest and the key, 0 for none, for a player who stands on
+/// `currentLevel`. They are asked after EndIfOver, so that a hunt that is over shows nothing.
+struct Marks {
+    int chest = 0;
+    int key = 0;
+};
+Marks MarksOnMap(int currentLevel);
+
 }  // namespace TreasureHunt

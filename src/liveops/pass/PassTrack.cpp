@@ -3,6 +3,7 @@
 #include "backend/records/UserInfoMgr.h"
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
+#include "foundation/util/NumberText.h"
 #include "liveops/pass/PremiumPassItem.h"
 #include "liveops/pass/PremiumPassMgr.h"
 #include "liveops/rewards/RewardObj.h"
@@ -44,7 +45,7 @@ void PassTrack::Fill(int level, std::vector<Reward> rewards) {
         const Reward& reward = rewards_[index];
         slot.icon->SetData(reward.type, reward.amount);
         PremiumPassItem::SetSpineIcon(slot.icon->Spine(), reward.type);
-        if (reward.type == RewardType::kGold) slot.amount->SetText(fmt::format("{}G", reward.amount));
+        if (reward.type == RewardType::kGold) slot.amount->SetText(WithThousands(reward.amount) + "G");
     }
     const auto shown = std::ranges::count_if(slots_, [](const Slot& slot) { return slot.root->IsActive(); });
     slots_.front().root->Parent()->SetLocalScale(shown < std::ssize(slots_) ? kRoomyScale : 1);

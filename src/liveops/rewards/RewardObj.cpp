@@ -4,6 +4,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/log/Qel.h"
+#include "foundation/util/NumberText.h"
 #include "liveops/rewards/Reward.h"
 
 REGISTER_COMPONENT(RewardObj);
@@ -20,7 +21,7 @@ void RewardObj::SetData(std::string newType, int newAmount) {
     type = std::move(newType);
     amount = newAmount;
     const bool isOneBox = Reward{type, amount}.IsBox() && amount <= 1;
-    itemAmountLabel->SetText(isOneBox ? "" : fmt::format("x {}", amount));
+    itemAmountLabel->SetText(isOneBox ? "" : "x " + WithThousands(amount));
 
     const std::string sprite = RewardSprite(type);
     if (sprite.empty()) return Qel::LogError("Resward type error : " + type);

@@ -4,6 +4,7 @@
 
 #include "backend/economy/CoinsSystem.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/util/NumberText.h"
@@ -30,6 +31,8 @@ void CoinCounter::OnCreate() {
                                         isHeld_ = hold;
                                         if (!hold) CountTo(CoinsSystem::Coins(), kFlightSeconds);
                                     }});
+    // The thousands are grouped as the language writes them.
+    Localization::LanguageChanged().Add(this, [this] { Show(shown_); });
 }
 
 void CoinCounter::OnEnable() {

@@ -7,6 +7,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/util/NumberText.h"
 #include "liveops/rewards/RewardPopup.h"
 #include "liveops/shop/PurchaseManager.h"
 
@@ -63,7 +64,7 @@ void PiggyBankAccounPopup::RecvPiggyBankCoins(Completion onComplete) {
 void PiggyBankAccounPopup::OnStart() {
     Popup::OnStart();
     const int coins = UserInfoMgr::UserInfo().PiggyBankCoin;
-    coinText->SetText(std::to_string(coins));
+    coinText->SetText(WithThousands(coins));
     progressbar->fillAmount = std::clamp(static_cast<float>(coins) / kCapacity, 0.0f, 1.0f);
     piggyImage->sprite = piggySprite[IsFull() ? 2 : coins > 0 ? 1 : 0];
     descText->SetTerm(IsFull() ? "PiggyBankOpenDesc" : "PiggyBankInProgressDesc");

@@ -12,6 +12,7 @@
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/timing/CheckExcute.h"
 #include "foundation/util/DateText.h"
+#include "foundation/util/NumberText.h"
 #include "frontend/lobby/LevelScreen.h"
 #include "frontend/popups/AlertPopup.h"
 #include "ingame/boosters/InGameBoostersWidget.h"
@@ -37,9 +38,10 @@ void GrantContent(const IapItem& item) {
     if (item.Package) IAPMgr::AddBoosters(item);
     CoinsSystem::BuyCoins(item.NumCoins, false);
     AlertPopup::Show(item.Package
-                         ? Localization::Translate("purchased item desc", item.NumCoins, item.NumBomb,
-                                                   item.NumNukeBomb, item.NumHorizontalBomb, item.NumFireBall)
-                         : Localization::Translate("purchased coin desc", item.NumCoins));
+                         ? Localization::Translate("purchased item desc", WithThousands(item.NumCoins),
+                                                   item.NumBomb, item.NumNukeBomb, item.NumHorizontalBomb,
+                                                   item.NumFireBall)
+                         : Localization::Translate("purchased coin desc", WithThousands(item.NumCoins)));
 }
 
 void ShowVipInLobby() {

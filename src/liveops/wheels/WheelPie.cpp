@@ -3,6 +3,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/util/NumberText.h"
 #include "liveops/rewards/RewardObj.h"
 
 REGISTER_COMPONENT(RoulettePie);
@@ -42,7 +43,7 @@ void RoulettePie::SetData(const RoulettePiece& piece, int index, float startAngl
     info = piece;
     Place(index, startAngle, endAngle);
     icon_->SetData(piece.reward.type, piece.reward.amount);
-    itemAmountLabel->SetText(std::to_string(piece.reward.amount));
+    itemAmountLabel->SetText(WithThousands(piece.reward.amount));
 }
 
 void BubbleRoulettePie::Describe(Description& d) {

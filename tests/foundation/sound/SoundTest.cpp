@@ -1,10 +1,15 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "foundation/BareScreenTest.h"
 #include "foundation/sound/BackgroundMusic.h"
+#include "foundation/sound/OnCollideSoundPlayer.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/sound/SoundPoolSizeCtrl.h"
 
 namespace {
+
+/// Stands for a bubble, whose knocks are heard.
+struct Knocker final : Component, AudibleOnImpact {};
 
 struct SoundTest : BareScreenTest {
     static int Playing(std::string_view name) {
@@ -44,6 +49,24 @@ TEST_F(SoundTest, MusicSwitchedOffIsMutedNowAndInTheNextScene) {
     EXPECT_TRUE(isMuted());
     LoadScreen();
     EXPECT_TRUE(isMuted());
+}
+
+TEST_F(SoundTest, AKnockIsHeardAboveFiveUnitsASecondAndOnlyFromABubble) {
+    auto& wall = Make<OnCollideSoundPlayer>("Wall");
+    auto& bubble = Make<CircleCollider>("Bubble");
+    bubble.Object().AddComponent<Knocker>();
+    auto& stone = Make<CircleCollider>("Stone");
+    struct Case {
+        Collider* other;
+        Vec2 relativeVelocity;
+        int heard;
+    };
+    for (const Case& c : {Case{&bubble, {3, -4}, 0}, {&bubble, {0, 5.01f}, 1}, {&stone, {0, 9}, 0}}) {
+        wall.OnContact({*c.other, c.relativeVelocity});
+        EXPECT_EQ(Playing(Sound::kBounceUI), c.heard)
+            << c.other->Object().Name() << " " << c.relativeVelocity.y;
+        StepSeconds(2);
+    }
 }
 
 }  // namespace

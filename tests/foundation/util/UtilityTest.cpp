@@ -16,13 +16,16 @@ using testing::ElementsAre;
 using UtilityTest = EngineTest;
 
 TEST_F(UtilityTest, CountdownTexts) {
-    const std::pair<double, const char*> cases[] = {
-        {59.9, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {86401, "24:00:01"}, {90061, "1 Day 01:01:01"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Qel_Utill::SecToTimeStr(seconds, false), text);
+    const std::pair<double, const char*> cases[] = {{59.9, "00:59"},           {3599, "59:59"},
+                                                    {3600, "01:00:00"},        {86401, "24:00:01"},
+                                                    {90061, "1 Day 01:01:01"}, {266400, "3 Day 02:00:00"}};
+    // The word for days is English in every language.
+    for (const char* language : {"German (Germany)", "Arabic", "Thai", Localization::kEnglish.data()}) {
+        Localization::SetLanguage(language);
+        for (const auto& [seconds, text] : cases)
+            EXPECT_EQ(Qel_Utill::SecToTimeStr(seconds, false), text) << language;
+    }
     EXPECT_EQ(Qel_Utill::SecToTimeStr(90061), "25:01");
-    Localization::SetLanguage("German (Germany)");
-    EXPECT_EQ(Qel_Utill::SecToTimeStr(90061, false), "1 T. 01:01:01");
-    Localization::SetLanguage(Localization::kEnglish);
 }
 
 TEST_F(UtilityTest, DatesAreReadInSeveralFormsAndWrittenInOne) {

@@ -83,6 +83,32 @@ TEST_F(LevelMapTest, RecycledPagesChangeTheirSceneryAndKeepTheMarksOnTheirLevels
     EXPECT_TRUE(IsShown("TreasureHuntPopup"));
 }
 
+TEST_F(LevelMapTest, TreasureMarksGoWithTheHuntAndNoneIsLeftToTap) {
+    UseLevels(240);
+    Player().treasurehunt_box_level = 14;
+    Player().treasurehunt_key_level = 19;
+    Player().treasurehunt_time = Ago(std::chrono::hours(2));
+    EnterLobbyAt(15);
+    EXPECT_TRUE(IsShown("Level19/Key"));
+    EXPECT_FALSE(IsShown("Level14/Chest"));
+
+    // The key runs out while the player looks at another stretch of the map.
+    Map().MovePositionAtButton(100);
+    driver->Away(std::chrono::seconds(std::chrono::hours(1)).count());
+    Map().MovePositionAtButton(15);
+    EXPECT_FALSE(IsShown("Level19/Key"));
+    EXPECT_THAT(ControlNames(), Not(Contains("OnTreasurePressed")));
+
+    // A key that ran out while the game was closed shows nothing either.
+    Player().treasurehunt_box_level = 14;
+    Player().treasurehunt_key_level = 19;
+    Player().treasurehunt_time = Ago(std::chrono::hours(3) + std::chrono::minutes(1));
+    EnterLobbyAt(15);
+    EXPECT_FALSE(IsShown("Level19/Key"));
+    EXPECT_THAT(ControlNames(), Not(Contains("OnTreasurePressed")));
+    EXPECT_EQ(Player().treasurehunt_key_level, 0);
+}
+
 TEST_F(LevelMapTest, ADragGlidesOnAndTheTilesStepAsideAndComeBack) {
     EnterLobbyAt(5);
     const InfiniteList& list = Map().InfiniteScroll();

@@ -4,7 +4,9 @@
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Image.h"
+#include "engine/text/Localization.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "foundation/util/NumberText.h"
 #include "ingame/hud/EndGameGoalWidget.h"
 #include "ingame/hud/LevelGoalsWidget.h"
 #include "ingame/results/LosePopup.h"
@@ -210,6 +212,16 @@ TEST_F(ResultsTest, AResultCanListItsGoalsWithTicksAndCrosses) {
     EXPECT_THAT(ticks, ElementsAre(true, false));
 }
 
+TEST_F(ResultsTest, TheScoreIsGroupedAsThePlayersLanguageWritesIt) {
+    Localization::SetLanguage("German (Germany)");
+    Enter(5, "shots 1\ngoal color R 2\ngoal color B 1\nscript R\nB . . . R R R . . . .");
+    ShootUp();
+    Back();
+    BaseScreen::GetPopup<LosePopup>()->SetScore(24420);
+    EXPECT_EQ(TextOf("Score"), "24.420");
+    Localization::SetLanguage(Localization::kEnglish);
+}
+
 TEST_F(ResultsTest, ASpecialStageIsNotReplayedWithoutALife) {
     Enter(UserInfo::kFirstSpecialStage, kSureLoss);
     LivesSystem::SetLives(0);
@@ -231,7 +243,7 @@ TEST_F(ResultsTest, TheBanksCountReachesItsTarget) {
             popup->SetData(stars, before);
         });
         driver->Wait(2);
-        EXPECT_EQ(popup->Object().Find("Bank/Amount")->GetComponent<Label>()->Text(), std::to_string(after));
+        EXPECT_EQ(popup->Object().Find("Bank/Amount")->GetComponent<Label>()->Text(), WithThousands(after));
         driver->WaitUntil([&] { return !popup; }, "its closing", 4);
     }
 }

@@ -1,4 +1,5 @@
 #include "backend/kit/KitSettings.h"
+#include "engine/text/Localization.h"
 #include "foundation/util/DateText.h"
 #include "ingame/boosters/InGameBoosterButton.h"
 #include "ingame/boosters/InGameBoostersWidget.h"
@@ -44,6 +45,13 @@ protected:
         driver->Wait(0.2);
     }
 };
+
+TEST_F(OffersTest, TheNoticeOfAPurchaseGroupsItsCoinsAsThePlayersLanguageDoes) {
+    Localization::SetLanguage("German (Germany)");
+    Take("coins_4000");
+    EXPECT_EQ(Says("Message"), "Du hast 4.000 Münzen erhalten!");
+    Localization::SetLanguage(Localization::kEnglish);
+}
 
 TEST_F(OffersTest, TheShopGrantsCoinsPackagesAndAdRemoval) {
     Tap("OpenShop");

@@ -1,3 +1,4 @@
+#include "engine/text/Localization.h"
 #include "foundation/util/NumberText.h"
 #include "liveops/missions/MissionMgr.h"
 #include "liveops/rewards/GiftBoxInfoMgr.h"
@@ -51,10 +52,31 @@ TEST(GiftBoxTest, RollsCountFromTheRarestOutcome) {
     EXPECT_EQ(box.OutcomeOf(0), nullptr);
 }
 
-TEST(NumberTextTest, GroupsThousands) {
-    for (const auto& [number, text] :
-         {std::pair{0, "0"}, {999, "999"}, {1000, "1,000"}, {-123456, "-123,456"}, {1234567, "1,234,567"}})
-        EXPECT_EQ(WithThousands(number), text);
+TEST(NumberTextTest, GroupsThousandsAsThePlayersLanguageDoes) {
+    struct Case {
+        const char* language;
+        int64_t number;
+        const char* text;
+    };
+    for (const Case& c : {Case{"English (United States)", 0, "0"},
+                          {"English (United States)", 999, "999"},
+                          {"English (United States)", 1000, "1,000"},
+                          {"English (United States)", -123456, "-123,456"},
+                          {"English (United States)", 1234567, "1,234,567"},
+                          {"German (Germany)", 9460, "9.460"},
+                          {"German (Germany)", -1234567, "-1.234.567"},
+                          {"Spanish", 4000, "4000"},
+                          {"Spanish", 24420, "24.420"},
+                          {"French", 24420, "24\u00a0420"},
+                          {"Russian", 1000, "1\u00a0000"},
+                          {"Turkish", 1000, "1.000"},
+                          {"Thai", 24420, "24,420"},
+                          {"Arabic", 24420, "24,420"},
+                          {"Korean", 24420, "24,420"}}) {
+        Localization::SetLanguage(c.language);
+        EXPECT_EQ(WithThousands(c.number), c.text) << c.language;
+    }
+    Localization::SetLanguage(Localization::kEnglish);
 }
 
 TEST_F(RewardsTest, EveryShippedBoxAddsUpAndHoldsRealRewards) {
@@ -97,6 +119,12 @@ TEST_F(RewardsTest, TheCounterWaitsForTheCoinsAndInputForTheirFlight) {
     UserInfoMgr::AddItemUserInfo("Gold", 7, true);
     driver->Wait(1);
     EXPECT_EQ(CoinsShown(), WithThousands(CoinsSystem::Coins())) << "coins without a popup are not held back";
+
+    const std::string english = CoinsShown();
+    Localization::SetLanguage("German (Germany)");
+    EXPECT_EQ(CoinsShown(), WithThousands(CoinsSystem::Coins()));
+    EXPECT_NE(CoinsShown(), english);
+    Localization::SetLanguage(Localization::kEnglish);
 }
 
 TEST_F(RewardsTest, ABoxWonAsAPrizeIsNeverDoubled) {

@@ -4,16 +4,8 @@
 #include <execinfo.h>
 
 #include "engine/core/Random.h"
-#include "engine/text/Localization.h"
 #include "foundation/util/DateText.h"
 #include "foundation/util/Qel_Utill.h"
-
-namespace {
-
-/// "{0} Day" in English; each language writes the count of days in its own short form.
-constexpr std::string_view kDaysTerm = "Countdown_Days";
-
-}  // namespace
 
 std::string Qel_Utill::SecToTimeStr(double currentSec, bool noSec, bool day) {
     const auto total = static_cast<int64_t>(currentSec);
@@ -21,9 +13,9 @@ std::string Qel_Utill::SecToTimeStr(double currentSec, bool noSec, bool day) {
     const int64_t minutes = total / 60 % 60;
     const int64_t seconds = total % 60;
     if (noSec) return fmt::format("{:02}:{:02}", hours, minutes);
+    // The word stays in English in every language.
     if (hours > 24 && day)
-        return fmt::format("{} {:02}:{:02}:{:02}", Localization::Translate(kDaysTerm, hours / 24), hours % 24,
-                           minutes, seconds);
+        return fmt::format("{} Day {:02}:{:02}:{:02}", hours / 24, hours % 24, minutes, seconds);
     if (hours > 0) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
     return fmt::format("{:02}:{:02}", minutes, seconds);
 }
