@@ -64,8 +64,8 @@ public:
     virtual void DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool immediate) = 0;
     /// Takes a bubble away with its burst, under none of the rules and for no score.
     virtual void DestroyReadyBubble(Bubble& bubble, float delayReturn) = 0;
-    /// Plays a bubble's pop, scores it and returns it to its pool.
-    virtual void PopBubble(Bubble& bubble) = 0;
+    /// Plays a bubble's pop, scores it when asked to and returns it to its pool.
+    virtual void PopBubble(Bubble& bubble, bool addScore) = 0;
     virtual void RemoveFloatingBubbles(Action onComplete = {}) = 0;
 
     // Score.

@@ -52,8 +52,8 @@ public:
         bubble->ReturnPooledObject(0);
     }
     void DestroyReadyBubble(Bubble& bubble, float delay) override { bubble.ReturnPooledObject(delay); }
-    void PopBubble(Bubble& bubble) override {
-        Note("pop");
+    void PopBubble(Bubble& bubble, bool addScore) override {
+        Note("{}", addScore ? "pop" : "pop unscored");
         bubble.ReturnPooledObject(0);
     }
     void RemoveFloatingBubbles(Action) override { Note("drop islands"); }

@@ -19,9 +19,9 @@ protected:
     /// Straight up from the launcher, for half a second.
     static AimInfo PathTo(Wall wall, Bubble* touched = nullptr) {
         const Vec2 end = touched ? touched->Position() - Vec2{0, 0.5f} : Vec2{0, 1};
-        return {
-            {{.position = {end.x, -4}, .bubbleCollision = {}},
-             {.position = end, .duration = 0.5f, .collideWorldBounds = wall, .bubbleCollision = touched}}};
+        return {{{.position = {end.x, -4}, .bubbleCollision = {}},
+                 {.position = end, .duration = 0.5f, .collideWorldBounds = wall, .bubbleCollision = touched}},
+                {}};
     }
 };
 

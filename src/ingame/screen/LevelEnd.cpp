@@ -48,6 +48,8 @@ void GameScreen::StartWinSequence() {
 
 Routine GameScreen::OpenWinPopupAsync() {
     co_await Seconds(kPauseBeforeResult);
+    // The result is the final score, with every firework's bonus in it.
+    co_await Until([this] { return !GameLogic->IsScoreOwed(); });
     OpenWinPopup();
 }
 

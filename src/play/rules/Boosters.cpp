@@ -149,7 +149,8 @@ void GameLogic::ResolveBoughtBooster(PurchasableBoosterBubble& shot) {
 
     if (auto* fireBall = dynamic_cast<FireBallBoosterBubble*>(&shot)) {
         TakeOffBoard(shot);
-        fireBall->GoStraight(kFireBallFlyOn, Bind(fireBall, [this, fireBall] { PopBubble(*fireBall); }));
+        fireBall->GoStraight(kFireBallFlyOn,
+                             Bind(fireBall, [this, fireBall] { PopBubble(*fireBall, false); }));
         BombDimmed::Show(kFireBallTremor.strength, kFireBallTremor.seconds);
     } else {
         ShowBlast(shot, targets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -79,8 +80,8 @@ public:
     bool IsTurnOver() const override { return phase_ == Phase::Over; }
     /// Whether the board would take a shot now.
     bool IsReadyForShot() const;
-    /// The launcher is about to fire.
-    void BeginTurn(bool isBoosterShot);
+    /// The launcher is about to fire along that path.
+    void BeginTurn(bool isBoosterShot, const AimInfo& aim);
     /// Where the last shot came to hang, if it did.
     std::optional<Cell> LandedCell() const { return landedCell_; }
 
@@ -107,7 +108,7 @@ public:
     void DestroyBubble(Bubble* bubble, bool transformVoids = true, bool addScore = true,
                        bool immediate = false) override;
     void DestroyReadyBubble(Bubble& bubble, float delayReturn) override;
-    void PopBubble(Bubble& bubble) override;
+    void PopBubble(Bubble& bubble, bool addScore) override;
     static void RemoveCover(Bubble& bubble, bool immediately);
 
     // Floating.cpp
@@ -142,6 +143,10 @@ public:
     // Scoring.cpp
 
     void OnBubbleExploded(bool falling, Vec2 position) override;
+    /// Held by whatever has been given a score that it has not added yet. Neither the verdict nor the result
+    /// is taken while one is held.
+    [[nodiscard]] PendingWork::Ticket OweScore() const { return scoring_.Begin(); }
+    bool IsScoreOwed() const { return scoring_.Any(); }
     void AddScore(int score, Vec2 position, float displaySeconds) override;
     void SetScore(int score);
     int TurnMatchCount() const { return thisTurnMatchCount; }
@@ -191,10 +196,24 @@ private:
         bool operator==(const SavedCell& other) const;
     };
 
+    /// Every count that a shot may change, as it was before the shot. The launcher keeps the score.
+    struct Tallies {
+        std::map<ColorBubbleType, int> explodedBubbles;
+        std::map<BlockerBubbleType, int> collectedBlockers;
+        int collectedLeaves = 0;
+        std::vector<int> colorsDestroyed;
+        int collectables = 0;
+        int scoreCombo = 0, fireballCombo = 0, turnMatchCount = 0;
+        int popCount = 0, fallCount = 0;
+        int greatShot = -1;
+        int shotsLeft = 0;
+    };
+
     struct Snapshot {
         std::vector<std::vector<SavedCell>> saveTiles;
         int saveGroundRow = 0;
         float saveScrollPos = 0;
+        Tallies tallies;
 
         SavedCell At(Cell cell) const;
     };
@@ -235,11 +254,11 @@ private:
 
     // Landing.cpp
     Routine RunPostShootingLogic(Ref<Bubble> shot);
-    Bubble* FindSwallowingHole(ColorBubble& shot) const;
+    Bubble* FindSwallowingHole(ColorBubble& shot, ColorBubbleType color) const;
     Routine Swallow(Ref<Bubble> shot, Ref<Bubble> hole);
     bool BurstSlimeBombs(ColorBubble& shot);
-    void ResolveColorShot(ColorBubble& shot);
-    void PopShotsGroup(ColorBubble& shot);
+    void ResolveColorShot(ColorBubble& shot, ColorBubbleType color);
+    void PopShotsGroup(ColorBubble& shot, ColorBubbleType color);
     void ResolveTouchedLeafs(Bubble& shot);
     void ResolvePopLeafs(const BubbleList& matches);
 
@@ -315,8 +334,9 @@ private:
 
     // Undo.cpp
     static SavedCell SaveCell(const Bubble* bubble);
+    Tallies SaveTallies() const;
     Routine eUndo(Snapshot saved);
-    void RestoreTallies();
+    void RestoreTallies(const Tallies& saved);
     Routine RestoreCell(Cell cell, SavedCell saved);
     void DropSnapshot();
 
@@ -333,7 +353,7 @@ private:
     int locksHeld_ = 0;
 
     Phase phase_ = Phase::Over;
-    PendingWork work_, explosions_, voidChains_;
+    PendingWork work_, explosions_, voidChains_, scoring_;
     RoutineHandle scrollRequest_, goalCheck_;
     /// Something has left its cell since the last search for islands.
     bool mayHaveIslands_ = false;
@@ -341,7 +361,7 @@ private:
     std::optional<Cell> landedCell_;
     Ref<Bubble> lastTouchedBubble;
     bool didBubbleCollideWithTop = false;
-    /// The pass-through blockers on the path of the present shot.
+    /// The pass-through blockers on the path that the present shot was fired along.
     BubbleList EmptyBubbles;
     /// The wait between two pops, which shrinks through a turn.
     float bubbleBombSeqDelayAcc = 0.2f;

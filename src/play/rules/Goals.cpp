@@ -43,7 +43,7 @@ bool GameLogic::CanJudge() const {
     // A popup opened during the shot may yet restart the level, or sell more shots.
     if (Screen().HasOpenPopup()) return false;
     return !IsResolving() && !scrollRequest_.IsRunning() && scrollAfterActionBubble.empty() &&
-           !Screen().IsCollectInProgress();
+           !Screen().IsCollectInProgress() && !IsScoreOwed();
 }
 
 const LevelGoal* GameLogic::FirstOpenGoal() const {
@@ -119,6 +119,8 @@ void GameLogic::RecordProgress() const {
 
 Routine GameLogic::OpenWinPopupAfterPause() {
     co_await Seconds(kPauseBeforeWinPopup);
+    // The result is the final score.
+    co_await Until([this] { return !IsScoreOwed(); });
     SoundPlayer::PlaySoundFx(Sound::kGameWin);
     Screen().OpenWinPopup();
 }
