@@ -82,9 +82,8 @@ public:
 
     // The screen's counters.
     virtual void BubbleCloneToFalling(Bubble& bubble) = 0;
-    /// How many diamonds the player's present step of the collect-item event takes, if there is such a step.
-    virtual std::optional<int> DiamondsForReward() const = 0;
-    virtual void FlyDiamondToCounter(Vec2 from, Action onArrival) = 0;
+    /// A diamond of the collect-item event has been freed there. The level counts it in the player record.
+    virtual void CollectDiamond(Vec2 from) = 0;
 };
 
 /// The running level, for code that only runs inside one. Throws when there is none.

@@ -201,6 +201,19 @@ TEST_F(TurnTest, ABubbleThatTheScrollRepairsAwayIsNeitherScoredNorCounted) {
     EXPECT_EQ(Logic().popBubbleCount, 3);
 }
 
+TEST_F(TurnTest, DiamondsPoppedInPlayCountUpToTheEventsStepAndNoFurther) {
+    Enter("script R\nG . . . R R R . . . G\n");
+    for (const Cell cell : {Cell{0, 4}, Cell{0, 5}, Cell{0, 6}})
+        dynamic_cast<ColorBubble*>(At(cell))->SetCollectType(COLLECT_TYPE::Diamond);
+    UserInfoMgr::UserInfo().collectItemCount = 0;
+    Screen().diamondsWanted = 2;
+    int arrivals = 0;
+    QelEventManager::addEventListener(EventId::kOnEventItemCollected, &Logic(), [&] { ++arrivals; });
+    ShootInto({0, 3});
+    EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, 2);
+    EXPECT_EQ(arrivals, 2);
+}
+
 TEST_F(TurnTest, ABoughtBombBesideABoosterGoesOffWhereItLanded) {
     Enter("G B . . . . * . Y Y G\n");
     Launcher().CreatePurchasableBoosterBubble(Booster::Bomb);
@@ -225,11 +238,10 @@ TEST_F(TurnTest, TheBoardScrollsToKeepItsLowestRowInPlaceUntilItsTopShows) {
     EXPECT_NEAR(At({0, 5})->Position().y, GameScroll::Inst->TopPivotPosY(), 0.001f);
 }
 
-TEST_F(TurnTest, AWinRecordsProgressAtOnceAndFiresTheShotsLeftForABonus) {
+TEST_F(TurnTest, AWinFiresTheShotsLeftEachForItsBonusAlone) {
     EnterLevel(*driver, 1);
     PlayToEnd(*driver);
     ASSERT_TRUE(Logic().GameWon);
-    EXPECT_EQ(UserInfoMgr::NextLevel(), 2);
     // The board is clear, so each shot left earns its bonus and nothing else: a firework is no pop.
     const int shotsLeft = Launcher().NumBubblesLeft();
     ASSERT_GT(shotsLeft, 0);
@@ -238,11 +250,6 @@ TEST_F(TurnTest, AWinRecordsProgressAtOnceAndFiresTheShotsLeftForABonus) {
     driver->Wait(2);
     EXPECT_EQ(Logic().GameState.Score, owed);
     EXPECT_EQ(Launcher().NumBubblesLeft(), 0);
-
-    EnterLevel(*driver, 1);
-    PlayToEnd(*driver);
-    EXPECT_EQ(UserInfoMgr::NextLevel(), 2);
-    EXPECT_FALSE(UserInfoMgr::UnlockedNextLevel());
 }
 
 TEST_F(TurnTest, EveryPopAndFallOfTheWinningShotIsScoredBeforeTheVerdict) {

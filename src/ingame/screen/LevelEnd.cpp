@@ -74,6 +74,7 @@ GameScreen::WinResult GameScreen::StoreResult() {
     const WinResult result{levelInfo->Number, score, StarsFor(score, *levelInfo)};
     isResultStored_ = true;
 
+    GameLogic->RecordProgress();
     UserInfo& record = UserInfoMgr::UserInfo();
     const int earlierStars = record.GetLevelStar(result.level);
     record.SetLevelStar(result.level, std::max(earlierStars, result.stars));

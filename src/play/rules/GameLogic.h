@@ -163,6 +163,9 @@ public:
     bool AreGoalsMet() const override { return !FirstOpenGoal(); }
     bool IsJudging() const { return goalCheck_.IsRunning(); }
     void EndGame();
+    /// Puts the won level's progress into the player record, and saves nothing: the screen stores the whole
+    /// result of a win at once, when its score is final.
+    void RecordProgress() const;
 
     // Undo.cpp
 
@@ -177,12 +180,13 @@ public:
     Vec2 LastShotDir() const override;
     std::optional<Vec2> AimLineEnd() const override;
     void BubbleCloneToFalling(Bubble& bubble) override;
-    std::optional<int> DiamondsForReward() const override;
-    void FlyDiamondToCounter(Vec2 from, Action onArrival) override;
+    void CollectDiamond(Vec2 from) override;
 
 private:
     enum class Phase { Over, Flying, Resolving };
 
+    /// The collect item that a diamond counts as.
+    static constexpr std::string_view kDiamondItem = "YellowDiamond";
     /// How long a bubble that is replaced on the spot stays out of its pool.
     static constexpr float kQuickReturn = 0.1f;
 
@@ -329,7 +333,6 @@ private:
     Routine JudgeWhenPossible();
     void Win();
     void Lose();
-    void RecordProgress() const;
     Routine OpenWinPopupAfterPause();
 
     // Undo.cpp

@@ -86,7 +86,6 @@ void GameLogic::Win() {
     GameWon = true;
     EndGame();
     UpdateLevelSuccessLog();
-    RecordProgress();
 
     const std::vector<Bubble*> rest = level->GetBubbles();
     for (Bubble* bubble : rest) RemoveCover(*bubble, true);
@@ -114,7 +113,6 @@ void GameLogic::RecordProgress() const {
     } else {
         Qel::LogFormat("set unlocked_next_level false  {}  {}", number, NewestLevel());
     }
-    UserInfoMgr::saveLocal();
 }
 
 Routine GameLogic::OpenWinPopupAfterPause() {

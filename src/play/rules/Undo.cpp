@@ -128,7 +128,7 @@ void GameLogic::RestoreTallies(const Tallies& saved) {
 
     if (playerBubbles->LastCollectItemCount == 0) return;
     UserInfoMgr::UserInfo().collectItemCount = playerBubbles->LastCollectItemCount;
-    QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent("YellowDiamond"));
+    QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent(kDiamondItem));
 }
 
 Routine GameLogic::RestoreCell(Cell cell, SavedCell saved) {
