@@ -148,7 +148,7 @@ void InGameBoosterButton::Charge() {
         owned = std::max(owned - 1, 0);
     }
     if (isInfinity) EffectOff(1);
-    ++(*gameScreen->GameLogic.*BoosterKind::Of(boosterBubbleType).uses);
+    gameScreen->GameLogic->CountBoosterUse(boosterBubbleType);
     UpdateAmount(owned);
     UserInfoMgr::saveLocal();
 }

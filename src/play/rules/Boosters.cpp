@@ -168,4 +168,16 @@ void GameLogic::ShowBlast(PurchasableBoosterBubble& shot, const BubbleList& targ
     BombDimmed::Show(tremor.strength, tremor.seconds);
 }
 
+void GameLogic::CountBoosterUse(PurchasableBoosterBubbleType type) {
+    using enum PurchasableBoosterBubbleType;
+    switch (type) {
+        case Bomb: ++circleBombCount; break;
+        case NukeBomb: ++nukeBombCount; break;
+        case HorizontalBomb: ++HorizeBombCount; break;
+        case FireBall: ++FireBallCount; break;
+        case Undo: ++UndoCount; break;
+        case MoreBubble: break;
+    }
+}
+
 }  // namespace Corvalis

@@ -43,7 +43,8 @@ public:
     Corvalis::GameState GameState;
     /// Shots of the launcher's own bubbles.
     int normalShootCount = 0;
-    /// The boosters used in this level.
+    /// The boosters used in this level (`nukeBombCount` counts the rainbow), written by `CountBoosterUse`
+    /// alone.
     int circleBombCount = 0, nukeBombCount = 0, HorizeBombCount = 0, FireBallCount = 0, UndoCount = 0;
     /// The steps that the last computed path took, for the developer panel.
     int dbgStepCount = 0;
@@ -172,6 +173,15 @@ public:
     void SaveCurrentState();
     /// Starts taking back the last shot; false when that cannot be done now.
     bool Undo();
+
+    // Boosters.cpp
+
+    /// A booster of the bar, or an undo, has been paid for.
+    void CountBoosterUse(PurchasableBoosterBubbleType type);
+    /// Every booster used in this level, the undo included.
+    int BoosterUses() const {
+        return circleBombCount + nukeBombCount + HorizeBombCount + FireBallCount + UndoCount;
+    }
 
     // GameLogic.cpp: what the board asks about the launcher and the screen
 
