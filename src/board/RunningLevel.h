@@ -64,8 +64,8 @@ public:
     virtual void DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool immediate) = 0;
     /// Takes a bubble away with its burst, under none of the rules and for no score.
     virtual void DestroyReadyBubble(Bubble& bubble, float delayReturn) = 0;
-    /// Plays a bubble's pop, scores it and returns it to its pool.
-    virtual void PopBubble(Bubble& bubble) = 0;
+    /// Plays a bubble's pop, scores it when asked to and returns it to its pool.
+    virtual void PopBubble(Bubble& bubble, bool addScore) = 0;
     virtual void RemoveFloatingBubbles(Action onComplete = {}) = 0;
 
     // Score.
@@ -82,9 +82,8 @@ public:
 
     // The screen's counters.
     virtual void BubbleCloneToFalling(Bubble& bubble) = 0;
-    /// How many diamonds the player's present step of the collect-item event takes, if there is such a step.
-    virtual std::optional<int> DiamondsForReward() const = 0;
-    virtual void FlyDiamondToCounter(Vec2 from, Action onArrival) = 0;
+    /// A diamond of the collect-item event has been freed there. The level counts it in the player record.
+    virtual void CollectDiamond(Vec2 from) = 0;
 };
 
 /// The running level, for code that only runs inside one. Throws when there is none.

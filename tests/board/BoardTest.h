@@ -30,7 +30,6 @@ public:
     std::vector<std::string> calls;
     Vec2 shotDirection{0, 1};
     std::optional<Vec2> aimEnd;
-    std::optional<int> diamondsWanted;
 
     bool AreGoalsMet() const override { return false; }
     bool IsTurnOver() const override { return true; }
@@ -52,8 +51,8 @@ public:
         bubble->ReturnPooledObject(0);
     }
     void DestroyReadyBubble(Bubble& bubble, float delay) override { bubble.ReturnPooledObject(delay); }
-    void PopBubble(Bubble& bubble) override {
-        Note("pop");
+    void PopBubble(Bubble& bubble, bool addScore) override {
+        Note("{}", addScore ? "pop" : "pop unscored");
         bubble.ReturnPooledObject(0);
     }
     void RemoveFloatingBubbles(Action) override { Note("drop islands"); }
@@ -67,8 +66,7 @@ public:
     std::optional<Vec2> AimLineEnd() const override { return aimEnd; }
 
     void BubbleCloneToFalling(Bubble&) override { Note("clone"); }
-    std::optional<int> DiamondsForReward() const override { return diamondsWanted; }
-    void FlyDiamondToCounter(Vec2, Action) override { Note("diamond"); }
+    void CollectDiamond(Vec2) override { Note("diamond"); }
 
 private:
     template <class... Values>

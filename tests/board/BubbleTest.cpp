@@ -19,9 +19,9 @@ protected:
     /// Straight up from the launcher, for half a second.
     static AimInfo PathTo(Wall wall, Bubble* touched = nullptr) {
         const Vec2 end = touched ? touched->Position() - Vec2{0, 0.5f} : Vec2{0, 1};
-        return {
-            {{.position = {end.x, -4}, .bubbleCollision = {}},
-             {.position = end, .duration = 0.5f, .collideWorldBounds = wall, .bubbleCollision = touched}}};
+        return {{{.position = {end.x, -4}, .bubbleCollision = {}},
+                 {.position = end, .duration = 0.5f, .collideWorldBounds = wall, .bubbleCollision = touched}},
+                {}};
     }
 };
 
@@ -196,23 +196,22 @@ TEST_F(BubbleTest, AFallAfterAWinPaysItsBonusOnceWhetherOrNotItLandsFirst) {
         int completions = 0;
         At(0, 0).GetComponent<Falling>()->Fire(1, 2, true, true, seconds, [&](Bubble&) { ++completions; });
         StepSeconds(5);
-        EXPECT_THAT(rules.calls,
-                    AllOf(Contains("pop").Times(1), Contains(bonus).Times(1), Not(Contains("clone"))));
+        EXPECT_THAT(rules.calls, AllOf(Contains("pop").Times(1), Contains(bonus).Times(1),
+                                       Not(Contains("clone")), Not(Contains("score fall"))));
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(CountInUse(fx), 0);
     }
 }
 
-TEST_F(BubbleTest, ADiamondPaysOnceAndNeverBeyondTheReward) {
+TEST_F(BubbleTest, ADiamondIsHandedToTheLevelOnceAndTheBoardKeepsNoCount) {
     Build("R B");
-    rules.diamondsWanted = 1;
     for (ColorBubble* bubble : Grid().GetBubbles<ColorBubble>()) {
         bubble->SetCollectType(COLLECT_TYPE::Diamond);
         bubble->Explode();
         bubble->Explode();
     }
-    EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, 1);
-    EXPECT_THAT(rules.calls, ElementsAre("diamond"));
+    EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, 0);
+    EXPECT_THAT(rules.calls, ElementsAre("diamond", "diamond"));
 }
 
 TEST_F(BubbleTest, ASlimePushesItsRowToTheNearestGap) {

@@ -7,6 +7,8 @@
 class BareScreen final : public BaseScreen, public Corvalis::PlayScreen {
 public:
     int wins = 0, losses = 0, greatShots = 0;
+    /// What the present step of the collect-item event takes, if the event is on.
+    std::optional<int> diamondsWanted;
 
     void LockInput() override { ++LockCount; }
     void UnlockInput(bool force) override;
@@ -31,7 +33,7 @@ public:
     void BubbleCloneToFalling(Corvalis::Bubble&) override {
         StartRoutine(Fly([] {}));
     }
-    std::optional<int> DiamondsForReward() const override { return std::nullopt; }
+    std::optional<int> DiamondsForReward() const override { return diamondsWanted; }
 
     void OnGameRestarted() override;
     bool InitializeLevel() override;

@@ -113,7 +113,7 @@ const Rule kCoverRules[] = {
 };
 
 const Rule kUndoRules[] = {
-    {"what popped and fell", "G Rk R . + . G | . . Bl . . .", "0,3 undo", "G Rk R . + . G | . . Bl . . .", nullptr, 1},
+    {"what popped and fell", "G Rk R . + . G | . . Bl . . .", "0,3 undo", "G Rk R . + . G | . . Bl . . ."},
     {"what acts every turn", "G2 BM Q . . { R", "0,3 undo", "G2 BM Q . . { R"},
     {"open metal that popped", "G RM R . . . G", "0,3 undo", "G RM R . . . G"},
     {"a spider that walked on", "Gp B . . . . R", "0,5 0,3 undo", "Gw Bp . . . R R"},

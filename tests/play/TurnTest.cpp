@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "backend/records/UserInfoMgr.h"
+#include "board/BubbleFactory.h"
 #include "board/grid/LevelUtils.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
 #include "play/PlayTest.h"
 #include "play/field/GameScroll.h"
+#include "playtest/LevelState.h"
 
 using namespace Corvalis;
 using Booster = PurchasableBoosterBubbleType;
@@ -20,6 +24,12 @@ protected:
         aim.trajectoryInfo.back().bubbleCollision = touched;
         Launcher().ShootBubble({0, 1}, aim);
         FinishTurn();
+    }
+
+    /// How many of that colour have left the board.
+    static int Gone(ColorBubbleType color) {
+        const std::vector<int>& gone = Logic().ColorBubDestroyCount;
+        return gone.empty() ? 0 : gone.at(static_cast<int>(color));
     }
 
     static Vec2 CenterOf(Cell cell) {
@@ -139,6 +149,71 @@ TEST_F(TurnTest, AMinusThatTakesTheLastShotWhileTheLauncherLoadsLosesTheLevel) {
     EXPECT_EQ(Launcher().NumBubblesLeft(), 4);
 }
 
+TEST_F(TurnTest, ATwoColourShotBesideABlackHoleIsEitherSwallowedOrPopped) {
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        Restart({.seed = seed});
+        // With its red half it pops the two reds and is left blue; its blue half matches nothing.
+        Enter("script RB\nG . . R R . O . . . G\n");
+        ShootInto({0, 5});
+        EXPECT_THAT(Board(), testing::AnyOf("G..RR.#...G", "G....B#...G"));
+    }
+}
+
+TEST_F(TurnTest, ThePathThatWasFiredOpensTheShellsThatItCrossed) {
+    Enter("script R\nG G G G G G G G G G G\n . . . E . E . . . .\n");
+    const auto crossing = [](const Bubble* shell) -> std::pair<Vec2, AimInfo> {
+        for (float degrees = 60; degrees <= 120; degrees += 0.5f) {
+            AimInfo aim = *Logic().MakeTrajectory(Direction(degrees));
+            if (aim.crossedEmpties.size() == 1 && aim.crossedEmpties.front() == shell)
+                return {Direction(degrees), aim};
+        }
+        throw PlaytestError("no path crosses that shell alone");
+    };
+    Bubble* fired = At({1, 3});
+    Bubble* aimedAt = At({1, 5});
+    const auto [direction, aim] = crossing(fired);
+    // Only aimed along, and never fired.
+    crossing(aimedAt);
+
+    Launcher().ShootBubble(direction, aim);
+    FinishTurn();
+    EXPECT_NE(At({1, 3}), fired);
+    EXPECT_EQ(At({1, 5}), aimedAt);
+}
+
+TEST_F(TurnTest, ABubbleThatTheScrollRepairsAwayIsNeitherScoredNorCounted) {
+    expectsFaults = true;
+    Enter("script R\nG . . . R R . . . . G\n");
+    // A red that the board does not know of, in a cell of its own.
+    ColorBubble& stray = BubbleFactory::Inst->CreateColorBubble(ColorBubbleType::Red);
+    stray.Row = 0;
+    stray.Column = 8;
+    stray.PlaceAt(CenterOf({0, 8}));
+
+    Shoot(*driver, AngleTo({0, 3}));
+    AwaitTurn(*driver);
+    driver->WaitUntil([] { return !IsScorePending() && Screen().LockCount == 0; }, "the end of the turn");
+    ASSERT_EQ(GameScroll::Inst->RepairCount(), 1);
+    EXPECT_FALSE(stray.Object().IsActive());
+    EXPECT_EQ(Logic().GameState.Score, 30);
+    EXPECT_EQ(Gone(ColorBubbleType::Red), 3);
+    EXPECT_EQ(Logic().popBubbleCount, 3);
+}
+
+TEST_F(TurnTest, DiamondsPoppedInPlayCountUpToTheEventsStepAndNoFurther) {
+    Enter("script R\nG . . . R R R . . . G\n");
+    for (const Cell cell : {Cell{0, 4}, Cell{0, 5}, Cell{0, 6}})
+        dynamic_cast<ColorBubble*>(At(cell))->SetCollectType(COLLECT_TYPE::Diamond);
+    UserInfoMgr::UserInfo().collectItemCount = 0;
+    Screen().diamondsWanted = 2;
+    int arrivals = 0;
+    QelEventManager::addEventListener(EventId::kOnEventItemCollected, &Logic(), [&] { ++arrivals; });
+    ShootInto({0, 3});
+    EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, 2);
+    EXPECT_EQ(arrivals, 2);
+}
+
 TEST_F(TurnTest, ABoughtBombBesideABoosterGoesOffWhereItLanded) {
     Enter("G B . . . . * . Y Y G\n");
     Launcher().CreatePurchasableBoosterBubble(Booster::Bomb);
@@ -163,21 +238,33 @@ TEST_F(TurnTest, TheBoardScrollsToKeepItsLowestRowInPlaceUntilItsTopShows) {
     EXPECT_NEAR(At({0, 5})->Position().y, GameScroll::Inst->TopPivotPosY(), 0.001f);
 }
 
-TEST_F(TurnTest, AWinRecordsProgressAtOnceAndFiresTheShotsLeftForABonus) {
+TEST_F(TurnTest, AWinFiresTheShotsLeftEachForItsBonusAlone) {
     EnterLevel(*driver, 1);
     PlayToEnd(*driver);
     ASSERT_TRUE(Logic().GameWon);
-    EXPECT_EQ(UserInfoMgr::NextLevel(), 2);
-    const int owed = Logic().GameState.Score + 500 * Launcher().NumBubblesLeft();
-    driver->WaitUntil([] { return Screen().wins > 0; }, "the end of the fireworks");
-    driver->Wait(0.5);
-    EXPECT_GE(Logic().GameState.Score, owed);
+    // The board is clear, so each shot left earns its bonus and nothing else: a firework is no pop.
+    const int shotsLeft = Launcher().NumBubblesLeft();
+    ASSERT_GT(shotsLeft, 0);
+    const int owed = Logic().GameState.Score + 500 * shotsLeft;
+    driver->WaitUntil([] { return Screen().wins > 0 && !Logic().IsScoreOwed(); }, "the end of the fireworks");
+    driver->Wait(2);
+    EXPECT_EQ(Logic().GameState.Score, owed);
     EXPECT_EQ(Launcher().NumBubblesLeft(), 0);
+}
 
-    EnterLevel(*driver, 1);
-    PlayToEnd(*driver);
-    EXPECT_EQ(UserInfoMgr::NextLevel(), 2);
-    EXPECT_FALSE(UserInfoMgr::UnlockedNextLevel());
+TEST_F(TurnTest, EveryPopAndFallOfTheWinningShotIsScoredBeforeTheVerdict) {
+    // Eleven reds pop, and the eight yellows that hung from them fall.
+    constexpr int kTurnScore = 11 * 10 + 8 * 20;
+    for (const int shots : {1, 3}) {
+        SCOPED_TRACE(shots);
+        Enter(fmt::format("shots {}\nscript R\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y", shots));
+        Shoot(*driver, 90);
+        driver->WaitUntil([] { return Logic().GameWon; }, "the win");
+        EXPECT_EQ(Logic().GameState.Score, kTurnScore);
+        driver->WaitUntil([] { return Screen().wins > 0 && !Logic().IsScoreOwed(); }, "the result");
+        driver->Wait(2);
+        EXPECT_EQ(Logic().GameState.Score, kTurnScore + 500 * (shots - 1));
+    }
 }
 
 TEST_F(TurnTest, ARestartAtAnyMomentOfATurnLeavesNothingOfItBehind) {
@@ -208,10 +295,48 @@ TEST_F(TurnTest, AnUndoRestoresTheBoardWithoutSettingAnythingOff) {
     EXPECT_EQ(Board(), before);
     EXPECT_EQ(At({0, 5})->coverType, CoverType::Web);
     EXPECT_EQ(Logic().GameState.Score, 0);
-    EXPECT_EQ(Logic().ColorBubDestroyCount[static_cast<int>(ColorBubbleType::Green)], 0);
+    // The shot popped reds, and the mine that it set off turned some bubbles green.
+    EXPECT_THAT(Logic().ColorBubDestroyCount, testing::Each(0));
+    EXPECT_EQ(Logic().GameState.ExplodedBubbles[ColorBubbleType::Red], 0);
+    EXPECT_EQ(Logic().GameState.CollectedBlockers[BlockerBubbleType::MineBubble], 0);
     EXPECT_EQ(Launcher().PrimaryBubble()->Type, ColorBubbleType::Red);
     EXPECT_EQ(Launcher().NumBubblesLeft(), 29);
     EXPECT_FALSE(Logic().Undo());
+}
+
+TEST_F(TurnTest, AShotTakenBackOverAndOverCountsEachTimeAsIfItWereTheFirst) {
+    // Three reds pop, and the counter on one of them gives two shots.
+    Enter("shots 5\nscript R R R R R R R R\ngoal color R 9\nG . . . R R2 . . . . G\n");
+    const std::string before = Board();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const int shotsBefore = Launcher().NumBubblesLeft();
+        ShootInto({0, 3});
+        EXPECT_EQ(Logic().GameState.Score, 30);
+        EXPECT_EQ(Gone(ColorBubbleType::Red), 3);
+        EXPECT_EQ(Launcher().NumBubblesLeft(), shotsBefore - 1 + 2);
+
+        ASSERT_TRUE(Logic().Undo());
+        FinishTurn();
+        EXPECT_EQ(Board(), before);
+        EXPECT_EQ(Logic().GameState.Score, 0);
+        EXPECT_EQ(Logic().ScoreCombo(), 0);
+        EXPECT_EQ(Gone(ColorBubbleType::Red), 0);
+        EXPECT_EQ(Logic().GameState.ExplodedBubbles[ColorBubbleType::Red], 0);
+        // Only the shot itself stays spent.
+        EXPECT_EQ(Launcher().NumBubblesLeft(), shotsBefore - 1);
+        EXPECT_FALSE(Logic().GameWon);
+    }
+}
+
+TEST_F(TurnTest, AnUndoOfALastShotThatGainedShotsLosesTheLevel) {
+    Enter("shots 1\nscript R R R\nG . . . R R2 . . . . G\n");
+    ShootInto({0, 3});
+    ASSERT_EQ(Launcher().NumBubblesLeft(), 2);
+    ASSERT_TRUE(Logic().Undo());
+    FinishTurn();
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 0);
+    EXPECT_EQ(Screen().losses, 1);
 }
 
 TEST_F(TurnTest, AnUndoTakesAShotOutOfARowThatTheSnapshotDidNotHave) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "backend/records/UserInfoMgr.h"
 #include "board/BubbleFactory.h"
 #include "board/Clips.h"
 #include "board/KindIcons.h"
@@ -13,7 +12,6 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/events/QelEventManager.h"
 #include "foundation/sound/SoundPlayer.h"
 
 namespace Corvalis {
@@ -30,7 +28,6 @@ constexpr const char* kDiamondTemplate = "Prefabs/Bubbles/Diamond";
 constexpr const char* kBurstTemplate = "Prefabs/Bubbles/ColorPop";
 constexpr const char* kBurstClipPrefix = "Fx_Bubble_";
 constexpr std::string_view kExplodeClip = "Explode";
-constexpr std::string_view kDiamondItem = "YellowDiamond";
 
 constexpr float kSwellSeconds = 0.05f;
 constexpr float kSwellScale = 1.25f;
@@ -110,17 +107,7 @@ void ColorBubble::Explode() {
 
 void ColorBubble::CollectDiamond() {
     SetCollectType(COLLECT_TYPE::None);
-    int& collected = UserInfoMgr::UserInfo().collectItemCount;
-    const std::optional<int> wanted = Rules().DiamondsForReward();
-    ++collected;
-    if (!wanted) return;
-    if (collected > *wanted) {
-        collected = *wanted;
-        return;
-    }
-    Rules().FlyDiamondToCounter(Position(), [] {
-        QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent(kDiamondItem));
-    });
+    Rules().CollectDiamond(Position());
 }
 
 float ColorBubble::StartPop() {

@@ -36,19 +36,36 @@ void Falling::OnCreate() {
 
 void Falling::OnEnable() {
     falling = false;
-    owesBonus_ = false;
+    owesBonus_ = isFirework_ = false;
     onComplete_ = nullptr;
+    scoreOwed_.reset();
 }
 
 void Falling::OnDisable() {
-    if (!Object().IsActive()) ReleaseTrail();
+    if (Object().IsActive()) return;
+    ReleaseTrail();
+    scoreOwed_.reset();
 }
 
-void Falling::Fall() {
+void Falling::Fall(ScoreTicket scoreOwed) {
     Random& random = Random::Rules();
     const float side = random.Range(0, 2) == 1 ? -1 : 1;
     const float forceX = side * random.Range(0.5f, 1.0f);
+    const bool wasFalling = falling;
     Fire(forceX, random.Range(1.0f, 1.5f), false, false, 0);
+    if (!wasFalling) OweScore(std::move(scoreOwed));
+}
+
+void Falling::FireAsFirework(Vec2 velocity, float fuse, ScoreTicket scoreOwed) {
+    if (falling) return;
+    isFirework_ = true;
+    Fire(velocity.x, velocity.y, true, true, fuse);
+    OweScore(std::move(scoreOwed));
+}
+
+void Falling::OweScore(ScoreTicket scoreOwed) {
+    // A bubble that is not in the scene has no fall, and is never scored.
+    if (Object().IsActiveInScene()) scoreOwed_ = std::move(scoreOwed);
 }
 
 void Falling::Fire(float forceX, float forceY, bool trail, bool longTrail, float destroySec,
@@ -77,6 +94,7 @@ void Falling::Fire(float forceX, float forceY, bool trail, bool longTrail, float
 void Falling::ForceStopAllRoutines() {
     Tweens::Kill(Object());
     StopAllRoutines();
+    scoreOwed_.reset();
 }
 
 Routine Falling::FadeOut() {
@@ -97,7 +115,11 @@ Routine Falling::RemoveOnLanding() {
     for (float waited = 0; waited <= kLongestFall && !HasLanded(); waited += Clock::Delta())
         co_await NextFrame();
     RunningLevel& rules = Rules();
-    rules.OnBubbleExploded(true, bubble->HangPosition());
+    // One that owes the win bonus is scored by its bonus pop instead.
+    if (!owesBonus_) {
+        rules.OnBubbleExploded(true, bubble->HangPosition());
+        scoreOwed_.reset();
+    }
     if (rules.levelInfo->IsCircleBombAvailable && !rules.IsDecided()) rules.BubbleCloneToFalling(*bubble);
     co_await Seconds(kPauseAfterLanding);
 
@@ -117,9 +139,10 @@ void Falling::PopForBonus() {
     Finish();
     // The pop shows, and is scored, where the bubble has got to.
     bubble->PlaceAt(position);
-    Rules().PopBubble(*bubble);
+    Rules().PopBubble(*bubble, !isFirework_);
     SoundPlayer::PlaySoundFx(Sound::kGameWinBubble);
     Rules().AddScore(UserInfoMgr::SrvInfo().gameConfig.BonusScore, position, kBonusDisplaySeconds);
+    scoreOwed_.reset();
 }
 
 void Falling::Finish() {

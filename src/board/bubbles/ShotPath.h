@@ -31,6 +31,8 @@ struct StepInfo {
 struct AimInfo {
     /// The start point first.
     std::vector<StepInfo> trajectoryInfo;
+    /// The pass-through shells that the path goes through, which a shot along it opens.
+    std::vector<Ref<Bubble>> crossedEmpties;
 
     /// How many of the steps the aim line shows.
     int DrawCount() const {

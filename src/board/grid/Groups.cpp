@@ -190,12 +190,18 @@ private:
 }  // namespace
 
 BubbleList GetMatches(const Level& level, ColorBubble& colorBubble) {
-    ColorBubbleType color = colorBubble.Type;
-    if (ColorBubbleTypeUtill::isTwoColor(color)) {
-        const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
-        color = Random::Rules().Range(0, 2) == 0 ? first : second;
-        if (RunningLevel* rules = RunningLevel::Current()) rules->lastShotBubbleColorType = color;
-    }
+    return GetMatches(level, colorBubble, DrawMatchColor(colorBubble));
+}
+
+ColorBubbleType DrawMatchColor(const ColorBubble& colorBubble) {
+    if (!ColorBubbleTypeUtill::isTwoColor(colorBubble.Type)) return colorBubble.Type;
+    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(colorBubble.Type);
+    const ColorBubbleType color = Random::Rules().Range(0, 2) == 0 ? first : second;
+    if (RunningLevel* rules = RunningLevel::Current()) rules->lastShotBubbleColorType = color;
+    return color;
+}
+
+BubbleList GetMatches(const Level& level, ColorBubble& colorBubble, ColorBubbleType color) {
     ColorSearch search(level, color);
     BubbleList matches = search.Run(colorBubble);
     for (IceCover* ice : search.ice) ice->reserveRemove = true;

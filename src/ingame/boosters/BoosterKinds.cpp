@@ -4,18 +4,17 @@
 
 #include "backend/records/UserInfoMgr.h"
 #include "foundation/sound/SoundNames.h"
-#include "play/rules/GameLogic.h"
 
 namespace Corvalis {
 
 const BoosterKind& BoosterKind::Of(PurchasableBoosterBubbleType type) {
     using enum SpineImagePopType;
     static constexpr std::array<BoosterKind, 5> kKinds{{
-        {"Com_Bomb_Desc", &GameLogic::circleBombCount, Sound::kGameIdleBomb, BombActivate},
-        {"Com_Rainbow_Desc", &GameLogic::nukeBombCount, Sound::kGameIdleRainbow, NukeBombActivate},
-        {"Com_Lightning_Desc", &GameLogic::HorizeBombCount, Sound::kGameIdleLightning, LineBombActivate},
-        {"Com_Rocket_Desc", &GameLogic::FireBallCount, Sound::kGameIdleRocket, FireBallActivate},
-        {"Booster_Undo_Desc", &GameLogic::UndoCount},
+        {"Com_Bomb_Desc", Sound::kGameIdleBomb, BombActivate},
+        {"Com_Rainbow_Desc", Sound::kGameIdleRainbow, NukeBombActivate},
+        {"Com_Lightning_Desc", Sound::kGameIdleLightning, LineBombActivate},
+        {"Com_Rocket_Desc", Sound::kGameIdleRocket, FireBallActivate},
+        {"Booster_Undo_Desc"},
     }};
     return kKinds.at(static_cast<size_t>(type));
 }

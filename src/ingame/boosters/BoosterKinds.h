@@ -8,13 +8,9 @@
 
 namespace Corvalis {
 
-class GameLogic;
-
 /// What sets one of the player's boosters apart from the others.
 struct BoosterKind {
     std::string_view descriptionTerm;
-    /// The level's tally of its uses.
-    int GameLogic::*uses;
     /// The undo has neither.
     std::string_view armingSound{};
     std::optional<SpineImagePopType> fullGaugeBanner{};

@@ -149,7 +149,7 @@ void InGameBoosterButton::Charge() {
     }
     // An unlimited bomb keeps a full gauge. The undo's gauge shows a free undo, and only on its free level.
     if (isInfinity && !Is(Undo)) EffectOff(1);
-    ++(*gameScreen->GameLogic.*BoosterKind::Of(boosterBubbleType).uses);
+    gameScreen->GameLogic->CountBoosterUse(boosterBubbleType);
     UpdateAmount(owned);
     UserInfoMgr::saveLocal();
 }

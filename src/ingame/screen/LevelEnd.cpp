@@ -48,6 +48,8 @@ void GameScreen::StartWinSequence() {
 
 Routine GameScreen::OpenWinPopupAsync() {
     co_await Seconds(kPauseBeforeResult);
+    // The result is the final score, with every firework's bonus in it.
+    co_await Until([this] { return !GameLogic->IsScoreOwed(); });
     OpenWinPopup();
 }
 
@@ -72,6 +74,7 @@ GameScreen::WinResult GameScreen::StoreResult() {
     const WinResult result{levelInfo->Number, score, StarsFor(score, *levelInfo)};
     isResultStored_ = true;
 
+    GameLogic->RecordProgress();
     UserInfo& record = UserInfoMgr::UserInfo();
     const int earlierStars = record.GetLevelStar(result.level);
     record.SetLevelStar(result.level, std::max(earlierStars, result.stars));

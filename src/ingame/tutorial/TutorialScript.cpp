@@ -197,9 +197,12 @@ void TutorialScript::AfterPage(std::string_view title) {
         OfferWhenCharged(EventId::kOnActivateFireBall, Booster::FireBall);
     } else if (title == kBombGaugePage) {
         StartGame();
+        // The free bomb is charged at once, and the bar holds it back until the first shot has been seen
+        // through.
         ButtonOf(Booster::Bomb).GuageFull(false);
         logic_->fallBubbleCount = UserInfoMgr::SrvInfo().gameConfig.FreeCircleBombCount;
-        OfferWhenCharged(EventId::kOnActivateNukeBomb, Booster::NukeBomb);
+        Once(EventId::kScrollComplete, [] { QelEventManager::dispatchEvent(EventId::kOnActivateNukeBomb); });
+        OfferWhenCharged(EventId::kOnActivateNukeBomb, Booster::Bomb);
     } else if (title == kLightningPage && ButtonOf(Booster::HorizontalBomb).IsAvailable()) {
         ButtonOf(Booster::FireBall).GuageFull(false);
         ButtonOf(Booster::HorizontalBomb).GuageFull(false);

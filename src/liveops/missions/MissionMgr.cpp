@@ -88,10 +88,7 @@ void MissionMgr::SetColorBubbleMissionChange() {
 }
 
 void MissionMgr::SetItemMissionChange() {
-    if (const GameLogic* level = GameLogic::Inst) {
-        AddChange(kItemRow, level->circleBombCount + level->nukeBombCount + level->HorizeBombCount +
-                                level->FireBallCount + level->UndoCount);
-    }
+    if (const GameLogic* level = GameLogic::Inst) AddChange(kItemRow, level->BoosterUses());
 }
 
 bool MissionMgr::CheckMissionChange() const {

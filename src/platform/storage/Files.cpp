@@ -39,7 +39,8 @@ constexpr mode_t kReadableByAll = 0644;
 constexpr mode_t kReadableByOwner = 0600;
 }  // namespace
 
-void Files::WriteAtomically(const fs::path& path, std::string_view contents, Readers readers, bool mustReachDisk) {
+void Files::WriteAtomically(const fs::path& path, std::string_view contents, Readers readers,
+                            bool mustReachDisk) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::string draft = path.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);

@@ -119,7 +119,7 @@ void PlayerBubbles::FireAsFirework(float degrees) {
     currentBubble = nullptr;
     std::exchange(primaryBubble, nullptr)
         ->GetComponent<Falling>()
-        ->Fire(velocity.x, velocity.y, true, true, fuse);
+        ->FireAsFirework(velocity, fuse, gameLogic->OweScore());
     SoundPlayer::PlaySoundFx(Sound::kGameShot);
     Qel::LogFormat("Fire {}", numBubblesLeft_);
 }

@@ -183,7 +183,7 @@ void PlayerBubbles::Discard(Ref<ColorBubble>& slot) {
     if (currentBubble == bubble) currentBubble = nullptr;
     bubble->Object().SetLocalScale(1);
     if (bubble->Object().IsActive()) {
-        gameLogic->PopBubble(*bubble);
+        gameLogic->PopBubble(*bubble, true);
     } else {
         bubble->ReturnPooledObject(0);
     }
@@ -225,7 +225,7 @@ void PlayerBubbles::ShootBubble(Vec2 shootDir, const AimInfo& aim) {
     SoundPlayer::PlaySoundFx(Sound::kGameShot);
     resetcombo.Stop();
     resetcombo = StartRoutine(CheckResetCombo());
-    gameLogic->BeginTurn(isBooster);
+    gameLogic->BeginTurn(isBooster, aim);
 
     lastShotBubble_ = std::exchange(currentBubble, nullptr);
     lastShotDir_ = shootDir;

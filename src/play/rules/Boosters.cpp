@@ -149,7 +149,8 @@ void GameLogic::ResolveBoughtBooster(PurchasableBoosterBubble& shot) {
 
     if (auto* fireBall = dynamic_cast<FireBallBoosterBubble*>(&shot)) {
         TakeOffBoard(shot);
-        fireBall->GoStraight(kFireBallFlyOn, Bind(fireBall, [this, fireBall] { PopBubble(*fireBall); }));
+        fireBall->GoStraight(kFireBallFlyOn,
+                             Bind(fireBall, [this, fireBall] { PopBubble(*fireBall, false); }));
         BombDimmed::Show(kFireBallTremor.strength, kFireBallTremor.seconds);
     } else {
         ShowBlast(shot, targets);
@@ -165,6 +166,18 @@ void GameLogic::ShowBlast(PurchasableBoosterBubble& shot, const BubbleList& targ
         blast->SetPosition(center);
     const Tremor tremor = clearsRow ? kRowTremor : kBombTremor;
     BombDimmed::Show(tremor.strength, tremor.seconds);
+}
+
+void GameLogic::CountBoosterUse(PurchasableBoosterBubbleType type) {
+    using enum PurchasableBoosterBubbleType;
+    switch (type) {
+        case Bomb: ++circleBombCount; break;
+        case NukeBomb: ++nukeBombCount; break;
+        case HorizontalBomb: ++HorizeBombCount; break;
+        case FireBall: ++FireBallCount; break;
+        case Undo: ++UndoCount; break;
+        case MoreBubble: break;
+    }
 }
 
 }  // namespace Corvalis

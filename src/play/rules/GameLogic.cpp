@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/records/UserInfoMgr.h"
 #include "board/BubbleFactory.h"
 #include "board/bubbles/Bubble.h"
 #include "board/effects/FxPool.h"
@@ -101,12 +102,18 @@ void GameLogic::BubbleCloneToFalling(Bubble& bubble) {
     Screen().BubbleCloneToFalling(bubble);
 }
 
-std::optional<int> GameLogic::DiamondsForReward() const {
-    return Screen().DiamondsForReward();
-}
-
-void GameLogic::FlyDiamondToCounter(Vec2 from, Action onArrival) {
-    Screen().CollectDiamond(from, std::move(onArrival));
+void GameLogic::CollectDiamond(Vec2 from) {
+    int& collected = UserInfoMgr::UserInfo().collectItemCount;
+    // How many the player's present step of the event takes, if there is such a step.
+    const std::optional<int> wanted = Screen().DiamondsForReward();
+    ++collected;
+    if (!wanted) return;
+    if (collected > *wanted) {
+        collected = *wanted;
+        return;
+    }
+    Screen().CollectDiamond(
+        from, [] { QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent(kDiamondItem)); });
 }
 
 }  // namespace Corvalis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,7 +43,8 @@ public:
     Corvalis::GameState GameState;
     /// Shots of the launcher's own bubbles.
     int normalShootCount = 0;
-    /// The boosters used in this level.
+    /// The boosters used in this level (`nukeBombCount` counts the rainbow), written by `CountBoosterUse`
+    /// alone.
     int circleBombCount = 0, nukeBombCount = 0, HorizeBombCount = 0, FireBallCount = 0, UndoCount = 0;
     /// The steps that the last computed path took, for the developer panel.
     int dbgStepCount = 0;
@@ -79,8 +81,8 @@ public:
     bool IsTurnOver() const override { return phase_ == Phase::Over; }
     /// Whether the board would take a shot now.
     bool IsReadyForShot() const;
-    /// The launcher is about to fire.
-    void BeginTurn(bool isBoosterShot);
+    /// The launcher is about to fire along that path.
+    void BeginTurn(bool isBoosterShot, const AimInfo& aim);
     /// Where the last shot came to hang, if it did.
     std::optional<Cell> LandedCell() const { return landedCell_; }
 
@@ -107,7 +109,7 @@ public:
     void DestroyBubble(Bubble* bubble, bool transformVoids = true, bool addScore = true,
                        bool immediate = false) override;
     void DestroyReadyBubble(Bubble& bubble, float delayReturn) override;
-    void PopBubble(Bubble& bubble) override;
+    void PopBubble(Bubble& bubble, bool addScore) override;
     static void RemoveCover(Bubble& bubble, bool immediately);
 
     // Floating.cpp
@@ -142,6 +144,10 @@ public:
     // Scoring.cpp
 
     void OnBubbleExploded(bool falling, Vec2 position) override;
+    /// Held by whatever has been given a score that it has not added yet. Neither the verdict nor the result
+    /// is taken while one is held.
+    [[nodiscard]] PendingWork::Ticket OweScore() const { return scoring_.Begin(); }
+    bool IsScoreOwed() const { return scoring_.Any(); }
     void AddScore(int score, Vec2 position, float displaySeconds) override;
     void SetScore(int score);
     int TurnMatchCount() const { return thisTurnMatchCount; }
@@ -158,12 +164,24 @@ public:
     bool AreGoalsMet() const override { return !FirstOpenGoal(); }
     bool IsJudging() const { return goalCheck_.IsRunning(); }
     void EndGame();
+    /// Puts the won level's progress into the player record, and saves nothing: the screen stores the whole
+    /// result of a win at once, when its score is final.
+    void RecordProgress() const;
 
     // Undo.cpp
 
     void SaveCurrentState();
     /// Starts taking back the last shot; false when that cannot be done now.
     bool Undo();
+
+    // Boosters.cpp
+
+    /// A booster of the bar, or an undo, has been paid for.
+    void CountBoosterUse(PurchasableBoosterBubbleType type);
+    /// Every booster used in this level, the undo included.
+    int BoosterUses() const {
+        return circleBombCount + nukeBombCount + HorizeBombCount + FireBallCount + UndoCount;
+    }
 
     // GameLogic.cpp: what the board asks about the launcher and the screen
 
@@ -172,12 +190,13 @@ public:
     Vec2 LastShotDir() const override;
     std::optional<Vec2> AimLineEnd() const override;
     void BubbleCloneToFalling(Bubble& bubble) override;
-    std::optional<int> DiamondsForReward() const override;
-    void FlyDiamondToCounter(Vec2 from, Action onArrival) override;
+    void CollectDiamond(Vec2 from) override;
 
 private:
     enum class Phase { Over, Flying, Resolving };
 
+    /// The collect item that a diamond counts as.
+    static constexpr std::string_view kDiamondItem = "YellowDiamond";
     /// How long a bubble that is replaced on the spot stays out of its pool.
     static constexpr float kQuickReturn = 0.1f;
 
@@ -191,10 +210,24 @@ private:
         bool operator==(const SavedCell& other) const;
     };
 
+    /// Every count that a shot may change, as it was before the shot. The launcher keeps the score.
+    struct Tallies {
+        std::map<ColorBubbleType, int> explodedBubbles;
+        std::map<BlockerBubbleType, int> collectedBlockers;
+        int collectedLeaves = 0;
+        std::vector<int> colorsDestroyed;
+        int collectables = 0;
+        int scoreCombo = 0, fireballCombo = 0, turnMatchCount = 0;
+        int popCount = 0, fallCount = 0;
+        int greatShot = -1;
+        int shotsLeft = 0;
+    };
+
     struct Snapshot {
         std::vector<std::vector<SavedCell>> saveTiles;
         int saveGroundRow = 0;
         float saveScrollPos = 0;
+        Tallies tallies;
 
         SavedCell At(Cell cell) const;
     };
@@ -235,11 +268,11 @@ private:
 
     // Landing.cpp
     Routine RunPostShootingLogic(Ref<Bubble> shot);
-    Bubble* FindSwallowingHole(ColorBubble& shot) const;
+    Bubble* FindSwallowingHole(ColorBubble& shot, ColorBubbleType color) const;
     Routine Swallow(Ref<Bubble> shot, Ref<Bubble> hole);
     bool BurstSlimeBombs(ColorBubble& shot);
-    void ResolveColorShot(ColorBubble& shot);
-    void PopShotsGroup(ColorBubble& shot);
+    void ResolveColorShot(ColorBubble& shot, ColorBubbleType color);
+    void PopShotsGroup(ColorBubble& shot, ColorBubbleType color);
     void ResolveTouchedLeafs(Bubble& shot);
     void ResolvePopLeafs(const BubbleList& matches);
 
@@ -310,13 +343,13 @@ private:
     Routine JudgeWhenPossible();
     void Win();
     void Lose();
-    void RecordProgress() const;
     Routine OpenWinPopupAfterPause();
 
     // Undo.cpp
     static SavedCell SaveCell(const Bubble* bubble);
+    Tallies SaveTallies() const;
     Routine eUndo(Snapshot saved);
-    void RestoreTallies();
+    void RestoreTallies(const Tallies& saved);
     Routine RestoreCell(Cell cell, SavedCell saved);
     void DropSnapshot();
 
@@ -333,7 +366,7 @@ private:
     int locksHeld_ = 0;
 
     Phase phase_ = Phase::Over;
-    PendingWork work_, explosions_, voidChains_;
+    PendingWork work_, explosions_, voidChains_, scoring_;
     RoutineHandle scrollRequest_, goalCheck_;
     /// Something has left its cell since the last search for islands.
     bool mayHaveIslands_ = false;
@@ -341,7 +374,7 @@ private:
     std::optional<Cell> landedCell_;
     Ref<Bubble> lastTouchedBubble;
     bool didBubbleCollideWithTop = false;
-    /// The pass-through blockers on the path of the present shot.
+    /// The pass-through blockers on the path that the present shot was fired along.
     BubbleList EmptyBubbles;
     /// The wait between two pops, which shrinks through a turn.
     float bubbleBombSeqDelayAcc = 0.2f;

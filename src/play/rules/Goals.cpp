@@ -43,7 +43,7 @@ bool GameLogic::CanJudge() const {
     // A popup opened during the shot may yet restart the level, or sell more shots.
     if (Screen().HasOpenPopup()) return false;
     return !IsResolving() && !scrollRequest_.IsRunning() && scrollAfterActionBubble.empty() &&
-           !Screen().IsCollectInProgress();
+           !Screen().IsCollectInProgress() && !IsScoreOwed();
 }
 
 const LevelGoal* GameLogic::FirstOpenGoal() const {
@@ -86,7 +86,6 @@ void GameLogic::Win() {
     GameWon = true;
     EndGame();
     UpdateLevelSuccessLog();
-    RecordProgress();
 
     const std::vector<Bubble*> rest = level->GetBubbles();
     for (Bubble* bubble : rest) RemoveCover(*bubble, true);
@@ -114,11 +113,12 @@ void GameLogic::RecordProgress() const {
     } else {
         Qel::LogFormat("set unlocked_next_level false  {}  {}", number, NewestLevel());
     }
-    UserInfoMgr::saveLocal();
 }
 
 Routine GameLogic::OpenWinPopupAfterPause() {
     co_await Seconds(kPauseBeforeWinPopup);
+    // The result is the final score.
+    co_await Until([this] { return !IsScoreOwed(); });
     SoundPlayer::PlaySoundFx(Sound::kGameWin);
     Screen().OpenWinPopup();
 }

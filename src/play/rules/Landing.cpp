@@ -40,18 +40,20 @@ Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
         if (!ResolveTouchedBoosterBubbles(*booster)) ResolveTouchedLeafs(*booster);
         ResolveBoughtBooster(*booster);
     } else if (auto* colorShot = dynamic_cast<ColorBubble*>(shot.Get())) {
-        if (Bubble* hole = FindSwallowingHole(*colorShot)) {
+        // One draw for a two-colour shot: the black hole and the pop must see the same group.
+        const ColorBubbleType color = LevelUtils::DrawMatchColor(*colorShot);
+        if (Bubble* hole = FindSwallowingHole(*colorShot, color)) {
             co_await Swallow(shot, hole);
         } else if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {
             DestroyBubbleFalling(*shot);
         } else {
-            ResolveColorShot(*colorShot);
+            ResolveColorShot(*colorShot, color);
         }
     }
 }
 
-Bubble* GameLogic::FindSwallowingHole(ColorBubble& shot) const {
-    if (LevelUtils::GetMatches(*level, shot).size() >= kMinMatch) return nullptr;
+Bubble* GameLogic::FindSwallowingHole(ColorBubble& shot, ColorBubbleType color) const {
+    if (LevelUtils::GetMatches(*level, shot, color).size() >= kMinMatch) return nullptr;
     Bubble* hole = nullptr;
     for (BlockerBubble* blocker : LevelUtils::GetNeighboursInRadius<BlockerBubble>(*level, shot)) {
         if (Swallows(*blocker)) hole = blocker;
@@ -79,22 +81,22 @@ bool GameLogic::BurstSlimeBombs(ColorBubble& shot) {
     return !bombs.empty();
 }
 
-void GameLogic::ResolveColorShot(ColorBubble& shot) {
+void GameLogic::ResolveColorShot(ColorBubble& shot, ColorBubbleType color) {
     for (ColorBubble* neighbour : LevelUtils::GetNeighboursInRadius<ColorBubble>(*level, shot)) {
         if (neighbour->coverType == CoverType::Shield && neighbour->cover) neighbour->cover->OnTouch();
     }
     if (!ResolveTouchedBoosterBubbles(shot)) {
         ResolveTouchedLeafs(shot);
-        PopShotsGroup(shot);
+        PopShotsGroup(shot, color);
     }
     const bool isSpent = ResolveTouchedAfterPopBoosterBubbles(shot);
     ResolveTouchedBlockerBubbles(shot);
     if (isSpent && IsHanging(&shot)) DestroyBubbleFalling(shot);
 }
 
-void GameLogic::PopShotsGroup(ColorBubble& shot) {
+void GameLogic::PopShotsGroup(ColorBubble& shot, ColorBubbleType color) {
     const BubbleList neighbours = LevelUtils::GetNeighbours(*level, &shot);
-    BubbleList group = LevelUtils::GetMatches(*level, shot);
+    BubbleList group = LevelUtils::GetMatches(*level, shot, color);
     if (group.size() >= kMinMatch) {
         AppendRoped<BlockerBubble>(neighbours, group);
         AppendRoped<BoosterBubble>(neighbours, group);

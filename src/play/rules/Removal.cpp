@@ -30,8 +30,14 @@ ColorBubbleType HalfLeftAfter(ColorBubbleType shot, ColorBubbleType twoColor) {
 
 }  // namespace
 
-void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool /*immediate*/) {
+void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool immediate) {
     if (!bubble || bubble->IsBeingDestroyed) return;
+    // As the repair after a scroll takes a stray bubble away: under none of the rules, and counted for
+    // nothing.
+    if (immediate) {
+        bubble->IsBeingDestroyed = true;
+        return DestroyReadyBubble(*bubble, Bubble::kReturnDelay);
+    }
     ++popBubbleCount;
     if (SurvivesHit(*bubble)) return;
     bubble->IsBeingDestroyed = true;
@@ -98,9 +104,9 @@ void GameLogic::OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids)
     SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
 }
 
-void GameLogic::PopBubble(Bubble& bubble) {
+void GameLogic::PopBubble(Bubble& bubble, bool addScore) {
     bubble.IsBeingDestroyed = true;
-    StartRoutine(PopSpineAfterDestroy(&bubble, true));
+    StartRoutine(PopSpineAfterDestroy(&bubble, addScore));
 }
 
 Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
@@ -108,6 +114,8 @@ Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
     const auto* plusMinus = GameWon ? nullptr : dynamic_cast<PlusMinusBubble*>(bubble.Get());
     // The level cannot be judged before the count of shots is known.
     auto ticket = plusMinus ? work_.Begin() : nullptr;
+    const bool isScored = addScore && !dynamic_cast<PurchasableBoosterBubble*>(bubble.Get());
+    const auto scoreOwed = isScored ? OweScore() : nullptr;
 
     if (const auto* rope = bubble->GetCover<RopeCover>()) {
         const float snapSeconds = rope->AniDuration("Pop");
@@ -125,7 +133,6 @@ Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
     if (!use.IsAlive()) co_return;
 
     const Vec2 position = bubble->HangPosition();
-    const bool isScored = addScore && !dynamic_cast<PurchasableBoosterBubble*>(bubble.Get());
     bubble->Clear();
     bubble->ReturnPooledObject(Bubble::kReturnDelay);
     if (isScored) OnBubbleExploded(false, position);

@@ -23,7 +23,7 @@ constexpr int kGreatShot = 20;
 }  // namespace
 
 void GameLogic::OnBubbleExploded(bool falling, Vec2 position) {
-    if (playerBubbles->IsPlayingEndGameSequence() || isShotUndone_) return;
+    if (isShotUndone_) return;
     if (thisTurnMatchCount++ == 0) {
         ++scoreCombo;
         ++fireballCombo;

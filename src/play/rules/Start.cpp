@@ -48,6 +48,8 @@ void GameLogic::Reset() {
     DropSnapshot();
 
     phase_ = Phase::Over;
+    // What the last attempt still owes goes with it.
+    scoring_ = {};
     landedCell_.reset();
     mayHaveIslands_ = shouldChainVoids = isShotUndone_ = false;
     for (BubbleList* list : {&currentExplodingBubbles, &EmptyBubbles, &scrollAfterActionBubble, &flying_})

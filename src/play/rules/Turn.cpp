@@ -37,9 +37,9 @@ std::optional<AimInfo> GameLogic::MakeTrajectory(Vec2 direction) {
     if (isFireBall) collision.maxBounces = 0;
     AimInfo aim = collision.trajectory(playerBubbles->PrimaryPosInUI(), direction);
     if (isFireBall) aim.trajectoryInfo.back().collideWorldBounds = Wall::FireBallEnd;
+    aim.crossedEmpties = collision.CrossedEmpties();
 
     dbgStepCount = collision.StepCount();
-    if (IsTurnOver()) EmptyBubbles = collision.CrossedEmpties();
     return aim;
 }
 
@@ -49,8 +49,9 @@ bool GameLogic::IsReadyForShot() const {
            !gameScroll->isScroll() && scrollAfterActionBubble.empty();
 }
 
-void GameLogic::BeginTurn(bool isBoosterShot) {
+void GameLogic::BeginTurn(bool isBoosterShot, const AimInfo& aim) {
     phase_ = Phase::Flying;
+    EmptyBubbles = aim.crossedEmpties;
     landedCell_.reset();
     currentExplodingBubbles.clear();
     popBubbleCount = fallBubbleCount = 0;

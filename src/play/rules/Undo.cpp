@@ -45,8 +45,25 @@ GameLogic::SavedCell GameLogic::SaveCell(const Bubble* bubble) {
             color && color->collectable};
 }
 
+GameLogic::Tallies GameLogic::SaveTallies() const {
+    return {
+        .explodedBubbles = GameState.ExplodedBubbles,
+        .collectedBlockers = GameState.CollectedBlockers,
+        .collectedLeaves = GameState.CollectedLeaves,
+        .colorsDestroyed = ColorBubDestroyCount,
+        .collectables = CollectableCount,
+        .scoreCombo = scoreCombo,
+        .fireballCombo = fireballCombo,
+        .turnMatchCount = thisTurnMatchCount,
+        .popCount = popBubbleCount,
+        .fallCount = fallBubbleCount,
+        .greatShot = shoot_cnt_for_GreatShot,
+        .shotsLeft = playerBubbles->NumBubblesLeft(),
+    };
+}
+
 void GameLogic::SaveCurrentState() {
-    snapshot_ = Snapshot{{}, level->GetGround(), LevelUtils::ScrolledHeight()};
+    snapshot_ = Snapshot{{}, level->GetGround(), LevelUtils::ScrolledHeight(), SaveTallies()};
     for (const BubbleList& row : level->Tiles) {
         std::vector<SavedCell>& saved = snapshot_->saveTiles.emplace_back();
         for (const Bubble* bubble : row) saved.push_back(SaveCell(bubble));
@@ -60,7 +77,9 @@ void GameLogic::DropSnapshot() {
 }
 
 bool GameLogic::Undo() {
-    if (!snapshot_ || Screen().IsInputLocked() || playerBubbles->isProcessing() || !IsReadyForShot())
+    // What is still flying to a counter would count again after the undo.
+    if (!snapshot_ || Screen().IsInputLocked() || playerBubbles->isProcessing() || !IsReadyForShot() ||
+        Screen().IsCollectInProgress())
         return false;
     StartRoutine(eUndo(*snapshot_));
     return true;
@@ -70,7 +89,7 @@ Routine GameLogic::eUndo(Snapshot saved) {
     const auto ticket = work_.Begin();
     LockInput();
     playerBubbles->TakeBackShotColor();
-    RestoreTallies();
+    RestoreTallies(saved.tallies);
 
     if (saved.saveGroundRow != level->GetGround())
         co_await gameScroll->PerformScroll({}, false, saved.saveGroundRow);
@@ -86,14 +105,30 @@ Routine GameLogic::eUndo(Snapshot saved) {
     EventManager::RaiseEvent(ClearAllBubblesEvent{});
     DropSnapshot();
     UnlockInput();
+    // The shots that the undone shot gained are gone, and the shot itself stays spent.
+    if (playerBubbles->NumBubblesLeft() <= 0) CheckGoals();
 }
 
-void GameLogic::RestoreTallies() {
+void GameLogic::RestoreTallies(const Tallies& saved) {
     isShotUndone_ = true;
     SetScore(playerBubbles->LastScore);
+    GameState.ExplodedBubbles = saved.explodedBubbles;
+    GameState.CollectedBlockers = saved.collectedBlockers;
+    GameState.CollectedLeaves = saved.collectedLeaves;
+    ColorBubDestroyCount = saved.colorsDestroyed;
+    CollectableCount = saved.collectables;
+    scoreCombo = saved.scoreCombo;
+    fireballCombo = saved.fireballCombo;
+    thisTurnMatchCount = saved.turnMatchCount;
+    popBubbleCount = saved.popCount;
+    fallBubbleCount = saved.fallCount;
+    shoot_cnt_for_GreatShot = saved.greatShot;
+    if (const int gained = saved.shotsLeft - 1 - playerBubbles->NumBubblesLeft(); gained != 0)
+        playerBubbles->AddBubble(gained);
+
     if (playerBubbles->LastCollectItemCount == 0) return;
     UserInfoMgr::UserInfo().collectItemCount = playerBubbles->LastCollectItemCount;
-    QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent("YellowDiamond"));
+    QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent(kDiamondItem));
 }
 
 Routine GameLogic::RestoreCell(Cell cell, SavedCell saved) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "backend/economy/CoinsSystem.h"
 #include "backend/kit/KitSettings.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
@@ -59,9 +61,13 @@ TEST_F(BoostersTest, ABoosterIsPaidForOnceAndOnlyWhenItIsShot) {
         EXPECT_EQ(Armed(), type);
         PlayShot();
         EXPECT_EQ(OwnedBoosters(type), 1);
-        EXPECT_EQ(Rules().*BoosterKind::Of(type).uses, 1);
+        EXPECT_EQ(Rules().BoosterUses(), static_cast<int>(type) + 1);
         EXPECT_EQ(LockCount(), 0);
     }
+    const GameLogic& rules = Rules();
+    EXPECT_THAT(
+        (std::array{rules.circleBombCount, rules.nukeBombCount, rules.HorizeBombCount, rules.FireBallCount}),
+        testing::Each(1));
     EXPECT_EQ(TextOf("Boosters/Bomb/Amount/Count"), "1");
     driver->Restart();
     EXPECT_EQ(OwnedBoosters(FireBall), 1);

@@ -107,6 +107,23 @@ TEST_F(GameScreenTest, AReplayNeverLowersTheStars) {
     EXPECT_EQ(LockCount(), 0);
 }
 
+TEST_F(GameScreenTest, AWinStoresAndShowsEveryPointOfItsLastShot) {
+    // The winning shot pops eleven reds for 110 and drops eight yellows for 160, and each shot left earns
+    // 500.
+    for (const auto& [shots, score] : {std::pair{1, 270}, {3, 1270}}) {
+        SCOPED_TRACE(shots);
+        Enter("\nscript R\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y",
+              "shots " + std::to_string(shots) + "\nstars 100 200 260");
+        const int level = Screen().levelInfo->Number;
+        Record().SetLevelStar(level, 0);
+        Shoot(*driver, 90);
+        driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WinPopup"}; }, "the result");
+        EXPECT_EQ(Rules().GameState.Score, score);
+        EXPECT_EQ(TextOf("WinPopupWithMrec/Tally/Score"), std::to_string(score));
+        EXPECT_EQ(Record().GetLevelStar(level), 3);
+    }
+}
+
 TEST_F(GameScreenTest, ANewWinPassesThePiggyBankAndTheTreasureHuntOnItsWayToTheResult) {
     Enter("\nshots 1\nscript R\n. . . . R R R . . . .", "stars 10 20 100000");
     Screen().levelInfo->Number = Record().next_level = KitSettings().PiggyBankLvLimit;

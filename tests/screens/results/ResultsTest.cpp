@@ -1,6 +1,7 @@
 #include "JourneyTest.h"
 #include "backend/economy/CoinsSystem.h"
 #include "backend/economy/LivesSystem.h"
+#include "backend/records/SaveKeys.h"
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Image.h"
@@ -104,6 +105,28 @@ TEST_F(ResultsTest, AWinFillsTheBankOpensItsBoxAndLeadsToOneStartPopup) {
 
     Press("OnPlayButtonPressed");
     EXPECT_EQ(Rules().levelInfo->Number, 11);
+}
+
+TEST_F(ResultsTest, AWinIsStoredOnceWhenItsScoreIsFinalAndAReplayUnlocksNothing) {
+    Enter(7, kEasyWin);
+    Shoot(*driver, 90);
+    driver->WaitUntil([] { return Rules().GameWon; }, "the win");
+    // The fireworks are still to come.
+    EXPECT_EQ(User().next_level, 7);
+    EXPECT_EQ(User().GetLevelStar(7), 0);
+    Rest();
+    ASSERT_THAT(OpenPopups(), ElementsAre("WinPopup"));
+    EXPECT_EQ(User().next_level, 8);
+    EXPECT_TRUE(UserInfoMgr::UnlockedNextLevel());
+    EXPECT_EQ(User().GetLevelStar(7), 3);
+    EXPECT_EQ(Preferences::GetInt(SaveKey::kNextPlayingLevel), 8);
+
+    Shelve(7, kEasyWin);
+    EnterLevel(*driver, 7);
+    ShootUp();
+    ASSERT_THAT(OpenPopups(), ElementsAre("WinPopup"));
+    EXPECT_EQ(User().next_level, 8);
+    EXPECT_FALSE(UserInfoMgr::UnlockedNextLevel());
 }
 
 TEST_F(ResultsTest, OnlyTheFirstAnswerToTheWinPopupCounts) {

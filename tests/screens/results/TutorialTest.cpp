@@ -9,6 +9,7 @@
 #include "ingame/boosters/InGameBoosterButton.h"
 #include "ingame/boosters/InGameBoostersWidget.h"
 #include "ingame/tutorial/TutorialPopInfo.h"
+#include "ingame/tutorial/TutorialScript.h"
 #include "ingame/tutorial/TutorialUnmaskMgr.h"
 #include "play/aim/AimLine.h"
 
@@ -140,6 +141,23 @@ TEST_F(TutorialTest, TheBombOfTheGaugesLessonShakesAndWaitsForTheFirstShot) {
     ShootUp();
     Press("Bomb");
     EXPECT_NE(PlayerBubbles::Inst->LoadedBooster(), nullptr);
+}
+
+TEST_F(TutorialTest, TheFreeBombIsPointedOutAfterTheFirstShotAndTheWelcomeGiftFollows) {
+    User().welcomeback_bubble = 3;
+    Begin(12);
+    Press("OnPlayButtonPressed");
+    EXPECT_FALSE(TutorialUnmaskMgr::IsActive());
+    ShootUp();
+    ASSERT_TRUE(TutorialUnmaskMgr::IsActive());
+    const int shots = ShotsLeft();
+    Press("Bomb");
+    EXPECT_NE(PlayerBubbles::Inst->LoadedBooster(), nullptr);
+    EXPECT_FALSE(TutorialUnmaskMgr::IsActive());
+    EXPECT_TRUE(TutorialScript::Inst->IsFinished());
+    driver->Wait(3);
+    EXPECT_EQ(User().welcomeback_bubble, 0);
+    EXPECT_EQ(ShotsLeft(), shots + 3);
 }
 
 TEST_F(TutorialTest, TheRainbowsLessonGivesItAndTheUndoAwayAndKeepsTheBarClear) {
