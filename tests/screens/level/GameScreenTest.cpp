@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweener.h"
 #include "foundation/screens/SceneNames.h"
+#include "foundation/util/NumberText.h"
 #include "frontend/popups/SpineImagePopup.h"
 #include "ingame/hud/LevelGoalWidget.h"
 #include "ingame/hud/LevelGoalsWidget.h"
@@ -119,7 +120,7 @@ TEST_F(GameScreenTest, AWinStoresAndShowsEveryPointOfItsLastShot) {
         Shoot(*driver, 90);
         driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WinPopup"}; }, "the result");
         EXPECT_EQ(Rules().GameState.Score, score);
-        EXPECT_EQ(TextOf("WinPopupWithMrec/Tally/Score"), std::to_string(score));
+        EXPECT_EQ(TextOf("WinPopupWithMrec/Tally/Score"), WithThousands(score));
         EXPECT_EQ(Record().GetLevelStar(level), 3);
     }
 }
