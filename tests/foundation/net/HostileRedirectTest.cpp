@@ -45,4 +45,15 @@ TEST_F(HostileRedirectTest, ADeflatedBombIsCountedAsItInflates) {
               fmt::format("The reply is larger than {} bytes", Transfer::kImage.largestBody));
 }
 
+TEST(LoopbackAddressTest, OnlyAnAddressThatCannotBeLookedUpElsewhereIsThisMachine) {
+    // Names that look like loopback numbers but are asked of the name service, which may answer anything.
+    for (const char* url :
+         {"http://127.1.2.3.4/", "http://127.0.0.1./", "http://127.0.0.1.5/", "http://127..1/",
+          "http://localhost.example.org/", "http://127.0.0.1%2f@example.org/"})
+        EXPECT_FALSE(Url::IsOnThisMachine(url)) << url;
+    for (const char* url : {"http://2130706433/", "http://127.1/", "http://0x7f.1/", "http://[0:0::1]/",
+                            "http://127.0.0.1?@example.org/"})
+        EXPECT_TRUE(Url::IsOnThisMachine(url)) << url;
+}
+
 }  // namespace
