@@ -31,6 +31,8 @@ std::string LoadOrMakeIdentifier() {
     std::string identifier = ReadFile(path).value_or("").substr(0, kLength);
     if (identifier.size() == kLength &&
         identifier.find_first_not_of("0123456789abcdef") == std::string::npos) {
+        // An older version wrote it readable by all.
+        if (!Files::MakeOwnerOnly(path)) Log::Warning(path.string() + " cannot be kept from other users");
         return identifier;
     }
     identifier.clear();

@@ -86,6 +86,13 @@ private:
             curl_.Set(CURLOPT_FOLLOWLOCATION, 1L);
             curl_.Set(CURLOPT_MAXREDIRS, kMostRedirects);
             curl_.Set(CURLOPT_REDIR_PROTOCOLS_STR, ProtocolsFor(request_.url));
+            // From this machine, libcurl would follow plain HTTP anywhere: each hop is checked before it is
+            // sent.
+            curl_.Set(
+                CURLOPT_PREREQFUNCTION, +[](Worker* self, char*, char*, int, int) {
+                    return self->IsAllowedHop() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+                });
+            curl_.Set(CURLOPT_PREREQDATA, this);
         }
 
         // A name without a value holds back a header that libcurl would add of itself.
@@ -133,7 +140,6 @@ private:
             CheckedLength();
             if (response.status >= kFirstRedirectStatus && response.status < kFirstErrorStatus)
                 response.error = fmt::format("HTTP status {}: a redirect, which is not followed", status);
-            if (!LandedOnAllowedAddress()) response.error = "A redirect left for plain HTTP";
         } else if (response.IsOk()) {
             response.error = ErrorText(result, status);
         }
@@ -150,10 +156,12 @@ private:
     }
 
     /// A redirect from this machine may not lead to plain HTTP elsewhere.
-    bool LandedOnAllowedAddress() const {
-        const char* landed = nullptr;
-        curl_easy_getinfo(curl_.Handle(), CURLINFO_EFFECTIVE_URL, &landed);
-        return !landed || !std::string_view(landed).starts_with("http:") || Url::IsOnThisMachine(landed);
+    bool IsAllowedHop() {
+        const char* next = nullptr;
+        curl_easy_getinfo(curl_.Handle(), CURLINFO_EFFECTIVE_URL, &next);
+        if (!next || !std::string_view(next).starts_with("http:") || Url::IsOnThisMachine(next)) return true;
+        response.error = "A redirect left for plain HTTP";
+        return false;
     }
 
     HttpRequest request_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -45,7 +46,9 @@ bool Url::IsOnThisMachine(std::string_view url) {
     }
     const std::string host = found;
     curl_free(found);
-    const bool isLoopbackNumber =
-        host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
+    // libcurl writes every form of an IPv4 number as four parts. Anything else, such as "127.0.0.1." or
+    // "127.1.2.3.4", is a name that the name service may answer as it likes.
+    in_addr number{};
+    const bool isLoopbackNumber = host.starts_with("127.") && inet_pton(AF_INET, host.c_str(), &number) == 1;
     return host == "localhost" || host == "[::1]" || isLoopbackNumber;
 }
