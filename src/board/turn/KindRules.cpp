@@ -174,7 +174,7 @@ std::vector<Cell> PaintTargets(TurnModel& model, Cell booster, Cell shot) {
     }
     for (const Cell cell : reached) {
         model.At(cell).color = color;
-        model.Note({What::Changed, cell, kNoCell, 0, 0, color});
+        model.Note({What::Changed, cell, kNoCell, 0, 0, color, CoverType::None, true});
     }
     std::vector<Cell> hit;
     if (model.Has(shot) && shot != booster) hit.push_back(shot);
@@ -218,14 +218,14 @@ void SlimePushes(TurnModel& model, Cell slime) {
     spawned.actedAt = model.ShotCount();
     const Cell beside{slime.row, slime.column + step};
     model.Put(beside, spawned);
-    model.Note({What::Spawned, beside, kNoCell, 0, 0, spawned.color});
+    model.Note({What::Spawned, beside, kNoCell, 0, 0, spawned.color, CoverType::None, true});
 }
 
 void ArrowTurns(TurnModel& model, Cell cell) {
     TurnCell& arrow = model.At(cell);
     arrow.direction =
         StartDir{(static_cast<int>(arrow.direction) + Random::Rules().Range(1, kDirections)) % kDirections};
-    model.Note({What::Changed, cell});
+    model.Note({What::Changed, cell, kNoCell, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
 }
 
 void SignFlips(TurnModel& model, Cell cell) {
@@ -258,14 +258,14 @@ void Spread(TurnModel& model, Cell cell, CoverType cover, bool skipsShells) {
         target.cover = cover;
         target.coverState = 1;
         target.actedAt = model.ShotCount();
-        model.Note({What::Changed, next, kNoCell, 0, 0, target.color, cover});
+        model.Note({What::Changed, next, kNoCell, 0, 0, target.color, cover, true});
         return;
     }
     if (fallback == kNoCell) return;
     model.At(cell).coverState = 0;
     model.At(fallback).coverState = 1;
     model.At(fallback).actedAt = model.ShotCount();
-    model.Note({What::Flew, cell, fallback});
+    model.Note({What::Flew, cell, fallback, 0, 0, ColorBubbleType::NONE, cover, true});
 }
 
 void SpiderSpins(TurnModel& model, Cell cell) {
@@ -304,7 +304,7 @@ void Morphs(TurnModel& model, Cell cell) {
     TurnCell& bubble = model.At(cell);
     if (!bubble.IsColor()) return;
     bubble.color = model.DrawColor();
-    model.Note({What::Changed, cell, kNoCell, 0, 0, bubble.color, CoverType::Morph});
+    model.Note({What::Changed, cell, kNoCell, 0, 0, bubble.color, CoverType::Morph, true});
 }
 
 template <class Rule, class Kind, size_t Size>

@@ -608,11 +608,11 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
         if (ColorBubbleTypeUtill::isTwoColor(content.color) && content.color != ColorBubbleType::NONE) {
             const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(content.color);
             const ColorBubbleType shot = lastShotColor_;
-            content.color = shot == ColorBubbleType::NONE
-                                ? (Random::Rules().Range(0, 2) == 0 ? first : second)
+            const bool isChance = shot == ColorBubbleType::NONE;
+            content.color = isChance        ? (Random::Rules().Range(0, 2) == 0 ? first : second)
                             : first == shot ? second
                                             : first;
-            Note({What::Changed, cell, kNoCell, 0, 0, content.color});
+            Note({What::Changed, cell, kNoCell, 0, 0, content.color, CoverType::None, isChance});
             return;
         }
     }
@@ -703,7 +703,7 @@ void TurnModel::SetOffMines(const std::vector<Cell>& mines) {
     for (const Cell cell : recolour) {
         if (!Has(cell) || !At(cell).IsColor()) continue;
         At(cell).color = DrawColor();
-        Note({What::Changed, cell, kNoCell, 0, 0, At(cell).color});
+        Note({What::Changed, cell, kNoCell, 0, 0, At(cell).color, CoverType::None, true});
     }
 }
 
@@ -745,11 +745,13 @@ void TurnModel::Fall(Cell cell) {
             return Destroy(cell);
         }
         Put(to, content);
-        Note({What::Flew, cell, to});
+        Note({What::Flew, cell, to, 0, 0, content.color, content.cover, true});
         return;
     }
     Clear(cell);
     Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+    // A leaf counts when its bubble leaves the board, whichever way.
+    if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
     CountGone(content);
     if (!isWon_) Score(true, cell);
 }
@@ -860,7 +862,7 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     }
     const Cell target =
         candidates[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(candidates.size())))];
-    Note({What::Flew, spark.cell, target});
+    Note({What::Flew, spark.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::Spark, true});
     ++tallies_.popCount;
     CountGone(flying);
     Score(false, target);
@@ -889,7 +891,7 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     CountGone(source);
     Score(false, fireBall.cell);
     for (const Cell target : candidates) {
-        Note({What::Flew, fireBall.cell, target});
+        Note({What::Flew, fireBall.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
         ++tallies_.popCount;
         Score(false, target);
         Destroy(target);
@@ -917,21 +919,23 @@ void TurnModel::PassTurn() {
 }
 
 bool TurnModel::AreGoalsMet() const {
-    return std::ranges::all_of(goals_, [this](const TurnGoal& goal) {
-        switch (goal.kind) {
-            case TurnGoal::Kind::ClearAll: return !HasColorBubbles();
-            case TurnGoal::Kind::Color:
-                return tallies_.anyColorGone &&
-                       tallies_.ColorsGone(static_cast<ColorBubbleType>(goal.type)) >= goal.amount;
-            case TurnGoal::Kind::Blocker:
-                return tallies_.BlockersGone(static_cast<BlockerBubbleType>(goal.type)) >= goal.amount;
-            case TurnGoal::Kind::Friends: return !HasColorBubbles() || tallies_.friends >= goal.amount;
-            case TurnGoal::Kind::Leaves: return tallies_.leaves >= goal.amount;
-            case TurnGoal::Kind::RandomColor:
-                return tallies_.ColorsGone(static_cast<ColorBubbleType>(goal.type)) >= goal.amount;
-        }
-        return false;
-    });
+    return std::ranges::all_of(goals_, [this](const TurnGoal& goal) { return IsMet(goal); });
+}
+
+bool TurnModel::IsMet(const TurnGoal& goal) const {
+    switch (goal.kind) {
+        case TurnGoal::Kind::ClearAll: return !HasColorBubbles();
+        case TurnGoal::Kind::Color:
+            return tallies_.anyColorGone &&
+                   tallies_.ColorsGone(static_cast<ColorBubbleType>(goal.type)) >= goal.amount;
+        case TurnGoal::Kind::Blocker:
+            return tallies_.BlockersGone(static_cast<BlockerBubbleType>(goal.type)) >= goal.amount;
+        case TurnGoal::Kind::Friends: return !HasColorBubbles() || tallies_.friends >= goal.amount;
+        case TurnGoal::Kind::Leaves: return tallies_.leaves >= goal.amount;
+        case TurnGoal::Kind::RandomColor:
+            return tallies_.ColorsGone(static_cast<ColorBubbleType>(goal.type)) >= goal.amount;
+    }
+    return false;
 }
 
 void TurnModel::Judge() {

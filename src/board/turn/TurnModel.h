@@ -52,6 +52,8 @@ struct TurnEvent {
     int amount = 0;
     ColorBubbleType color = ColorBubbleType::NONE;
     CoverType cover = CoverType::None;
+    /// What happened was drawn by chance, as a colour or a cell is.
+    bool isChance = false;
 
     bool operator==(const TurnEvent&) const = default;
 };
@@ -157,6 +159,7 @@ public:
     const TurnTallies& Tallies() const { return tallies_; }
     TurnTallies& Tallies() { return tallies_; }
     const std::vector<TurnGoal>& Goals() const { return goals_; }
+    bool IsMet(const TurnGoal& goal) const;
     bool AreGoalsMet() const;
     bool IsWon() const { return isWon_; }
     bool IsLost() const { return isLost_; }
