@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/covers/ShieldCover.h"
 #include "board/grid/ListShuffle.h"
 #include "board/grid/ScreenLayoutInfo.h"
 #include "board/turn/TurnModel.h"
@@ -324,7 +325,7 @@ const std::array<std::pair<CoverType, CoverRule>, 16> kCovers{{
     {CoverType::Ice,       {.match = MatchRule::Melts, .onTurn = IceMelts}},
     {CoverType::Counter,   {.holdsBubbleBack = true, .givesShots = true, .onTurn = CounterCounts}},
     {CoverType::Bat,       {.fliesForFalling = true}},
-    {CoverType::Shield,    {.match = MatchRule::Stops, .holdsBubbleBack = true, .touches = 2}},
+    {CoverType::Shield,    {.match = MatchRule::Stops, .holdsBubbleBack = true, .touches = ShieldCover::kTouches}},
     {CoverType::Metal,     {.match = MatchRule::StopsWhenShut, .withstandsWhenShut = true, .onTurn = MetalTurns}},
     {CoverType::Spark,     {.waitsForScroll = true}},
     {CoverType::FlashJolt, {.waitsForScroll = true}},

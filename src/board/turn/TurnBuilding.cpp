@@ -57,9 +57,8 @@ TurnCell CellOf(const TileInfo* tile, const std::vector<ColorBubbleType>& colors
         cell.booster = booster->BubbleType;
         cell.direction = booster->startDir;
     } else if (const auto* collectable = dynamic_cast<const CollectableTileInfo*>(tile)) {
-        cell.piece = Piece::Color;
+        cell.piece = Piece::Collectable;
         cell.color = static_cast<ColorBubbleType>(collectable->Type);
-        cell.holdsFriend = true;
     }
     return cell;
 }

@@ -7,7 +7,8 @@
 namespace Corvalis {
 
 /// What stands in a cell of the turn model.
-enum class Piece : uint8_t { None, Color, Blocker, Booster, Bought };
+/// A collectable is a bubble that no colour matches, with `color` for its picture.
+enum class Piece : uint8_t { None, Color, Blocker, Booster, Collectable, Bought };
 
 /// One cell of the turn model: plain data, so that a board is copied with a vector.
 struct TurnCell {

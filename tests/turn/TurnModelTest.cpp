@@ -9,6 +9,7 @@
 #include "board/turn/TurnModel.h"
 #include "engine/core/Random.h"
 #include "levelc/LevelMap.h"
+#include "playtest/boards/BoardText.h"
 
 namespace Corvalis {
 namespace {
@@ -22,43 +23,6 @@ TurnModel ModelOf(std::string_view map) {
     const std::string text(map);
     const auto info = FileUtils::parseJsonLevel("map", LevelMap::Compile(text));
     return TurnModel::FromLevel(*info);
-}
-
-std::string TextOf(const TurnCell& cell) {
-    if (!cell.IsPresent()) return ".";
-    LevelMap::MapCell map;
-    map.cover = cell.cover;
-    map.direction = cell.direction;
-    map.holdsFriend = cell.holdsFriend;
-    switch (cell.piece) {
-        case Piece::Color: map.kind = cell.color; break;
-        case Piece::Blocker:
-            map.kind = cell.blocker;
-            map.counterNum = cell.isOpen && (cell.blocker == BlockerBubbleType::Mummy ||
-                                             cell.blocker == BlockerBubbleType::Slime ||
-                                             cell.blocker == BlockerBubbleType::SWBlackHoleBubble);
-            break;
-        case Piece::Booster: map.kind = cell.booster; break;
-        default: return "?";
-    }
-    if (cell.cover == CoverType::Counter || cell.cover == CoverType::Metal) map.counterNum = cell.coverState;
-    const bool hasLeft = cell.coverState == 0;
-    if (cell.cover == CoverType::Spider && hasLeft) map.cover = CoverType::Web;
-    if (cell.cover == CoverType::Beetle && hasLeft) map.cover = CoverType::Leaf;
-    const bool isCracked = cell.cover == CoverType::Shield && cell.coverState < 2;
-    return map.ToText() + (isCracked ? "'" : "");
-}
-
-/// As the playtest tool writes a board: rows down to the ground, joined by " | ".
-std::string BoardText(const TurnModel& model) {
-    std::string text;
-    for (int row = 0; row < model.Ground(); ++row) {
-        for (int column = 0; column < model.RowWidth(row); ++column) {
-            if (!text.empty()) text += column == 0 ? " | " : " ";
-            text += TextOf(model.At({row, column}));
-        }
-    }
-    return text;
 }
 
 std::string Replace(std::string text, std::string_view what, std::string_view with) {
