@@ -130,5 +130,13 @@ void NumbersCheck::Compare(const TurnModel& expected, const std::string& when) {
 }
 
 void NumbersCheck::Differ(const std::string& what) {
-    differences_.push_back(fmt::format("turn {}: {}", GameLogic::Inst->totalShootCount, what));
+    const GameLogic& rules = *GameLogic::Inst;
+    // Once for each turn: what was shot where, on what board.
+    const std::string turn = fmt::format("turn {}", rules.totalShootCount);
+    if (differences_.empty() || !differences_.back().starts_with(turn)) {
+        const Cell landed = rules.LandedCell().value_or(kNoCell);
+        differences_.push_back(fmt::format("{}: {} landed at {},{} on {}", turn, EnumName(color_), landed.row,
+                                           landed.column, BoardText(before_)));
+    }
+    differences_.push_back(fmt::format("{}: {}", turn, what));
 }
