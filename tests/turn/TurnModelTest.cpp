@@ -106,6 +106,7 @@ const Rule kRules[] = {
      "# # # # Bb . # or # # # # . Bb #"},
     {"a shield cracks", "G R Rd . . . G", "0,3", "G R Rd' R . . G"},
     {"a cracked shield breaks", "G R Rd . . . G", "0,3 1,2", "G R R R . . G | . . G . . ."},
+    {"a shield that breaks keeps its bubble out of that turn's group", "G R Rd' . . . G", "0,3", "G R R R . . G"},
     {"closed metal does not match, and opens", "G R Rm . . . G", "0,3", "G R RM R . . G"},
     {"open metal matches", "G R RM . . . GM", "0,3", "G . . . . . Gm"},
     {"a spark pops another group", "# R R* . . G G", "0,3", "# . . . . . ."},

@@ -210,6 +210,9 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
 
     isComboOpen_ = false;
     Note({What::Scrolled});
+    for (TurnCell& cell : cells_) {
+        if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
+    }
     RunAfterScroll();
     Judge();
     if (!isWon_ && !isLost_) {
@@ -275,9 +278,11 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
     OpenHelmets(landing);
     std::vector<Cell> group = GroupOf(landing, lastShotColor_);
     if (IsSwallowed(shot, group.size())) {
+        // It goes whole, two colours or one, and counts for the goals, but for no score.
         Note({What::Swallowed, landing});
-        Clear(landing);
         ++tallies_.popCount;
+        CountGone(At(landing));
+        Clear(landing);
         return;
     }
     bool shotFell = false;
@@ -577,7 +582,8 @@ void TurnModel::Peel(Cell cell) {
     if (cover == CoverType::None) return;
     Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
     if (RuleOf(cover).touches > 0) {
-        if (--content.coverState <= 0) content.cover = CoverType::None;
+        // A broken one holds on, and takes every hit, until the turn has settled.
+        content.coverState = std::max(content.coverState - 1, 0);
         return;
     }
     if (RuleOf(cover).isLeaf) ++tallies_.leaves;
@@ -951,6 +957,16 @@ void TurnModel::Judge() {
 void TurnModel::Win() {
     isWon_ = true;
     Note({What::Won, kNoCell, kNoCell, 0, tallies_.score});
+    // The whole board falls, each bubble for a bonus.
+    for (const Cell cell : Everything()) {
+        const TurnCell content = At(cell);
+        Clear(cell);
+        Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+        if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
+        CountGone(content);
+        tallies_.score += scores_.bonus;
+        Note({What::Scored, cell, kNoCell, 0, scores_.bonus});
+    }
 }
 
 int TurnModel::Stars() const {

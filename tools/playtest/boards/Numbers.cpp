@@ -45,6 +45,8 @@ void NumbersCheck::AfterTurn() {
     TurnModel trial = before_;
     trial.Resolve(ShotOf(color_, *landed, {}));
     std::vector<Cell> shells;
+    // A shot that lands in a shell's cell has burst it too.
+    if (before_.Has(*landed) && before_.At(*landed).Is(BlockerBubbleType::Empty)) shells.push_back(*landed);
     for (const Cell cell : trial.Everything()) {
         if (trial.At(cell).Is(BlockerBubbleType::Empty) && !rules.level->GetTile(cell))
             shells.push_back(cell);
