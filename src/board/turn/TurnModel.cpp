@@ -296,10 +296,13 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
         if (RuleOf(At(next).cover).holdsIsland && (piece == Piece::Blocker || piece == Piece::Booster))
             roped.push_back(next);
     }
+    // A group's pops take their time, so the shot in it still touches its neighbours below.
+    bool popsLater = false;
     if (!FireTouchedBoosters(landing, false)) {
         PeelLeavesBeside(landing);
         if (Has(landing)) group = GroupOf(landing, lastShotColor_);
         if (Has(landing) && group.size() >= kMinMatch) {
+            popsLater = true;
             group.insert(group.end(), roped.begin(), roped.end());
             const std::vector<Cell> popping = group;
             blasts_.push_back({std::move(group), true, true});
@@ -310,6 +313,7 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
         }
     }
     RunBlasts();
+    if (!Has(landing) && !popsLater) return;
     ResolveAfterPopBoosters(landing);
     ResolveTouchedBlockers(landing);
 }
@@ -364,7 +368,6 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
 }
 
 void TurnModel::ResolveAfterPopBoosters(Cell shot) {
-    if (!Has(shot)) return;
     bool hasFired = false;
     for (const Cell next : Around(shot)) {
         const TurnCell cell = At(next);
@@ -389,7 +392,6 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
 }
 
 void TurnModel::ResolveTouchedBlockers(Cell shot) {
-    if (!Has(shot)) return;
     bool changed = false, breaksShot = false;
     for (const Cell next : Around(shot)) {
         TurnCell& cell = At(next);
