@@ -60,6 +60,7 @@ const std::vector<Goal> kGoals{
      {"MovingSprites.bare", "bare SDL loop"}, RatioAtMost, 1.5, kTimes},
     {"Full board: times real speed", "FullBoardPlayed.speed", kSpeed, kNone, AtLeast, 50, kSpeed},
     {"Path with three bounces", "PathWithThreeBounces", kMicroseconds, kFrame, RatioAtMost, 0.01, kPercent},
+    {"A shot in the turn model, busiest level", "TurnModelShot", kMicroseconds, kFrame, RatioAtMost, 0.01, kPercent},
     {"Island search, 420 bubbles", "IslandSearch/40", kMicroseconds,
      {"IslandSearch/4", "42 bubbles"}, RatioAtMost, 12, kTimes},
     {"Island search, 4200 bubbles", "IslandSearch/400", kMicroseconds,

@@ -80,7 +80,10 @@ void Boards(Call& call) {
                         {"lost", tally.lost},
                         {"shots", tally.shots},
                         {"boosters", tally.boosters},
-                        {"undos", tally.undos}});
+                        {"undos", tally.undos},
+                        {"compared", tally.compared},
+                        {"skipped", tally.skipped},
+                        {"differences", tally.differences}});
 }
 
 void State(Call& call) {

@@ -4,6 +4,7 @@
 #include "board/covers/CreatureCovers.h"
 #include "board/covers/ShieldCover.h"
 #include "board/grid/Level.h"
+#include "board/turn/TurnModel.h"
 #include "levelc/MapCell.h"
 #include "play/rules/GameLogic.h"
 
@@ -43,7 +44,47 @@ std::string TextOf(const Bubble* bubble) {
     return cell.ToText() + (isCracked ? "'" : "");
 }
 
+std::string TextOf(const TurnCell& cell) {
+    if (!cell.IsPresent()) return ".";
+    LevelMap::MapCell map;
+    map.cover = cell.cover;
+    map.direction = cell.direction;
+    map.holdsFriend = cell.holdsFriend;
+    if (cell.piece == Piece::Color) {
+        map.kind = cell.color;
+    } else if (cell.piece == Piece::Blocker) {
+        map.kind = cell.blocker;
+        // As a tile record keeps the state of what acts on its own.
+        map.counterNum = cell.isOpen && (cell.blocker == BlockerBubbleType::Mummy ||
+                                         cell.blocker == BlockerBubbleType::Slime ||
+                                         cell.blocker == BlockerBubbleType::SWBlackHoleBubble);
+    } else if (cell.piece == Piece::Booster) {
+        map.kind = cell.booster;
+    } else if (cell.piece == Piece::Collectable) {
+        map.kind = static_cast<CollectableBubbleType>(cell.color);
+    } else {
+        return "?";
+    }
+    if (cell.cover == CoverType::Counter || cell.cover == CoverType::Metal) map.counterNum = cell.coverState;
+    const bool hasLeft = cell.coverState == 0;
+    if (cell.cover == CoverType::Spider && hasLeft) map.cover = CoverType::Web;
+    if (cell.cover == CoverType::Beetle && hasLeft) map.cover = CoverType::Leaf;
+    const bool isCracked = cell.cover == CoverType::Shield && cell.coverState < ShieldCover::kTouches;
+    return map.ToText() + (isCracked ? "'" : "");
+}
+
 }  // namespace
+
+std::string BoardText(const TurnModel& model) {
+    std::string text;
+    for (int row = 0; row < model.Ground(); ++row) {
+        for (int column = 0; column < model.RowWidth(row); ++column) {
+            if (!text.empty()) text += column == 0 ? " | " : " ";
+            text += TextOf(model.At({row, column}));
+        }
+    }
+    return text;
+}
 
 std::string BoardText() {
     const Level& level = *GameLogic::Inst->level;

@@ -10,6 +10,7 @@
 #include "playtest/LevelPlay.h"
 #include "playtest/LevelState.h"
 #include "playtest/boards/BoardText.h"
+#include "playtest/boards/Numbers.h"
 #include "playtest/boards/RandomMap.h"
 #include "playtest/boards/Soundness.h"
 
@@ -21,6 +22,8 @@ namespace {
 constexpr double kRestSeconds = 3;
 /// Counters and pluses pay again after an undo, so a level need not end by itself.
 constexpr int kLastTurnWithUndo = 40;
+/// Enough for the closing bonus and the stored result.
+constexpr double kEndSeconds = 8;
 
 class RandomPlayer {
 public:
@@ -32,7 +35,11 @@ public:
         ++(rules_.GameWon ? tally_.won : tally_.lost);
         driver_.WaitUntil([this] { return !launcher_.HasBubblesLeftToShoot() && !IsScorePending(); },
                           "the end of the level");
+        if (rules_.GameWon) driver_.Wait(kEndSeconds);
+        numbers_.AfterEnd();
     }
+
+    const NumbersCheck& Numbers() const { return numbers_; }
 
     const std::string& BoardBeforeShot() const { return before_; }
 
@@ -45,6 +52,7 @@ private:
         if (rules_.IsDecided()) return;
         tally_.boosters += launcher_.LoadedBooster() != nullptr;
         before_ = BoardText();
+        numbers_.BeforeShot();
         Shoot(driver_, random_.Range(31.0f, 149.0f));
         ++tally_.shots;
         if (Chance(0.3f)) {
@@ -52,6 +60,7 @@ private:
             Fidget();
         }
         FinishTurn();
+        numbers_.AfterTurn();
         if (!rules_.IsDecided() && Chance(0.2f)) TakeBack();
         if (!rules_.IsDecided() && Chance(0.15f)) Rest();
     }
@@ -75,6 +84,7 @@ private:
         if (!rules_.Undo()) throw PlaytestError("the undo was refused");
         ++tally_.undos;
         FinishTurn();
+        numbers_.AfterUndo();
         if (BoardText() != before_ && !rules_.IsDecided())
             throw PlaytestError("the undo left " + BoardText());
     }
@@ -91,6 +101,7 @@ private:
     GameLogic& rules_ = *GameLogic::Inst;
     PlayerBubbles& launcher_ = *PlayerBubbles::Inst;
     std::string before_;
+    NumbersCheck numbers_;
 };
 
 }  // namespace
@@ -103,6 +114,11 @@ void PlayRandomBoard(Driver& driver, int seed, RandomPlayTally& tally) {
     RandomPlayer player(driver, random, tally);
     try {
         player.PlayToEnd();
+        const NumbersCheck& numbers = player.Numbers();
+        tally.compared += numbers.Compared();
+        tally.skipped += numbers.Skipped();
+        for (const std::string& difference : numbers.Differences())
+            tally.differences.push_back(fmt::format("board {}, {}", seed, difference));
     } catch (const PlaytestError& error) {
         throw PlaytestError(fmt::format("board {}, shot {}: {}; before that shot it was {}", seed,
                                         GameLogic::Inst->totalShootCount, error.what(),

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class Driver;
 
 struct RandomPlayTally {
     int won = 0, lost = 0, shots = 0, boosters = 0, undos = 0;
+    /// Turns and undos whose counts were held to the turn model, and turns that could not be.
+    int compared = 0, skipped = 0;
+    /// Where the game's counts and the model's differ, each with its board and turn.
+    std::vector<std::string> differences;
 };
 
 /// Plays the random board of that seed to its end, with random shots, swaps, bought boosters and undos,
-/// and checks the level's soundness after every turn. The PlaytestError of a failure tells the seed.
+/// and checks the level's soundness and its numbers after every turn. The PlaytestError of a failure tells
+/// the seed.
 void PlayRandomBoard(Driver& driver, int seed, RandomPlayTally& tally);

@@ -7,7 +7,9 @@
 #include "play/aim/BubCollision.h"
 #include "play/aim/Shooter.h"
 #include "play/launcher/PlayerBubbles.h"
-#include "playtest/bot/BoardModel.h"
+#include "play/rules/GameLogic.h"
+#include "playtest/bot/RunningModel.h"
+#include "playtest/bot/ShotValue.h"
 
 using namespace Corvalis;
 
@@ -20,24 +22,32 @@ constexpr size_t kShortList = 6;
 /// What is put off may not come about.
 constexpr float kFollowUpShare = 0.7f;
 
+/// A board to think on: the rules' model, and the obstacles that a path meets.
+struct Board {
+    TurnModel model;
+    Level obstacles;
+};
+
 struct Candidate {
     PlannedShot shot;
-    BoardModel after;
+    Board after;
     float worth = 0;
 };
 
-void AddCandidates(const std::vector<Reach>& reaches, const BoardModel& board, ColorBubbleType color,
-                   bool swaps, std::vector<Candidate>& candidates) {
+void AddCandidates(const std::vector<Reach>& reaches, const Board& board, const ShotValue& value,
+                   ColorBubbleType color, bool swaps, std::vector<Candidate>& candidates) {
     for (const Reach& reach : reaches) {
         Candidate& candidate = candidates.emplace_back(Candidate{{swaps, reach.degrees}, board});
-        candidate.worth = candidate.after.Play(reach, color);
+        candidate.worth = value.Play(candidate.after.model, candidate.after.obstacles, reach, color);
     }
 }
 
-float BestWorth(const BoardModel& board, ColorBubbleType color) {
+float BestWorth(const Board& board, const ShotValue& value, ColorBubbleType color) {
     float best = 0;
-    for (const Reach& reach : ReachableCells(board.Obstacles(), kRoughTry))
-        best = std::max(best, BoardModel(board).Play(reach, color));
+    for (const Reach& reach : ReachableCells(board.obstacles, kRoughTry)) {
+        Board trial = board;
+        best = std::max(best, value.Play(trial.model, trial.obstacles, reach, color));
+    }
     return best;
 }
 
@@ -72,22 +82,27 @@ std::vector<Reach> ReachableCells(const Level& level, float degreesPerTry) {
 }
 
 PlannedShot PlanShot() {
+    // Thinking ahead draws from the rules' chance, which the game must have to itself.
+    const KeepChance keep;
     const ColorBubble* primary = PlayerBubbles::Inst->PrimaryBubble();
     const ColorBubble* secondary = PlayerBubbles::Inst->SecondaryBubble();
-    const BoardModel board;
-    const std::vector<Reach> reaches = ReachableCells(board.Obstacles(), kFineTry);
+    Board board{ModelOfRunningLevel(), *GameLogic::Inst->level};
+    // Room for this shot and the next.
+    for (int shot = 0; shot < 2; ++shot) board.obstacles.AddBottomRow();
+    const ShotValue value(board.model);
+    const std::vector<Reach> reaches = ReachableCells(board.obstacles, kFineTry);
 
     std::vector<Candidate> candidates;
-    AddCandidates(reaches, board, primary->Type, false, candidates);
+    AddCandidates(reaches, board, value, primary->Type, false, candidates);
     if (secondary && secondary->Type != primary->Type)
-        AddCandidates(reaches, board, secondary->Type, true, candidates);
+        AddCandidates(reaches, board, value, secondary->Type, true, candidates);
     if (candidates.empty()) return {};
 
     std::ranges::stable_sort(candidates, std::greater{}, &Candidate::worth);
     const std::span shortList(candidates.data(), std::min(candidates.size(), kShortList));
     for (Candidate& candidate : shortList) {
         const ColorBubble* next = candidate.shot.swapsFirst ? primary : secondary;
-        if (next) candidate.worth += kFollowUpShare * BestWorth(candidate.after, next->Type);
+        if (next) candidate.worth += kFollowUpShare * BestWorth(candidate.after, value, next->Type);
     }
     return std::ranges::max_element(shortList, {}, &Candidate::worth)->shot;
 }

@@ -1,0 +1,444 @@
+// What each kind of blocker, booster and cover does in a turn of the model: one line of a table for each, and
+// the steps that the lines name.
+
+#include "board/turn/KindRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/covers/ShieldCover.h"
+#include "board/grid/ListShuffle.h"
+#include "board/grid/ScreenLayoutInfo.h"
+#include "board/turn/TurnModel.h"
+#include "engine/core/Random.h"
+
+namespace Corvalis {
+
+namespace {
+
+using What = TurnEvent::What;
+using Touch = BlockerRule::Touch;
+
+constexpr int kDirections = 4;
+/// How near a line of a line blast a bubble is hit, in the gaps between columns.
+constexpr float kDiagonalReach = 0.4f;
+constexpr float kRocketReach = 0.8f;
+constexpr int kPaintRadius = 2;
+
+bool Contains(const std::vector<Cell>& cells, Cell cell) {
+    return std::ranges::find(cells, cell) != cells.end();
+}
+
+/// Where a cell's centre lies, with a bubble's width as the unit and y upward.
+std::array<float, 2> PositionOf(Cell cell) {
+    return {(static_cast<float>(cell.column) + ((cell.row & 1) ? 0.5f : 0)) * kColumnPitch,
+            -static_cast<float>(cell.row) * kRowPitch};
+}
+
+float DistanceToRay(Cell cell, std::array<float, 2> start, std::array<float, 2> direction) {
+    const auto [x, y] = PositionOf(cell);
+    const float length = std::hypot(direction[0], direction[1]);
+    const float dx = direction[0] / length, dy = direction[1] / length;
+    const float along = std::max(0.f, (x - start[0]) * dx + (y - start[1]) * dy);
+    return std::hypot(x - start[0] - along * dx, y - start[1] - along * dy);
+}
+
+bool Withstands(const TurnCell& cell) {
+    return cell.piece == Piece::Blocker && !RuleOf(cell.blocker).isDestroyable;
+}
+
+/// Drops the blockers that nothing breaks, and peels their covers.
+void SpareBlockers(TurnModel& model, std::vector<Cell>& cells) {
+    std::erase_if(cells, [&model](Cell cell) {
+        if (!Withstands(model.At(cell))) return false;
+        model.Peel(cell);
+        return true;
+    });
+}
+
+std::vector<Cell> Ring(const TurnModel& model, Cell center, int first, int last) {
+    std::vector<Cell> ring;
+    std::vector<Cell> reached{center};
+    std::vector<Cell> edge{center};
+    for (int step = 1; step <= last; ++step) {
+        std::vector<Cell> next;
+        for (const Cell from : edge) {
+            for (const Cell cell : from.Neighbours()) {
+                if (cell.row < 0 || cell.column < 0 || Contains(reached, cell)) continue;
+                reached.push_back(cell);
+                next.push_back(cell);
+                if (step >= first && model.Has(cell)) ring.push_back(cell);
+            }
+        }
+        edge = std::move(next);
+    }
+    return ring;
+}
+
+std::vector<Cell> RowOf(const TurnModel& model, int row, int first, int last) {
+    std::vector<Cell> cells;
+    if (row < 0 || row >= model.Rows()) return cells;
+    for (int column = std::max(first, 0); column <= std::min(last, model.RowWidth(row) - 1); ++column) {
+        if (model.Has({row, column})) cells.push_back({row, column});
+    }
+    return cells;
+}
+
+std::vector<Cell> SweepRay(TurnModel& model, Cell from, std::array<float, 2> direction, int topRow,
+                           float reach, Cell except) {
+    std::vector<Cell> hit;
+    for (int row = model.Rows() - 1; row >= std::max(topRow, 0); --row) {
+        for (const Cell cell : RowOf(model, row, 0, model.Columns())) {
+            if (cell == except) continue;
+            if (Withstands(model.At(cell))) {
+                model.Peel(cell);
+            } else if (DistanceToRay(cell, PositionOf(from), direction) < reach * kColumnPitch) {
+                hit.push_back(cell);
+            }
+        }
+    }
+    return hit;
+}
+
+int FirstVisibleRow(const TurnModel& model) {
+    return std::max(0, model.Ground() - model.ShowRow() + 1);
+}
+
+// Board boosters: what they hit.
+
+std::vector<Cell> BombTargets(TurnModel& model, Cell booster, Cell) {
+    std::vector<Cell> hit = model.Around(booster);
+    hit.push_back(booster);
+    return hit;
+}
+
+std::vector<Cell> ArrowTargets(TurnModel& model, Cell booster, Cell) {
+    const StartDir direction = model.At(booster).direction;
+    std::vector<Cell> hit;
+    if (direction == StartDir::LEFT || direction == StartDir::RIGHT) {
+        hit = direction == StartDir::LEFT ? RowOf(model, booster.row, 0, booster.column)
+                                          : RowOf(model, booster.row, booster.column, model.Columns());
+        SpareBlockers(model, hit);
+        std::erase(hit, booster);
+    } else {
+        const float across = direction == StartDir::RIGHT_UP ? 0.5f : -0.5f;
+        hit = SweepRay(model, booster, {across, 1}, FirstVisibleRow(model), kDiagonalReach, booster);
+    }
+    hit.push_back(booster);
+    return hit;
+}
+
+std::vector<Cell> ColorBombTargets(TurnModel& model, Cell booster, Cell shot) {
+    std::vector<Cell> hit;
+    if (model.Has(shot) && model.At(shot).IsColor()) {
+        const ColorBubbleType color = model.At(shot).color;
+        for (const Cell cell : model.Everything()) {
+            if (model.At(cell).IsColor() && model.At(cell).color == color) hit.push_back(cell);
+        }
+    }
+    hit.push_back(booster);
+    return hit;
+}
+
+std::vector<Cell> PotionTargets(TurnModel& model, Cell booster, Cell) {
+    model.At(booster).cover = CoverType::None;
+    std::vector<Cell> hit;
+    for (const Cell cell : model.Around(booster)) {
+        const TurnCell& content = model.At(cell);
+        if (Withstands(content)) {
+            model.Peel(cell);
+        } else if (RuleOf(content.cover).takesHit) {
+            model.Peel(cell);
+        } else {
+            hit.push_back(cell);
+        }
+    }
+    hit.push_back(booster);
+    return hit;
+}
+
+std::vector<Cell> PaintTargets(TurnModel& model, Cell booster, Cell shot) {
+    const ColorBubbleType color = model.DrawColor();
+    // Over colour bubbles only, from those already reached.
+    std::vector<Cell> reached, edge{booster};
+    for (int step = 0; step < kPaintRadius; ++step) {
+        std::vector<Cell> next;
+        for (const Cell from : edge) {
+            for (const Cell cell : model.Around(from)) {
+                if (model.At(cell).IsColor() && !Contains(reached, cell) && cell != shot) {
+                    reached.push_back(cell);
+                    next.push_back(cell);
+                }
+            }
+        }
+        edge = std::move(next);
+    }
+    for (const Cell cell : reached) {
+        model.At(cell).color = color;
+        model.Note({What::Changed, cell, kNoCell, 0, 0, color, CoverType::None, true});
+    }
+    std::vector<Cell> hit;
+    if (model.Has(shot) && shot != booster) hit.push_back(shot);
+    hit.push_back(booster);
+    return hit;
+}
+
+std::vector<Cell> LightningTargets(TurnModel& model, Cell booster, Cell) {
+    std::vector<Cell> hit = RowOf(model, booster.row, 0, model.Columns());
+    SpareBlockers(model, hit);
+    return hit;
+}
+
+std::vector<Cell> ItselfOnly(TurnModel& model, Cell booster, Cell) {
+    model.At(booster).cover = CoverType::None;
+    return {booster};
+}
+
+// Once a turn.
+
+void Toggle(TurnModel& model, Cell cell) {
+    model.At(cell).isOpen = !model.At(cell).isOpen;
+    model.Note({What::Changed, cell});
+}
+
+void SlimePushes(TurnModel& model, Cell slime) {
+    const int ground = model.Ground();
+    if (slime.row < std::max(0, ground - model.ShowRow() + 1) || slime.row > ground) return;
+    const int step = model.At(slime).isOpen ? 1 : -1;
+    int gap = slime.column + step;
+    while (gap >= 0 && gap < model.RowWidth(slime.row) && model.Has({slime.row, gap})) gap += step;
+    if (gap < 0 || gap >= model.RowWidth(slime.row)) return;
+    for (int column = gap; column != slime.column + step; column -= step) {
+        const Cell from{slime.row, column - step}, to{slime.row, column};
+        model.Put(to, model.At(from));
+        model.Note({What::Moved, from, to});
+    }
+    TurnCell spawned;
+    spawned.piece = Piece::Color;
+    spawned.color = model.DrawColor();
+    spawned.actedAt = model.ShotCount();
+    const Cell beside{slime.row, slime.column + step};
+    model.Put(beside, spawned);
+    model.Note({What::Spawned, beside, kNoCell, 0, 0, spawned.color, CoverType::None, true});
+}
+
+void ArrowTurns(TurnModel& model, Cell cell) {
+    TurnCell& arrow = model.At(cell);
+    arrow.direction =
+        StartDir{(static_cast<int>(arrow.direction) + Random::Rules().Range(1, kDirections)) % kDirections};
+    model.Note({What::Changed, cell, kNoCell, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
+}
+
+void SignFlips(TurnModel& model, Cell cell) {
+    TurnCell& sign = model.At(cell);
+    sign.booster =
+        sign.booster == BoosterBubbleType::Plus ? BoosterBubbleType::Minus : BoosterBubbleType::Plus;
+    model.Note({What::Changed, cell});
+}
+
+void MirrorCopies(TurnModel& model, Cell cell) {
+    const ColorBubbleType loaded = model.launcher[0];
+    if (loaded == ColorBubbleType::NONE || model.At(cell).color == loaded) return;
+    model.At(cell).color = loaded;
+    model.Note({What::Changed, cell, kNoCell, 0, 0, loaded});
+}
+
+/// A spider or a beetle moves on to a neighbour, and covers it.
+void Spread(TurnModel& model, Cell cell, CoverType cover, bool skipsShells) {
+    if (!model.IsOnScreen(cell) || model.At(cell).coverState == 0) return;
+    std::vector<Cell> around = model.Around(cell);
+    if (around.empty()) return;
+    ListShuffle::Shuffle(around);
+    Cell fallback = kNoCell;
+    for (const Cell next : around) {
+        TurnCell& target = model.At(next);
+        if (skipsShells && target.Is(BlockerBubbleType::Empty)) continue;
+        if (target.cover == cover && target.coverState == 0 && fallback == kNoCell) fallback = next;
+        if (target.cover != CoverType::None) continue;
+        model.At(cell).coverState = 0;
+        target.cover = cover;
+        target.coverState = 1;
+        target.actedAt = model.ShotCount();
+        model.Note({What::Changed, next, kNoCell, 0, 0, target.color, cover, true});
+        return;
+    }
+    if (fallback == kNoCell) return;
+    model.At(cell).coverState = 0;
+    model.At(fallback).coverState = 1;
+    model.At(fallback).actedAt = model.ShotCount();
+    model.Note({What::Flew, cell, fallback, 0, 0, ColorBubbleType::NONE, cover, true});
+}
+
+void SpiderSpins(TurnModel& model, Cell cell) {
+    Spread(model, cell, CoverType::Spider, true);
+}
+
+void BeetleLays(TurnModel& model, Cell cell) {
+    Spread(model, cell, CoverType::Beetle, false);
+}
+
+void MetalTurns(TurnModel& model, Cell cell) {
+    TurnCell& metal = model.At(cell);
+    metal.coverState = metal.coverState == 0;
+    model.Note({What::Changed, cell, kNoCell, 0, 0, metal.color, CoverType::Metal});
+}
+
+void CounterCounts(TurnModel& model, Cell cell) {
+    TurnCell& counter = model.At(cell);
+    if (!counter.IsColor() || !model.IsOnScreen(cell)) return;
+    counter.coverState = std::max(counter.coverState - 1, 0);
+    model.Note({What::Changed, cell, kNoCell, 0, 0, counter.color, CoverType::Counter});
+    if (counter.coverState > 0) return;
+    TurnCell stone;
+    stone.piece = Piece::Blocker;
+    stone.blocker = BlockerBubbleType::Stone;
+    stone.actedAt = model.ShotCount();
+    model.Put(cell, stone);
+}
+
+void IceMelts(TurnModel& model, Cell cell) {
+    if (model.At(cell).coverState == 0) return;
+    model.Peel(cell);
+}
+
+void Morphs(TurnModel& model, Cell cell) {
+    TurnCell& bubble = model.At(cell);
+    if (!bubble.IsColor()) return;
+    bubble.color = model.DrawColor();
+    model.Note({What::Changed, cell, kNoCell, 0, 0, bubble.color, CoverType::Morph, true});
+}
+
+template <class Rule, class Kind, size_t Size>
+const Rule& Find(const std::array<std::pair<Kind, Rule>, Size>& table, Kind kind) {
+    static const Rule kNone{};
+    const auto* found = std::ranges::find(table, kind, &std::pair<Kind, Rule>::first);
+    return found == table.end() ? kNone : found->second;
+}
+
+// clang-format off
+const std::array<std::pair<CoverType, CoverRule>, 16> kCovers{{
+    {CoverType::Web,       {.takesHit = true, .holdsBubbleBack = true}},
+    {CoverType::Leaf,      {.isLeaf = true, .dropsWithBubble = true}},
+    {CoverType::Slime,     {.match = MatchRule::JoinsAtThree, .dropsWithBubble = true}},
+    {CoverType::Spider,    {.takesHit = true, .holdsBubbleBack = true, .onTurn = SpiderSpins}},
+    {CoverType::LockChain, {.takesHit = true, .leaves = CoverType::Web, .holdsBubbleBack = true}},
+    {CoverType::Ice,       {.match = MatchRule::Melts, .onTurn = IceMelts}},
+    {CoverType::Counter,   {.holdsBubbleBack = true, .givesShots = true, .onTurn = CounterCounts}},
+    {CoverType::Bat,       {.fliesForFalling = true}},
+    {CoverType::Shield,    {.match = MatchRule::Stops, .holdsBubbleBack = true, .touches = ShieldCover::kTouches}},
+    {CoverType::Metal,     {.match = MatchRule::StopsWhenShut, .withstandsWhenShut = true, .onTurn = MetalTurns}},
+    {CoverType::Spark,     {.waitsForScroll = true}},
+    {CoverType::FlashJolt, {.waitsForScroll = true}},
+    {CoverType::Morph,     {.holdsBubbleBack = true, .onTurn = Morphs}},
+    {CoverType::Rope,      {.holdsIsland = true}},
+    {CoverType::Beetle,    {.isLeaf = true, .onTurn = BeetleLays}},
+    {CoverType::Helmet,    {.match = MatchRule::StopsWhenShut, .opensToAim = true}},
+}};
+
+const std::array<std::pair<BlockerBubbleType, BlockerRule>, 12> kBlockers{{
+    {BlockerBubbleType::Jar,               {.touch = Touch::BreaksWithShot}},
+    {BlockerBubbleType::Stone,             {.isDestroyable = false}},
+    {BlockerBubbleType::VoidBubble,        {.takesColor = true}},
+    {BlockerBubbleType::CloudBubble,       {.popsForFalling = true}},
+    {BlockerBubbleType::GrayBubble,        {}},
+    {BlockerBubbleType::BlackHoleBubble,   {.isDestroyable = false, .swallows = true}},
+    {BlockerBubbleType::SlimeBombBubble,   {.touch = Touch::BreaksColorShot, .slimes = true}},
+    {BlockerBubbleType::MineBubble,        {.recolours = true}},
+    {BlockerBubbleType::SWBlackHoleBubble, {.isDestroyable = false, .swallows = true, .swallowsWhenOpen = true,
+                                            .onTurn = Toggle}},
+    {BlockerBubbleType::Mummy,             {.touch = Touch::Unwraps}},
+    {BlockerBubbleType::Empty,             {}},
+    {BlockerBubbleType::Slime,             {.touch = Touch::BreaksWithShot, .onTurn = SlimePushes}},
+}};
+
+const std::array<std::pair<BoosterBubbleType, BoosterRule>, 12> kBoosters{{
+    {BoosterBubbleType::Bomb,      {.targets = BombTargets}},
+    {BoosterBubbleType::Arrow,     {.targets = ArrowTargets, .firesWhenPopped = true, .onTurn = ArrowTurns}},
+    {BoosterBubbleType::ColorBomb, {.targets = ColorBombTargets}},
+    {BoosterBubbleType::Potion,    {.activation = ActivateType::PopTouch, .targets = PotionTargets,
+                                    .firesWhenPopped = true}},
+    {BoosterBubbleType::Paint,     {.targets = PaintTargets, .firesWhenPopped = true}},
+    {BoosterBubbleType::White,     {.activation = ActivateType::Match3, .takesShotColor = true}},
+    {BoosterBubbleType::Lightning, {.targets = LightningTargets, .firesWhenPopped = true}},
+    {BoosterBubbleType::FireBall,  {.activation = ActivateType::PopTouch, .actsAfterScroll = true}},
+    {BoosterBubbleType::Plus,      {.targets = ItselfOnly, .shotsWhenPopped = 1, .onTurn = SignFlips}},
+    {BoosterBubbleType::Minus,     {.targets = ItselfOnly, .shotsWhenPopped = -1, .onTurn = SignFlips}},
+    {BoosterBubbleType::Mirror,    {.activation = ActivateType::PostDestroy, .lendsColor = true,
+                                    .onTurn = MirrorCopies}},
+    {BoosterBubbleType::Spark3,    {.activation = ActivateType::PopTouch, .actsAfterScroll = true}},
+}};
+// clang-format on
+
+}  // namespace
+
+const CoverRule& RuleOf(CoverType cover) {
+    return Find(kCovers, cover);
+}
+
+const BlockerRule& RuleOf(BlockerBubbleType blocker) {
+    return Find(kBlockers, blocker);
+}
+
+const BoosterRule& RuleOf(BoosterBubbleType booster) {
+    return Find(kBoosters, booster);
+}
+
+std::vector<Cell> BoughtTargets(TurnModel& model, PurchasableBoosterBubbleType type, Cell shot, Cell touched,
+                                const std::vector<Cell>& line) {
+    std::vector<Cell> hit;
+    switch (type) {
+        case PurchasableBoosterBubbleType::Bomb:
+            hit = Ring(model, shot, 1, 2);
+            SpareBlockers(model, hit);
+            hit.push_back(shot);
+            break;
+        case PurchasableBoosterBubbleType::NukeBomb: {
+            std::vector<Cell> groups;
+            for (const Cell cell : Ring(model, shot, 1, 1)) {
+                if (!model.At(cell).IsColor()) continue;
+                hit.push_back(cell);
+                ColorBubbleType color = model.At(cell).color;
+                if (ColorBubbleTypeUtill::isTwoColor(color) && color != ColorBubbleType::NONE) {
+                    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
+                    color = Random::Rules().Range(0, 2) == 0 ? first : second;
+                }
+                const std::vector<Cell> group = model.GroupOf(cell, color);
+                groups.insert(groups.end(), group.begin(), group.end());
+            }
+            hit.insert(hit.end(), groups.begin(), groups.end());
+            hit.push_back(shot);
+            break;
+        }
+        case PurchasableBoosterBubbleType::HorizontalBomb: {
+            const Cell target =
+                model.Has(touched) && Contains(model.Around(shot), touched) && shot.row != 0 ? touched : shot;
+            hit = RowOf(model, target.row, 0, model.Columns());
+            SpareBlockers(model, hit);
+            if (!Contains(hit, target)) hit.push_back(target);
+            hit.push_back(shot);
+            break;
+        }
+        case PurchasableBoosterBubbleType::FireBall:
+            if (!line.empty()) {
+                for (const Cell cell : line) {
+                    if (!model.Has(cell) || cell == shot) continue;
+                    if (Withstands(model.At(cell))) {
+                        model.Peel(cell);
+                    } else {
+                        hit.push_back(cell);
+                    }
+                }
+            } else {
+                hit = SweepRay(model, shot, {0, 1}, model.Ground() - model.ShowRow() - 2, kRocketReach, shot);
+                std::vector<Cell> below = SweepRay(model, shot, {0, -1}, 0, kRocketReach, shot);
+                for (const Cell cell : below) {
+                    if (!Contains(hit, cell)) hit.push_back(cell);
+                }
+            }
+            break;
+        default: break;
+    }
+    return hit;
+}
+
+}  // namespace Corvalis

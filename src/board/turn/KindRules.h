@@ -1,0 +1,105 @@
+#pragma once
+
+#include <vector>
+
+#include "board/Kinds.h"
+#include "board/grid/Cell.h"
+
+// The rule of every kind of blocker, booster and cover, in one table each. A new kind gets its line here and
+// nowhere else in the turn model.
+
+namespace Corvalis {
+
+class TurnModel;
+
+/// What a cover does to a colour search that reaches its bubble.
+enum class MatchRule : uint8_t {
+    Joins,
+    /// The bubble is never part of a group.
+    Stops,
+    /// While the cover is shut (its state 0).
+    StopsWhenShut,
+    /// Ice: stops the search there, and is marked to melt.
+    Melts,
+    /// Beside the shot, it joins only a group that has three without it.
+    JoinsAtThree,
+};
+
+/// Something that acts on its own once a turn, after the board has settled.
+using TurnStep = void (*)(TurnModel& model, Cell cell);
+
+struct CoverRule {
+    MatchRule match = MatchRule::Joins;
+    /// Takes a hit in place of its bubble, and leaves this cover behind.
+    bool takesHit = false;
+    CoverType leaves = CoverType::None;
+    /// Comes off when a shot lands or a group pops beside it, and counts as a leaf.
+    bool isLeaf = false;
+    /// Goes when its bubble does, without a word.
+    bool dropsWithBubble = false;
+    /// Keeps an island of two or more from falling.
+    bool holdsIsland = false;
+    /// Its bubble cannot set off the boosters beside a group it is in.
+    bool holdsBubbleBack = false;
+    /// Sends its bubble to act after the scroll, in place of popping.
+    bool waitsForScroll = false;
+    /// Flies its bubble to a free cell, in place of letting it fall.
+    bool fliesForFalling = false;
+    /// Takes this many hits, and its bubble none, before it breaks.
+    int touches = 0;
+    /// While shut (its state 0), its bubble withstands a blast.
+    bool withstandsWhenShut = false;
+    /// Gives as many shots as its state when its bubble pops.
+    bool givesShots = false;
+    /// Opens while the shot lands beside it, and shuts otherwise.
+    bool opensToAim = false;
+    TurnStep onTurn = nullptr;
+};
+
+struct BlockerRule {
+    bool isDestroyable = true;
+    /// What a shot that lands beside it does.
+    enum class Touch : uint8_t { Nothing, Breaks, BreaksWithShot, Unwraps, BreaksColorShot } touch{};
+    /// Swallows a shot that makes no group.
+    bool swallows = false;
+    /// Only while it is open.
+    bool swallowsWhenOpen = false;
+    /// Pops where it is instead of falling.
+    bool popsForFalling = false;
+    /// Becomes a bubble of the colour that pops beside it.
+    bool takesColor = false;
+    /// Covers the colour bubbles around it with slime when it goes.
+    bool slimes = false;
+    /// Recolours two rings around it, and goes, when a bubble beside it goes.
+    bool recolours = false;
+    TurnStep onTurn = nullptr;
+};
+
+/// The cells that a board booster destroys when it fires; `shot` is what set it off.
+using Targets = std::vector<Cell> (*)(TurnModel& model, Cell booster, Cell shot);
+
+struct BoosterRule {
+    ActivateType activation = ActivateType::Touch;
+    Targets targets = nullptr;
+    /// Fires when a blast or a group pops it.
+    bool firesWhenPopped = false;
+    /// Touched by a shot, it leaves its cell and acts after the scroll.
+    bool actsAfterScroll = false;
+    /// Its colour joins a colour group.
+    bool lendsColor = false;
+    /// Beside a group, it turns into a bubble of the shot's colour.
+    bool takesShotColor = false;
+    /// The shots that popping it gives.
+    int shotsWhenPopped = 0;
+    TurnStep onTurn = nullptr;
+};
+
+const CoverRule& RuleOf(CoverType cover);
+const BlockerRule& RuleOf(BlockerBubbleType blocker);
+const BoosterRule& RuleOf(BoosterBubbleType booster);
+
+/// The cells that a bought booster destroys. `touched` is the bubble that the shot hit.
+std::vector<Cell> BoughtTargets(TurnModel& model, PurchasableBoosterBubbleType type, Cell shot, Cell touched,
+                                const std::vector<Cell>& line);
+
+}  // namespace Corvalis

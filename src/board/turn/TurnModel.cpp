@@ -1,0 +1,1013 @@
+// The turn, step by step: where the shot lands, what it sets off, what pops and falls, what waits for the
+// scroll, what acts once a turn, and the verdict. What each kind does is in KindRules.cpp.
+
+#include "board/turn/TurnModel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "board/grid/ListShuffle.h"
+#include "board/turn/KindRules.h"
+#include "engine/core/Random.h"
+
+namespace Corvalis {
+
+namespace {
+
+constexpr size_t kMinMatch = 3;
+/// Cells of the board beyond which a search stops, as the game's ring search does.
+constexpr int kMostRings = 50;
+/// How far a slime bomb's slime reaches.
+constexpr int kSlimeReach = 4;
+constexpr int kFireBallTargets = 3;
+constexpr int kSparks = 3;
+
+using What = TurnEvent::What;
+
+/// Steps between two cells of the offset grid.
+int Distance(Cell a, Cell b) {
+    const auto cube = [](Cell c) { return std::array{c.column - (c.row - (c.row & 1)) / 2, c.row}; };
+    const auto [ax, az] = cube(a);
+    const auto [bx, bz] = cube(b);
+    const int dx = ax - bx, dz = az - bz;
+    return std::max({std::abs(dx), std::abs(dz), std::abs(dx + dz)});
+}
+
+bool Holds(const std::vector<Cell>& cells, Cell cell) {
+    return std::ranges::find(cells, cell) != cells.end();
+}
+
+}  // namespace
+
+const TurnCell& TurnModel::At(Cell cell) const {
+    if (!IsInside(cell)) throw std::out_of_range("No such cell in the turn model");
+    return cells_[static_cast<size_t>(cell.row * columns_ + cell.column)];
+}
+
+TurnCell& TurnModel::At(Cell cell) {
+    return const_cast<TurnCell&>(std::as_const(*this).At(cell));
+}
+
+std::vector<Cell> TurnModel::Around(Cell cell) const {
+    std::vector<Cell> around;
+    for (const Cell next : cell.Neighbours()) {
+        if (Has(next)) around.push_back(next);
+    }
+    return around;
+}
+
+std::vector<Cell> TurnModel::Everything() const {
+    std::vector<Cell> all;
+    for (int row = 0; row < Rows(); ++row) {
+        for (int column = 0; column < RowWidth(row); ++column) {
+            if (At({row, column}).IsPresent()) all.push_back({row, column});
+        }
+    }
+    return all;
+}
+
+int TurnModel::Ground() const {
+    for (int row = Rows() - 1; row >= 0; --row) {
+        for (int column = 0; column < RowWidth(row); ++column) {
+            if (At({row, column}).IsPresent()) return row + 1;
+        }
+    }
+    return 0;
+}
+
+bool TurnModel::IsOnScreen(Cell cell) const {
+    const int above = Ground() - showRow_;
+    return above < 1 || cell.row > above;
+}
+
+bool TurnModel::HasColorBubbles() const {
+    return std::ranges::any_of(cells_, &TurnCell::IsColor);
+}
+
+bool TurnModel::IsMatch(ColorBubbleType shoot, ColorBubbleType hang) {
+    if (hang == ColorBubbleType::NONE || shoot == ColorBubbleType::NONE) return false;
+    if (!ColorBubbleTypeUtill::isTwoColor(hang)) return shoot == hang;
+    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(hang);
+    return shoot == first || shoot == second;
+}
+
+ColorBubbleType TurnModel::DrawColor() const {
+    if (colors_.empty()) return ColorBubbleType::Red;
+    return colors_[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(colors_.size())))];
+}
+
+void TurnModel::RefreshColors() {
+    colors_.clear();
+    for (const TurnCell& cell : cells_) {
+        if (!cell.IsColor()) continue;
+        const auto add = [this](ColorBubbleType color) {
+            if (std::ranges::find(colors_, color) == colors_.end()) colors_.push_back(color);
+        };
+        if (!ColorBubbleTypeUtill::isTwoColor(cell.color)) {
+            add(cell.color);
+        } else if (cell.color != ColorBubbleType::NONE) {
+            const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(cell.color);
+            add(first);
+            add(second);
+        }
+    }
+    std::ranges::sort(colors_);
+}
+
+void TurnModel::AddBottomRow() {
+    cells_.resize(cells_.size() + static_cast<size_t>(columns_));
+}
+
+void TurnModel::Put(Cell cell, const TurnCell& content) {
+    while (cell.row >= Rows()) AddBottomRow();
+    At(cell) = content;
+}
+
+// The colour group.
+
+std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
+    std::vector<Cell> matches, slimes;
+    const auto search = [&](auto& self, Cell from) -> void {
+        std::vector<Cell> candidates, held;
+        bool found = false;
+        for (const Cell next : Around(from)) {
+            TurnCell& cell = At(next);
+            if (!cell.IsColor()) continue;
+            const MatchRule rule = RuleOf(cell.cover).match;
+            if (rule == MatchRule::Stops || (rule == MatchRule::StopsWhenShut && cell.coverState == 0))
+                continue;
+            if (rule == MatchRule::Melts) cell.coverState = 1;
+            if (!IsMatch(color, cell.color)) continue;
+            candidates.push_back(next);
+            if (matches.empty() && rule == MatchRule::JoinsAtThree) {
+                held.push_back(next);
+            } else {
+                found = true;
+            }
+        }
+        for (const Cell next : Around(from)) {
+            const TurnCell& mirror = At(next);
+            if (mirror.piece == Piece::Booster && RuleOf(mirror.booster).lendsColor &&
+                IsMatch(color, mirror.color)) {
+                candidates.push_back(next);
+                found = true;
+            }
+        }
+        for (const Cell cell : held) {
+            slimes.push_back(cell);
+            std::erase(candidates, cell);
+        }
+        if (!found) return;
+        if (!Holds(matches, from) && RuleOf(At(from).cover).match != MatchRule::Stops)
+            matches.push_back(from);
+        for (const Cell next : candidates) {
+            if (At(next).IsColor() && RuleOf(At(next).cover).match == MatchRule::Melts) continue;
+            if (!Holds(matches, next)) self(self, next);
+        }
+    };
+    search(search, start);
+    if (!Holds(matches, start)) matches.push_back(start);
+    if (matches.size() >= kMinMatch) matches.insert(matches.end(), slimes.begin(), slimes.end());
+    return matches;
+}
+
+// One shot.
+
+std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
+    if (isWon_ || isLost_) return {};
+    events_.clear();
+    blasts_.clear();
+    afterScroll_.clear();
+    newFromVoids_.clear();
+    fired_.clear();
+    sequence_ = 0;
+
+    // A turn that scored nothing ends the combo.
+    if (tallies_.popCount + tallies_.fallCount == 0) tallies_.scoreCombo = tallies_.fireballCombo = 0;
+    tallies_.popCount = tallies_.fallCount = 0;
+    ++tallies_.totalShots;
+    --tallies_.shotsLeft;
+    isComboOpen_ = true;
+    isBoughtShot_ = shot.bought.has_value();
+    launcher = {launcher[1], ColorBubbleType::NONE};
+
+    // A mirror shows the colour that is loaded.
+    for (TurnCell& cell : cells_) {
+        const bool lends = cell.piece == Piece::Booster && RuleOf(cell.booster).lendsColor;
+        if (lends && cell.color == ColorBubbleType::NONE && !shot.bought) cell.color = shot.color;
+    }
+    Land(shot);
+    if (isBoughtShot_) {
+        OpenHelmets(shot.landing);
+        if (!FireTouchedBoosters(shot.landing, true)) PeelLeavesBeside(shot.landing);
+        ResolveBought(shot);
+    } else {
+        ResolveColorShot(shot);
+    }
+    RunBlasts();
+    DropIslands();
+    ChainVoids();
+
+    isComboOpen_ = false;
+    Note({What::Scrolled});
+    for (TurnCell& cell : cells_) {
+        if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
+    }
+    RunAfterScroll();
+    Judge();
+    if (!isWon_ && !isLost_) {
+        PassTurn();
+        Judge();
+    }
+    RefreshColors();
+    return std::move(events_);
+}
+
+TurnModel TurnModel::Undone(const TurnModel& beforeShot) const {
+    TurnModel undone = beforeShot;
+    undone.tallies_.shotsLeft = beforeShot.tallies_.shotsLeft - 1;
+    undone.tallies_.totalShots = tallies_.totalShots;
+    return undone;
+}
+
+void TurnModel::Land(const TurnShot& shot) {
+    for (const Cell shell : shot.shells) {
+        if (Has(shell)) Note({What::Burst, shell});
+        Destroy(shell, false, false);
+    }
+    TurnCell content;
+    if (shot.bought) {
+        content.piece = Piece::Bought;
+        content.bought = *shot.bought;
+    } else {
+        content.piece = Piece::Color;
+        content.color = shot.color;
+    }
+    Put(shot.landing, content);
+    lastShot_ = shot.landing;
+    lastShotColor_ = shot.bought ? ColorBubbleType::NONE : shot.color;
+    // One draw, for the whole shot.
+    if (!shot.bought && ColorBubbleTypeUtill::isTwoColor(shot.color) && shot.color != ColorBubbleType::NONE) {
+        const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(shot.color);
+        lastShotColor_ = Random::Rules().Range(0, 2) == 0 ? first : second;
+    }
+    Note({What::Landed, shot.landing, kNoCell, 0, 0, shot.color});
+}
+
+void TurnModel::OpenHelmets(Cell landing) {
+    for (TurnCell& cell : cells_) {
+        if (RuleOf(cell.cover).opensToAim) cell.coverState = 0;
+    }
+    for (const Cell next : Around(landing)) {
+        if (RuleOf(At(next).cover).opensToAim) At(next).coverState = 1;
+    }
+}
+
+bool TurnModel::IsSwallowed(const TurnShot& shot, size_t groupSize) const {
+    if (shot.bought || groupSize > 2) return false;
+    return std::ranges::any_of(Around(shot.landing), [this](Cell cell) {
+        const TurnCell& next = At(cell);
+        if (next.piece != Piece::Blocker) return false;
+        const BlockerRule& rule = RuleOf(next.blocker);
+        return rule.swallows && (!rule.swallowsWhenOpen || next.isOpen);
+    });
+}
+
+void TurnModel::ResolveColorShot(const TurnShot& shot) {
+    const Cell landing = shot.landing;
+    OpenHelmets(landing);
+    std::vector<Cell> group = GroupOf(landing, lastShotColor_);
+    if (IsSwallowed(shot, group.size())) {
+        // It goes whole, two colours or one, and counts for the goals, but for no score.
+        Note({What::Swallowed, landing});
+        ++tallies_.popCount;
+        CountGone(At(landing));
+        Clear(landing);
+        return;
+    }
+    bool shotFell = false;
+    ResolveSlimeBombs(landing, shotFell);
+    if (shotFell) return;
+    TouchShields(landing);
+
+    std::vector<Cell> roped;
+    for (const Cell next : Around(landing)) {
+        const Piece piece = At(next).piece;
+        if (RuleOf(At(next).cover).holdsIsland && (piece == Piece::Blocker || piece == Piece::Booster))
+            roped.push_back(next);
+    }
+    // A group's pops take their time, so the shot in it still touches its neighbours below.
+    bool popsLater = false;
+    if (!FireTouchedBoosters(landing, false)) {
+        PeelLeavesBeside(landing);
+        if (Has(landing)) group = GroupOf(landing, lastShotColor_);
+        if (Has(landing) && group.size() >= kMinMatch) {
+            popsLater = true;
+            group.insert(group.end(), roped.begin(), roped.end());
+            const std::vector<Cell> popping = group;
+            blasts_.push_back({std::move(group), true, true});
+            RunBlasts();
+            for (const Cell cell : popping) PeelLeavesBeside(cell);
+        } else if (!roped.empty()) {
+            blasts_.push_back({std::move(roped), true, false});
+        }
+    }
+    RunBlasts();
+    if (!Has(landing) && !popsLater) return;
+    ResolveAfterPopBoosters(landing);
+    ResolveTouchedBlockers(landing);
+}
+
+void TurnModel::ResolveSlimeBombs(Cell shot, bool& shotFell) {
+    bool any = false;
+    for (const Cell next : Around(shot)) {
+        const TurnCell& cell = At(next);
+        if (cell.piece != Piece::Blocker || RuleOf(cell.blocker).touch != BlockerRule::Touch::BreaksColorShot)
+            continue;
+        Destroy(next);
+        any = true;
+    }
+    if (any && Has(shot) && Around(shot).empty()) {
+        Fall(shot);
+        shotFell = true;
+    }
+}
+
+void TurnModel::TouchShields(Cell shot) {
+    for (const Cell next : Around(shot)) {
+        if (At(next).IsColor() && RuleOf(At(next).cover).touches > 0) Peel(next);
+    }
+}
+
+bool TurnModel::FireTouchedBoosters(Cell shot, bool isBought) {
+    bool hasFired = false;
+    for (const Cell next : Around(shot)) {
+        const TurnCell& cell = At(next);
+        if (cell.piece != Piece::Booster || RuleOf(cell.booster).activation != ActivateType::Touch) continue;
+        if (RuleOf(cell.cover).takesHit) {
+            ++tallies_.popCount;
+            Peel(next);
+            continue;
+        }
+        Fire(next, isBought ? next : shot);
+        hasFired = true;
+    }
+    RunBlasts();
+    if (hasFired && !isBought) Destroy(shot);
+    return hasFired;
+}
+
+void TurnModel::PeelLeavesBeside(Cell cell) {
+    for (const Cell next : Around(cell)) {
+        TurnCell& leafy = At(next);
+        if (!RuleOf(leafy.cover).isLeaf) continue;
+        // A beetle on it only hides its leaf for a while.
+        if (leafy.cover == CoverType::Beetle && leafy.coverState != 0) continue;
+        Peel(next);
+    }
+}
+
+void TurnModel::ResolveAfterPopBoosters(Cell shot) {
+    bool hasFired = false;
+    for (const Cell next : Around(shot)) {
+        const TurnCell cell = At(next);
+        if (cell.piece != Piece::Booster || RuleOf(cell.booster).activation != ActivateType::PopTouch)
+            continue;
+        if (RuleOf(cell.cover).takesHit) {
+            ++tallies_.popCount;
+            Peel(next);
+        } else if (RuleOf(cell.booster).actsAfterScroll) {
+            afterScroll_.push_back({next, cell});
+            At(next) = {};
+            Note({What::Queued, next});
+            // It goes with what it set off.
+            spentShot_ = shot;
+        } else {
+            Fire(next, shot);
+            hasFired = true;
+        }
+    }
+    RunBlasts();
+    if (hasFired) Destroy(shot);
+}
+
+void TurnModel::ResolveTouchedBlockers(Cell shot) {
+    bool changed = false, breaksShot = false;
+    for (const Cell next : Around(shot)) {
+        TurnCell& cell = At(next);
+        if (cell.piece != Piece::Blocker) continue;
+        if (RuleOf(cell.cover).takesHit) {
+            Peel(next);
+            continue;
+        }
+        switch (RuleOf(cell.blocker).touch) {
+            case BlockerRule::Touch::BreaksWithShot:
+                Destroy(next);
+                breaksShot = changed = true;
+                break;
+            case BlockerRule::Touch::Unwraps:
+                if (cell.isOpen) {
+                    cell.isOpen = false;
+                    if (cell.cover == CoverType::Beetle) cell.cover = CoverType::None;
+                    Note({What::Changed, next});
+                } else {
+                    Destroy(next);
+                    changed = true;
+                }
+                breaksShot = false;
+                break;
+            default: break;
+        }
+    }
+    if (changed && breaksShot) Destroy(shot, true, false);
+}
+
+void TurnModel::ResolveBought(const TurnShot& shot) {
+    Cell touched = shot.touched;
+    if (!Has(touched)) {
+        touched = kNoCell;
+        for (int column = 0; column < RowWidth(0) && touched == kNoCell; ++column) {
+            if (Has({0, column})) touched = {0, column};
+        }
+    }
+    std::vector<Cell> targets = BoughtTargets(*this, *shot.bought, shot.landing, touched, shot.line);
+    if (*shot.bought == PurchasableBoosterBubbleType::FireBall) {
+        std::erase(targets, shot.landing);
+        Clear(shot.landing);
+        Note({What::Flew, shot.landing});
+    }
+    std::vector<Cell> unique;
+    for (const Cell cell : targets) {
+        if (!Holds(unique, cell)) unique.push_back(cell);
+    }
+    blasts_.push_back({std::move(unique), false, false});
+}
+
+// Popping.
+
+void TurnModel::QueueBlast(std::vector<Cell> cells) {
+    blasts_.push_back({std::move(cells), false, false});
+}
+
+void TurnModel::RunBlasts() {
+    while (!blasts_.empty()) {
+        Blast blast = std::move(blasts_.front());
+        blasts_.erase(blasts_.begin());
+        RunBlast(std::move(blast));
+    }
+}
+
+std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells) const {
+    if (cells.empty()) return cells;
+    const Cell center = Has(lastShot_) ? lastShot_ : cells.front();
+    std::vector<Cell> ordered;
+    for (const Cell cell : cells) {
+        if (Distance(center, cell) < kMostRings && !Holds(ordered, cell)) ordered.push_back(cell);
+    }
+    std::ranges::stable_sort(ordered, {}, [center](Cell cell) { return Distance(center, cell); });
+    return ordered;
+}
+
+void TurnModel::RunBlast(Blast blast) {
+    if (blast.fall) {
+        for (const Cell cell : blast.cells) Fall(cell);
+        return;
+    }
+    std::vector<Cell> cells = RingOrder(std::move(blast.cells));
+    if (blast.checkBoosters) {
+        FireMatchedBoosters(cells, ActivateType::Match3);
+        FireMatchedBoosters(cells, ActivateType::Pop);
+    }
+    const Cell center = Has(lastShot_) ? lastShot_ : (cells.empty() ? kNoCell : cells.front());
+    std::ranges::stable_sort(cells, std::greater{}, &Cell::row);
+    const int sequence = ++sequence_;
+    for (const Cell cell : cells) {
+        if (!Has(cell)) continue;
+        const TurnCell& content = At(cell);
+        if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
+        if (content.IsColor() && RuleOf(content.cover).withstandsWhenShut && content.coverState == 0)
+            continue;
+        const size_t before = events_.size();
+        Destroy(cell, blast.transformVoids, true);
+        for (size_t i = before; i < events_.size(); ++i) {
+            if (events_[i].what == What::Popped && events_[i].cell == cell) {
+                events_[i].ring = Distance(center, cell);
+                events_[i].amount = sequence;
+            }
+        }
+    }
+    DropIslands();
+}
+
+void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment) {
+    std::vector<Cell> gathered;
+    for (const Cell member : cells) {
+        if (!Has(member)) continue;
+        const TurnCell& cell = At(member);
+        const CoverRule& cover = RuleOf(cell.cover);
+        const bool isShut = cover.withstandsWhenShut && cell.coverState == 0;
+        const bool setsOff = cover.fliesForFalling || !cell.IsColor() || (!cover.holdsBubbleBack && !isShut);
+        if (!setsOff) continue;
+        for (const Cell next : Around(member)) {
+            const TurnCell& booster = At(next);
+            if (booster.piece == Piece::Booster && RuleOf(booster.booster).activation == moment &&
+                !Holds(gathered, next))
+                gathered.push_back(next);
+        }
+    }
+    std::erase_if(gathered, [this](Cell booster) {
+        if (!RuleOf(At(booster).cover).takesHit) return false;
+        ++tallies_.popCount;
+        Peel(booster);
+        return true;
+    });
+    for (const Cell booster : gathered) {
+        if (!Has(booster)) continue;
+        if (!RuleOf(At(booster).booster).takesShotColor) {
+            FireInSequence(booster, cells);
+            continue;
+        }
+        if (isBoughtShot_ || lastShotColor_ == ColorBubbleType::NONE) return;
+        std::erase(cells, booster);
+        TurnCell white;
+        white.piece = Piece::Color;
+        white.color = lastShotColor_;
+        At(booster) = white;
+        Note({What::Changed, booster, kNoCell, 0, 0, lastShotColor_});
+    }
+}
+
+void TurnModel::FireInSequence(Cell booster, std::vector<Cell>& cells) {
+    const TurnCell content = At(booster);
+    if (RuleOf(content.booster).activation == ActivateType::PopTouch) return;
+    if (RuleOf(content.cover).takesHit) {
+        ++tallies_.popCount;
+        Peel(booster);
+        return;
+    }
+    std::vector<Cell> targets;
+    if (const Targets rule = RuleOf(content.booster).targets) targets = rule(*this, booster, lastShot_);
+    fired_.push_back(booster);
+    Destroy(booster);
+    for (const Cell target : targets) {
+        if (!Has(target) || Holds(cells, target)) continue;
+        const TurnCell& next = At(target);
+        if (next.piece == Piece::Blocker && !RuleOf(next.blocker).isDestroyable) {
+            if (next.cover != CoverType::None) Peel(target);
+        } else if (next.piece == Piece::Booster && !Holds(fired_, target)) {
+            FireInSequence(target, cells);
+        } else {
+            cells.push_back(target);
+        }
+    }
+}
+
+void TurnModel::Fire(Cell booster, Cell shot) {
+    if (!Has(booster) || Holds(fired_, booster)) return;
+    fired_.push_back(booster);
+    const TurnCell content = At(booster);
+    std::vector<Cell> targets;
+    if (const Targets rule = RuleOf(content.booster).targets) targets = rule(*this, booster, shot);
+    if (content.Is(BoosterBubbleType::FireBall)) {
+        afterScroll_.push_back({booster, content});
+        Clear(booster);
+        Note({What::Queued, booster});
+        return;
+    }
+    if (!Holds(targets, booster) && Has(booster)) targets.push_back(booster);
+    QueueBlast(std::move(targets));
+}
+
+void TurnModel::Peel(Cell cell) {
+    TurnCell& content = At(cell);
+    const CoverType cover = content.cover;
+    if (cover == CoverType::None) return;
+    Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
+    if (RuleOf(cover).touches > 0) {
+        // A broken one holds on, and takes every hit, until the turn has settled.
+        content.coverState = std::max(content.coverState - 1, 0);
+        return;
+    }
+    if (RuleOf(cover).isLeaf) ++tallies_.leaves;
+    content.cover = RuleOf(cover).leaves;
+    content.coverState = 0;
+}
+
+void TurnModel::Clear(Cell cell) {
+    if (IsInside(cell)) At(cell) = {};
+}
+
+void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
+    if (!Has(cell)) return;
+    ++tallies_.popCount;
+    TurnCell& content = At(cell);
+    const CoverRule& cover = RuleOf(content.cover);
+
+    if (content.piece == Piece::Booster && cover.takesHit) return Peel(cell);
+    if (content.IsColor()) {
+        if (cover.touches > 0) return Peel(cell);
+        if (cover.waitsForScroll) {
+            afterScroll_.push_back({cell, content});
+            Clear(cell);
+            Note({What::Queued, cell});
+            return;
+        }
+        if (cover.takesHit) return Peel(cell);
+        if (ColorBubbleTypeUtill::isTwoColor(content.color) && content.color != ColorBubbleType::NONE) {
+            const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(content.color);
+            const ColorBubbleType shot = lastShotColor_;
+            const bool isChance = shot == ColorBubbleType::NONE;
+            content.color = isChance        ? (Random::Rules().Range(0, 2) == 0 ? first : second)
+                            : first == shot ? second
+                                            : first;
+            Note({What::Changed, cell, kNoCell, 0, 0, content.color, CoverType::None, isChance});
+            return;
+        }
+    }
+
+    const TurnCell gone = content;
+    std::vector<Cell> mines;
+    for (const Cell next : Around(cell)) {
+        if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours) mines.push_back(next);
+    }
+    At(cell) = {};
+    Note({What::Popped, cell, kNoCell, 0, 0, gone.color, gone.cover});
+
+    if (gone.IsColor()) {
+        if (RuleOf(gone.cover).givesShots && gone.coverState > 0) {
+            tallies_.shotsLeft += gone.coverState;
+            Note({What::ShotsGained, cell, kNoCell, 0, gone.coverState});
+        }
+        if (transformVoids) FillVoidsBeside(cell, gone.color);
+    } else if (gone.piece == Piece::Blocker && RuleOf(gone.blocker).slimes) {
+        SpreadSlime(cell);
+    } else if (gone.piece == Piece::Booster) {
+        if (RuleOf(gone.booster).firesWhenPopped && !Holds(fired_, cell)) {
+            fired_.push_back(cell);
+            At(cell) = gone;
+            std::vector<Cell> targets = RuleOf(gone.booster).targets(*this, cell, cell);
+            At(cell) = {};
+            std::erase(targets, cell);
+            QueueBlast(std::move(targets));
+        } else if (gone.booster == BoosterBubbleType::FireBall && !Holds(fired_, cell)) {
+            fired_.push_back(cell);
+            afterScroll_.push_back({cell, gone});
+        }
+        if (const int shots = RuleOf(gone.booster).shotsWhenPopped) {
+            tallies_.shotsLeft += shots;
+            Note({What::ShotsGained, cell, kNoCell, 0, shots});
+        }
+    }
+    if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
+    CountGone(gone);
+    SetOffMines(mines);
+    if (addScore && gone.piece != Piece::Bought) Score(false, cell);
+}
+
+void TurnModel::CountGone(const TurnCell& content) {
+    if (content.IsColor()) {
+        ++tallies_.colors[static_cast<size_t>(content.color)];
+        tallies_.anyColorGone = true;
+        if (content.holdsFriend) ++tallies_.friends;
+    } else if (content.piece == Piece::Blocker) {
+        ++tallies_.blockers[static_cast<size_t>(content.blocker)];
+    }
+}
+
+void TurnModel::Score(bool falling, Cell cell) {
+    if (isComboOpen_) {
+        isComboOpen_ = false;
+        ++tallies_.scoreCombo;
+        ++tallies_.fireballCombo;
+    }
+    const int points = scores_.bubble * std::max(tallies_.scoreCombo, 1) * (falling ? scores_.dropFactor : 1);
+    tallies_.score += points;
+    Note({What::Scored, cell, kNoCell, 0, points});
+}
+
+void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
+    for (const Cell next : Around(cell)) {
+        if (At(next).piece != Piece::Blocker || !RuleOf(At(next).blocker).takesColor) continue;
+        // The blocker has gone, for the goals, and a bubble takes its cell.
+        CountGone(At(next));
+        TurnCell filled;
+        filled.piece = Piece::Color;
+        filled.color = color;
+        At(next) = filled;
+        Note({What::Changed, next, kNoCell, 0, 0, color});
+        if (!Holds(newFromVoids_, next)) newFromVoids_.push_back(next);
+    }
+}
+
+void TurnModel::SetOffMines(const std::vector<Cell>& mines) {
+    std::vector<Cell> recolour;
+    for (const Cell mine : mines) {
+        if (!Has(mine)) continue;
+        for (const Cell cell : Everything()) {
+            const int distance = Distance(mine, cell);
+            if (distance >= 1 && distance <= 2 && At(cell).IsColor() && !Holds(recolour, cell))
+                recolour.push_back(cell);
+        }
+        Destroy(mine);
+    }
+    for (const Cell cell : recolour) {
+        if (!Has(cell) || !At(cell).IsColor()) continue;
+        At(cell).color = DrawColor();
+        Note({What::Changed, cell, kNoCell, 0, 0, At(cell).color, CoverType::None, true});
+    }
+}
+
+void TurnModel::SpreadSlime(Cell bomb) {
+    // Grows over colour bubbles only, from those already reached.
+    std::vector<Cell> reached;
+    std::vector<Cell> ring{bomb};
+    for (int step = 0; step < kSlimeReach; ++step) {
+        std::vector<Cell> next;
+        for (const Cell from : ring) {
+            for (const Cell cell : from.Neighbours()) {
+                if (Has(cell) && At(cell).IsColor() && !Holds(reached, cell)) {
+                    reached.push_back(cell);
+                    next.push_back(cell);
+                }
+            }
+        }
+        ring = std::move(next);
+    }
+    for (const Cell cell : reached) {
+        if (At(cell).cover != CoverType::None) continue;
+        At(cell).cover = CoverType::Slime;
+        Note({What::Changed, cell, kNoCell, 0, 0, At(cell).color, CoverType::Slime});
+    }
+}
+
+// Falling.
+
+void TurnModel::Fall(Cell cell) {
+    if (!Has(cell)) return;
+    TurnCell content = At(cell);
+    if (content.piece == Piece::Blocker && RuleOf(content.blocker).popsForFalling) return Destroy(cell);
+    ++tallies_.fallCount;
+    if (RuleOf(content.cover).fliesForFalling) {
+        Clear(cell);
+        const Cell to = EmptyForWing();
+        if (to == kNoCell) {
+            At(cell) = content;
+            return Destroy(cell);
+        }
+        Put(to, content);
+        Note({What::Flew, cell, to, 0, 0, content.color, content.cover, true});
+        return;
+    }
+    Clear(cell);
+    Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+    // A leaf counts when its bubble leaves the board, whichever way.
+    if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
+    CountGone(content);
+    if (!isWon_) Score(true, cell);
+}
+
+void TurnModel::DropIslands() {
+    std::vector<char> seen(cells_.size());
+    std::vector<Cell> loose;
+    for (const Cell start : Everything()) {
+        const auto index = static_cast<size_t>(start.row * columns_ + start.column);
+        if (std::exchange(seen[index], true)) continue;
+        std::vector<Cell> island{start};
+        bool isAnchored = false;
+        for (size_t i = 0; i < island.size(); ++i) {
+            isAnchored = isAnchored || island[i].row == 0;
+            for (const Cell next : Around(island[i])) {
+                const auto at = static_cast<size_t>(next.row * columns_ + next.column);
+                if (!std::exchange(seen[at], true)) island.push_back(next);
+            }
+        }
+        if (isAnchored) continue;
+        const bool isRoped = island.size() > 1 && std::ranges::any_of(island, [this](Cell cell) {
+                                 return RuleOf(At(cell).cover).holdsIsland;
+                             });
+        if (!isRoped) loose.insert(loose.end(), island.begin(), island.end());
+    }
+    for (const Cell cell : loose) Fall(cell);
+}
+
+void TurnModel::ChainVoids() {
+    while (!newFromVoids_.empty()) {
+        const std::vector<Cell> made = std::exchange(newFromVoids_, {});
+        std::vector<Cell> handled;
+        for (const Cell cell : made) {
+            if (!Has(cell) || !At(cell).IsColor()) continue;
+            std::vector<Cell> taken;
+            for (const Cell member : GroupOf(cell, At(cell).color)) {
+                if (!Holds(handled, member)) taken.push_back(member);
+                handled.push_back(member);
+            }
+            if (taken.size() >= kMinMatch) blasts_.push_back({std::move(taken), true, true});
+        }
+        RunBlasts();
+        DropIslands();
+    }
+}
+
+// After the scroll.
+
+void TurnModel::RunAfterScroll() {
+    while (!afterScroll_.empty()) {
+        const AfterScroll entry = afterScroll_.front();
+        afterScroll_.erase(afterScroll_.begin());
+        if (entry.content.Is(BoosterBubbleType::FireBall)) {
+            FlyFireBall(entry);
+        } else if (entry.content.Is(BoosterBubbleType::Spark3)) {
+            for (int spark = 0; spark < kSparks; ++spark) {
+                TurnCell yellow;
+                yellow.piece = Piece::Color;
+                yellow.color = ColorBubbleType::Yellow;
+                yellow.cover = CoverType::Spark;
+                FlySpark({entry.cell, yellow});
+            }
+            TurnCell booster = entry.content;
+            Put(entry.cell, booster);
+            Destroy(entry.cell);
+        } else if (entry.content.cover == CoverType::Spark) {
+            FlySpark(entry);
+        } else if (entry.content.cover == CoverType::FlashJolt) {
+            // The flash clears its row.
+            std::vector<Cell> row;
+            for (int column = 0; column < RowWidth(entry.cell.row); ++column) {
+                const Cell cell{entry.cell.row, column};
+                if (Has(cell) &&
+                    !(At(cell).piece == Piece::Blocker && !RuleOf(At(cell).blocker).isDestroyable))
+                    row.push_back(cell);
+            }
+            TurnCell flash = entry.content;
+            flash.cover = CoverType::None;
+            CountGone(flash);
+            Score(false, entry.cell);
+            QueueBlast(std::move(row));
+        }
+        RunBlasts();
+        DropIslands();
+        ChainVoids();
+    }
+    if (Has(spentShot_)) {
+        Destroy(spentShot_);
+        DropIslands();
+    }
+    spentShot_ = kNoCell;
+}
+
+void TurnModel::FlySpark(const AfterScroll& spark) {
+    std::vector<Cell> candidates;
+    for (const Cell cell : Everything()) {
+        const TurnCell& content = At(cell);
+        if (content.IsColor() && IsOnScreen(cell) && !RuleOf(content.cover).withstandsWhenShut &&
+            cell != spentShot_)
+            candidates.push_back(cell);
+    }
+    TurnCell flying = spark.content;
+    flying.color = ColorBubbleType::NONE;
+    flying.cover = CoverType::None;
+    if (candidates.empty()) {
+        CountGone(flying);
+        return;
+    }
+    const Cell target =
+        candidates[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(candidates.size())))];
+    Note({What::Flew, spark.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::Spark, true});
+    ++tallies_.popCount;
+    CountGone(flying);
+    Score(false, target);
+    ColorBubbleType color = At(target).color;
+    if (ColorBubbleTypeUtill::isTwoColor(color) && color != ColorBubbleType::NONE) {
+        const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
+        color = Random::Rules().Range(0, 2) == 0 ? first : second;
+    }
+    blasts_.push_back({GroupOf(target, color), true, true});
+}
+
+void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
+    std::vector<Cell> candidates;
+    for (const Cell cell : Everything()) {
+        const TurnCell& content = At(cell);
+        const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
+        if (IsOnScreen(cell) && !withstands && !content.Is(BoosterBubbleType::Paint) && cell != spentShot_)
+            candidates.push_back(cell);
+    }
+    ListShuffle::Shuffle(candidates);
+    if (candidates.size() > kFireBallTargets) candidates.resize(kFireBallTargets);
+    // The fireball itself goes as its last copy leaves.
+    TurnCell source = fireBall.content;
+    source.cover = CoverType::None;
+    ++tallies_.popCount;
+    CountGone(source);
+    Score(false, fireBall.cell);
+    for (const Cell target : candidates) {
+        Note({What::Flew, fireBall.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
+        ++tallies_.popCount;
+        Score(false, target);
+        Destroy(target);
+    }
+}
+
+// Once a turn, and the verdict.
+
+void TurnModel::PassTurn() {
+    const int shot = tallies_.totalShots;
+    for (const Cell cell : Everything()) {
+        if (!Has(cell)) continue;
+        TurnCell& content = At(cell);
+        if (content.actedAt == shot) continue;
+        content.actedAt = shot;
+        TurnStep steps[] = {
+            content.piece == Piece::Blocker ? RuleOf(content.blocker).onTurn : nullptr,
+            content.piece == Piece::Booster ? RuleOf(content.booster).onTurn : nullptr,
+            RuleOf(content.cover).onTurn,
+        };
+        for (const TurnStep step : steps) {
+            if (step && Has(cell)) step(*this, cell);
+        }
+    }
+}
+
+bool TurnModel::AreGoalsMet() const {
+    return std::ranges::all_of(goals_, [this](const TurnGoal& goal) { return IsMet(goal); });
+}
+
+bool TurnModel::IsMet(const TurnGoal& goal) const {
+    switch (goal.kind) {
+        case TurnGoal::Kind::ClearAll: return !HasColorBubbles();
+        case TurnGoal::Kind::Color:
+            return tallies_.anyColorGone &&
+                   tallies_.ColorsGone(static_cast<ColorBubbleType>(goal.type)) >= goal.amount;
+        case TurnGoal::Kind::Blocker:
+            return tallies_.BlockersGone(static_cast<BlockerBubbleType>(goal.type)) >= goal.amount;
+        case TurnGoal::Kind::Friends: return !HasColorBubbles() || tallies_.friends >= goal.amount;
+        case TurnGoal::Kind::Leaves: return tallies_.leaves >= goal.amount;
+        case TurnGoal::Kind::RandomColor:
+            return tallies_.ColorsGone(static_cast<ColorBubbleType>(goal.type)) >= goal.amount;
+    }
+    return false;
+}
+
+void TurnModel::Judge() {
+    if (isWon_ || isLost_) return;
+    if (AreGoalsMet()) return Win();
+    if (tallies_.shotsLeft > 0) return;
+    isLost_ = true;
+    Note({What::Lost});
+}
+
+void TurnModel::Win() {
+    isWon_ = true;
+    Note({What::Won, kNoCell, kNoCell, 0, tallies_.score});
+    // The whole board falls, each bubble for a bonus.
+    for (const Cell cell : Everything()) {
+        const TurnCell content = At(cell);
+        Clear(cell);
+        Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+        if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
+        CountGone(content);
+        tallies_.score += scores_.bonus;
+        Note({What::Scored, cell, kNoCell, 0, scores_.bonus});
+    }
+}
+
+int TurnModel::Stars() const {
+    return static_cast<int>(
+        std::ranges::count_if(stars_, [this](int least) { return tallies_.score >= least; }));
+}
+
+Cell TurnModel::EmptyForWing() const {
+    // For each column, the lowest bubble near the ground, or else its empty top cell.
+    std::vector<std::pair<int, Cell>> lowest;
+    const auto isFound = [&lowest](int column) {
+        return std::ranges::find(lowest, column, &std::pair<int, Cell>::first) != lowest.end();
+    };
+    const int ground = Ground();
+    for (int row = ground; row >= std::max(ground - showRow_, 0); --row) {
+        const auto width = static_cast<size_t>(RowWidth(row));
+        for (int column = 0; column < RowWidth(row) && lowest.size() < width; ++column) {
+            const Cell cell{row, column};
+            const bool isWhite =
+                Has(cell) && At(cell).piece == Piece::Booster && RuleOf(At(cell).booster).takesShotColor;
+            const bool counts = row == 0 ? !Has(cell) : Has(cell) && !isWhite;
+            if (counts && !isFound(column)) lowest.emplace_back(column, cell);
+        }
+        if (lowest.size() >= width) break;
+    }
+    std::vector<Cell> candidates;
+    for (const auto& [column, cell] : lowest) {
+        if (!Has(cell)) {
+            if (!Holds(candidates, cell)) candidates.push_back(cell);
+            continue;
+        }
+        for (const Cell next : cell.Neighbours()) {
+            const bool fits = next.row >= 0 && next.column >= 0 && next.column < RowWidth(next.row);
+            if (fits && !Has(next) && !Holds(candidates, next)) candidates.push_back(next);
+        }
+    }
+    if (candidates.empty()) return kNoCell;
+    ListShuffle::Shuffle(candidates);
+    return candidates.front();
+}
+
+}  // namespace Corvalis

@@ -1,0 +1,272 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "board/Kinds.h"
+#include "board/grid/Cell.h"
+#include "board/turn/TurnCell.h"
+
+namespace Corvalis {
+
+class Bubble;
+class Level;
+struct LevelInfo;
+
+/// One thing that happened in a turn, in the order in which it happened.
+struct TurnEvent {
+    enum class What : uint8_t {
+        Landed,
+        /// An empty shell that the shot flew through.
+        Burst,
+        Swallowed,
+        /// `ring` is the ring around the last shot, `amount` the sequence it belongs to.
+        Popped,
+        /// A cover came off or took a touch; `cover` is what it was.
+        Peeled,
+        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour.
+        Changed,
+        /// A bubble flew from `cell` to `to`.
+        Flew,
+        Fell,
+        /// It left its cell, to act after the scroll.
+        Queued,
+        /// `amount` points.
+        Scored,
+        /// `amount` shots more (or fewer).
+        ShotsGained,
+        /// A slime pushed it from `cell` to `to`.
+        Moved,
+        /// A new bubble of `color`.
+        Spawned,
+        /// The board settled and scrolled; what follows acts after the scroll.
+        Scrolled,
+        Won,
+        Lost,
+    };
+    What what{};
+    Cell cell = kNoCell;
+    Cell to = kNoCell;
+    int ring = 0;
+    int amount = 0;
+    ColorBubbleType color = ColorBubbleType::NONE;
+    CoverType cover = CoverType::None;
+    /// What happened was drawn by chance, as a colour or a cell is.
+    bool isChance = false;
+
+    bool operator==(const TurnEvent&) const = default;
+};
+
+/// Every count that a level keeps: what the score shows, what the goals are judged by and what the launcher
+/// has left.
+struct TurnTallies {
+    int score = 0;
+    int scoreCombo = 0;
+    int fireballCombo = 0;
+    /// Colour bubbles that left the board, by type (two colours and none included).
+    std::array<int, static_cast<size_t>(ColorBubbleType::NONE) + 1> colors{};
+    /// Whether any colour bubble has left yet: a goal of one colour is never met before.
+    bool anyColorGone = false;
+    /// Blockers that left the board, by type.
+    std::array<int, static_cast<size_t>(BlockerBubbleType::Slime) + 1> blockers{};
+    int leaves = 0;
+    int friends = 0;
+    int shotsLeft = 0;
+    int totalShots = 0;
+    /// Of the last turn: every hit that reached a bubble, and every bubble that fell.
+    int popCount = 0;
+    int fallCount = 0;
+
+    /// Of one single colour.
+    int ColorsGone(ColorBubbleType color) const { return colors[static_cast<size_t>(color)]; }
+    int BlockersGone(BlockerBubbleType type) const { return blockers[static_cast<size_t>(type)]; }
+
+    bool operator==(const TurnTallies&) const = default;
+};
+
+/// A goal of the level, as the model judges it.
+struct TurnGoal {
+    enum class Kind : uint8_t { ClearAll, Color, Blocker, Friends, Leaves, RandomColor } kind{};
+    /// A colour or a blocker type.
+    int type = 0;
+    int amount = 0;
+
+    bool operator==(const TurnGoal&) const = default;
+};
+
+/// What the player shoots, and where it lands.
+struct TurnShot {
+    Cell landing = kNoCell;
+    /// NONE for a bought booster.
+    ColorBubbleType color = ColorBubbleType::NONE;
+    std::optional<PurchasableBoosterBubbleType> bought{};
+    /// The bubble that it hit; kNoCell at the ceiling.
+    Cell touched = kNoCell;
+    /// The empty shells that it flew through.
+    std::vector<Cell> shells{};
+    /// For a bought fireball: the cells near its straight launch line, nearest the launcher first.
+    std::vector<Cell> line{};
+};
+
+/// The settings that scores are made of.
+struct ScoreRules {
+    int bubble = 10;
+    int dropFactor = 2;
+    int bonus = 500;
+};
+
+/// The rules of a turn, as plain data that can be copied: the cells, the launcher, the shots, the score, the
+/// combos and every goal tally. `Resolve` plays one shot to the end of its turn and says what happened, in
+/// order; every random draw is made once, from `Random::Rules()`.
+class TurnModel {
+public:
+    TurnModel() = default;
+    /// The level as its file lays it out; random colours take the level's colours in order.
+    static TurnModel FromLevel(const LevelInfo& info, ScoreRules scores = {});
+    /// The running board, with the counts that the level has kept so far.
+    static TurnModel FromBoard(const Level& level, const LevelInfo& info, const TurnTallies& tallies,
+                               ScoreRules scores = {});
+
+    /// Plays a shot, from its landing to the verdict, and returns what happened.
+    std::vector<TurnEvent> Resolve(const TurnShot& shot);
+    /// The model as it was before the shot, with the shot spent: what an undo gives back.
+    TurnModel Undone(const TurnModel& beforeShot) const;
+
+    // The board.
+    int Rows() const { return static_cast<int>(cells_.size() / static_cast<size_t>(columns_)); }
+    int Columns() const { return columns_; }
+    int ShowRow() const { return showRow_; }
+    int RowWidth(int row) const { return columns_ - (row & 1); }
+    bool IsInside(Cell cell) const {
+        return cell.row >= 0 && cell.row < Rows() && cell.column >= 0 && cell.column < RowWidth(cell.row);
+    }
+    const TurnCell& At(Cell cell) const;
+    TurnCell& At(Cell cell);
+    bool Has(Cell cell) const { return IsInside(cell) && At(cell).IsPresent(); }
+    /// The bubbles around a cell, in the order of `Cell::Neighbours`.
+    std::vector<Cell> Around(Cell cell) const;
+    /// Every bubble, from the top and from the left.
+    std::vector<Cell> Everything() const;
+    /// The row just below the lowest bubble.
+    int Ground() const;
+    /// Whether the rows on screen hold the cell.
+    bool IsOnScreen(Cell cell) const;
+    /// Whether a colour bubble is left on the board.
+    bool HasColorBubbles() const;
+
+    // The counts.
+    const TurnTallies& Tallies() const { return tallies_; }
+    TurnTallies& Tallies() { return tallies_; }
+    const std::vector<TurnGoal>& Goals() const { return goals_; }
+    bool IsMet(const TurnGoal& goal) const;
+    bool AreGoalsMet() const;
+    bool IsWon() const { return isWon_; }
+    bool IsLost() const { return isLost_; }
+    std::array<int, 3> StarScores() const { return stars_; }
+    /// The stars that the score has reached.
+    int Stars() const;
+    /// The colours that the launcher deals: those left on the board.
+    const std::vector<ColorBubbleType>& Colors() const { return colors_; }
+    /// The colours loaded in the launcher; NONE where that is not known yet.
+    std::array<ColorBubbleType, 2> launcher{ColorBubbleType::NONE, ColorBubbleType::NONE};
+
+    // For the kinds' rules.
+
+    /// A draw of one of the colours that the launcher deals.
+    ColorBubbleType DrawColor() const;
+    /// Whether `shoot` makes a match with a bubble of colour `hang`.
+    static bool IsMatch(ColorBubbleType shoot, ColorBubbleType hang);
+    /// The colour group of a bubble, as a search from it finds it; ice beside it is marked to melt.
+    std::vector<Cell> GroupOf(Cell start, ColorBubbleType color);
+    void Note(TurnEvent event) { events_.push_back(event); }
+    /// Removes a bubble under the rules of its cover and kind, and scores it.
+    void Destroy(Cell cell, bool transformVoids = true, bool addScore = true);
+    /// Takes a cover off, as a hit or a touch does.
+    void Peel(Cell cell);
+    /// Removes a bubble for no score and no tally.
+    void Clear(Cell cell);
+    void Put(Cell cell, const TurnCell& content);
+    /// Pops the cells one after the other, as a sequence of their own after the one that is running.
+    void QueueBlast(std::vector<Cell> cells);
+    /// Sets a booster off, if it has not been already; `shot` is what set it off.
+    void Fire(Cell booster, Cell shot);
+    Cell LastShotCell() const { return lastShot_; }
+    ColorBubbleType LastShotColor() const { return lastShotColor_; }
+    int ShotCount() const { return tallies_.totalShots; }
+    /// A random empty cell beside the lowest bubbles or in the top row, where a bat takes its bubble.
+    Cell EmptyForWing() const;
+
+private:
+    struct Blast {
+        std::vector<Cell> cells;
+        bool transformVoids = false;
+        bool checkBoosters = false;
+        bool fall = false;
+    };
+    struct AfterScroll {
+        Cell cell;
+        TurnCell content;
+    };
+
+    void Land(const TurnShot& shot);
+    bool IsSwallowed(const TurnShot& shot, size_t groupSize) const;
+    void ResolveColorShot(const TurnShot& shot);
+    bool FireTouchedBoosters(Cell shot, bool isBought);
+    void PeelLeavesBeside(Cell cell);
+    void ResolveAfterPopBoosters(Cell shot);
+    void ResolveTouchedBlockers(Cell shot);
+    void ResolveBought(const TurnShot& shot);
+    void ResolveSlimeBombs(Cell shot, bool& shotFell);
+    void TouchShields(Cell shot);
+    void OpenHelmets(Cell landing);
+
+    void RunBlasts();
+    void RunBlast(Blast blast);
+    void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
+    void FireInSequence(Cell booster, std::vector<Cell>& cells);
+    std::vector<Cell> RingOrder(std::vector<Cell> cells) const;
+    void Fall(Cell cell);
+    void DropIslands();
+    void ChainVoids();
+    void FillVoidsBeside(Cell cell, ColorBubbleType color);
+    void SetOffMines(const std::vector<Cell>& mines);
+    void SpreadSlime(Cell bomb);
+    void CountGone(const TurnCell& content);
+    void Score(bool falling, Cell cell);
+    void RunAfterScroll();
+    void FlySpark(const AfterScroll& spark);
+    void FlyFireBall(const AfterScroll& fireBall);
+    void PassTurn();
+    void Judge();
+    void Win();
+    void RefreshColors();
+    void AddBottomRow();
+
+    std::vector<TurnCell> cells_;
+    int columns_ = 1;
+    int showRow_ = 0;
+    TurnTallies tallies_;
+    std::vector<TurnGoal> goals_;
+    std::array<int, 3> stars_{};
+    ScoreRules scores_;
+    std::vector<ColorBubbleType> colors_;
+    bool isWon_ = false;
+    bool isLost_ = false;
+
+    // Of the turn being resolved.
+    std::vector<TurnEvent> events_;
+    std::vector<Blast> blasts_;
+    std::vector<AfterScroll> afterScroll_;
+    std::vector<Cell> newFromVoids_;
+    std::vector<Cell> fired_;
+    Cell lastShot_ = kNoCell;
+    /// A shot that set off what acts after the scroll, and goes with it.
+    Cell spentShot_ = kNoCell;
+    ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
+    bool isComboOpen_ = false;
+    bool isBoughtShot_ = false;
+    int sequence_ = 0;
+};
+
+}  // namespace Corvalis

@@ -1,0 +1,282 @@
+#include <iterator>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "board/levels/FileUtils.h"
+#include "board/levels/LevelInfo.h"
+#include "board/turn/TurnModel.h"
+#include "engine/core/Random.h"
+#include "levelc/LevelMap.h"
+#include "playtest/boards/BoardText.h"
+
+namespace Corvalis {
+namespace {
+
+using namespace testing;
+using What = TurnEvent::What;
+using Bought = PurchasableBoosterBubbleType;
+
+/// The model of a text map (docs/levels.md).
+TurnModel ModelOf(std::string_view map) {
+    const std::string text(map);
+    const auto info = FileUtils::parseJsonLevel("map", LevelMap::Compile(text));
+    return TurnModel::FromLevel(*info);
+}
+
+std::string Replace(std::string text, std::string_view what, std::string_view with) {
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+/// The same small boards as the game's own kinds test, shot into the model.
+struct Rule {
+    const char* name;
+    const char* board;
+    /// Cells to land in ("1,3"), with a bought booster first where one is named; the launcher deals red,
+    /// then green, then red. "touch R,C" names the bubble that a bought booster hits.
+    const char* moves;
+    /// "?" is any colour; " or " parts the outcomes that chance may give.
+    const char* result;
+    int shotsGained = 0;
+};
+
+// clang-format off
+const Rule kRules[] = {
+    // Blockers.
+    {"a jar breaks, and takes the shot along", "G . J . . . G", "0,3", "G . . . . . G"},
+    {"a web saves a jar once", "G . Jw . . . G", "0,3", "G . J R . . G"},
+    {"a stone can only fall", "G # R R . . G | . . # . . .", "0,4", "G # . . . . G"},
+    {"a void takes the colour that pops", "G R R V . . G", "1,1", "G . . R . . G"},
+    {"a filled void pops its new group", "G R R V R R G", "1,1", "G . . . . . G"},
+    {"a cloud pops as it comes loose", "G . R R . . G | . . C . . .", "0,4", "G . . . . . G"},
+    {"a match spares a grey", "G X R R . . G", "0,4", "G X . . . . G"},
+    {"a blast breaks a grey", "G X * . . . G", "0,3", "G . . . . . G"},
+    {"a black hole swallows a miss", "G . O . . . G", "0,3", "G . O . . . G"},
+    {"a black hole lets a match pop", "G . O . R R G", "0,3", "G . O . . . G"},
+    {"a black hole lets a bought booster go off", "G B O . . . G", "bomb 0,3", "G . O . . . G"},
+    {"a switching hole swallows every other turn", "G . q . . . G", "0,3 0,1", "G . q R . . G"},
+    {"a slime bomb slimes what it reaches", "B . Z G G . B", "0,1", "Bs Rs . Gs Gs . B"},
+    {"a mine recolours two rings", "G G M R R . .", "0,5", "G ? . . . . . or R ? . . . . ."},
+    {"a mummy is unwrapped", "G . U . . . G", "0,3", "G . u R . . G"},
+    {"an unwrapped mummy breaks", "G . U . . . G", "0,3 0,1", "G G . R . . G"},
+    {"a slime pushes its row", "} G B . . . .", "0,6", "} ? G B . . R"},
+    {"a slime breaks, and takes the shot along", "G . { . . . G", "0,3", "G . . . . . G"},
+    // Board boosters.
+    {"a bomb clears its ring", "G B * Y . . G | . B . . . .", "1,2", "G . . . . . G"},
+    {"a web holds a booster back", "G B *w . . . G", "0,3", "G B * R . . G"},
+    {"an arrow clears its half of the row, once", "G B > Y Yw # G", "1,2", "G B . . Y # ."},
+    {"an arrow clears its diagonal", "G G G G G G G | G G G G G G | . . / . . . .", "2,3",
+     "G G G . G G G | G G . G G G"},
+    {"an arrow turns", "> . . . . . G", "0,3", "< . . R . . G or / . . R . . G or \\ . . R . . G"},
+    {"a colour bomb takes the shot's colour", "R G @ . Y B R", "0,3", ". G . . Y B ."},
+    {"a potion only peels a web", "G Bw ! Y . . G", "1,2", "G B . . . . G"},
+    {"paint colours two steps around", "R G B % B G Y", "1,3", "R ? ? . ? ? Y"},
+    {"white takes the colour of a match", "G W R R . . G", "0,4", "G R . . . . G"},
+    {"lightning clears its row, once", "G G G G G G G | B = . Yk # B", "1,2", "G G G G G G G | . . . Yw # ."},
+    {"a blast sets off lightning", "G G = * . . G", "0,4", ""},
+    {"a fireball strikes three", "# G F . . B Y", "0,3", "# . . . . . ."},
+    {"a plus gives a shot, and the others flip", "G . + . . . -", "0,3", "G . . . . . +", 1},
+    {"a minus takes a shot", "G . - . . . +", "0,3", "G . . . . . -", -1},
+    {"a plus that has flipped is a minus", "G . + . . . G", "0,5 0,3", "G . . . . R G", -1},
+    {"a mirror joins the match", "G R I . . . G", "0,3", "G . . . . . G"},
+    {"three sparks pop groups", "# . & . . G G", "0,3", "# . . . . . ."},
+    // Bought boosters.
+    {"a bomb clears two rings, and peels a stone", "G B #w B B B G", "bomb 1,2", "G . # . . B G"},
+    {"a nuke pops every group beside it", "G R R B B B G", "nuke 1,2", "G . . . . . G"},
+    {"a line clears the row that it hits", "G G G G G G G | B B # B B B", "line 2,4 touch 1,3",
+     "G G G G G G G | . . # . . ."},
+    {"a rocket cuts through", "G G G G G G G | B B B B B B | . . B B B . .", "rocket 4,3",
+     "G G G . G G G | B B . . B B | . . B . B . ."},
+    // Covers.
+    {"two colours lose the one that matched", "G RB R . . . G", "0,3", "G B . . . . G"},
+    {"a web takes the hit", "G Rw R . . . G", "0,3", "G R . . . . G"},
+    {"a lock chain leaves a web", "G Rk R . . . G", "0,3", "G Rw . . . . G"},
+    {"leaves come off beside a shot or a match", "Gl R R . Bl . Yl", "0,3", "G . . . B . Yl"},
+    {"slime does not make up a three", "G R . Rs . . G", "0,2", "G R R Rs . . G"},
+    {"slime joins a three", "R R . Rs . . G", "0,2", ". . . . . . G"},
+    {"a spider spins on", "Gp B . . . . .", "0,5", "Gw Bp . . . R ."},
+    {"a beetle lays leaves", "Ge B . . . . .", "0,5", "Gl Be . . . R ."},
+    {"ice stays out of the match, and melts", "G Ri R . . . G", "0,3", "G R R R . . G"},
+    {"a counter runs down to a stone", "G2 . . . . . B1", "0,3", "G1 . . R . . #"},
+    {"a popped counter gives its shots", "G R3 R . . . G", "0,3", "G . . . . . G", 3},
+    {"a bat carries its bubble to safety", "# # # # R R # | . . . . Bb .", "1,3",
+     "# # # # Bb . # or # # # # . Bb #"},
+    {"a shield cracks", "G R Rd . . . G", "0,3", "G R Rd' R . . G"},
+    {"a cracked shield breaks", "G R Rd . . . G", "0,3 1,2", "G R R R . . G | . . G . . ."},
+    {"a shield that breaks keeps its bubble out of that turn's group", "G R Rd . . . G", "0,3 0,5 1,2",
+     "G R R R . G G | . . R . . ."},
+    {"closed metal does not match, and opens", "G R Rm . . . G", "0,3", "G R RM R . . G"},
+    {"open metal matches", "G R RM . . . GM", "0,3", "G . . . . . Gm"},
+    {"a spark pops another group", "# R R* . . G G", "0,3", "# . . . . . ."},
+    {"a flash clears its row", "G G G G G G G | B # R R= . Y", "1,4", "G G G G G G G | . # . . . ."},
+    {"a morph takes a colour on the board", "B~ . . . . . G", "0,3", "?~ . . R . . G"},
+    {"a rope holds an island", "G . R R . . G | . . Br Y . .", "0,1", "G . . . . . G | . . Br Y . ."},
+    {"a rope does not hold one bubble", "G . R R . . G | . . Br . . .", "0,1", "G . . . . . G"},
+    {"a roped blocker breaks at a touch", "G . Xr . . . G", "0,3", "G . . R . . G"},
+    {"a helmet opens to the aim", "G R Rh . . . G", "0,3", "G . . . . . G"},
+    {"a helmet stays shut further off", "G Rh R . . . G", "0,3", "G Rh R R . . G"},
+};
+// clang-format on
+
+std::vector<std::string> Outcomes(const std::string& result) {
+    std::vector<std::string> outcomes;
+    std::istringstream lines(Replace(result, " or ", "\n") + "\n");
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* color : {"B", "G", "R", "Y"}) outcomes.push_back(Replace(line, "?", color));
+    }
+    return outcomes;
+}
+
+Cell CellOf(const std::string& text) {
+    return {text[0] - '0', text[2] - '0'};
+}
+
+/// Plays the moves of a rule, and returns the model and every event.
+std::pair<TurnModel, std::vector<TurnEvent>> Play(const Rule& rule) {
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\n" + Replace(rule.board, "|", "\n"));
+    const ColorBubbleType deal[] = {ColorBubbleType::Red, ColorBubbleType::Green, ColorBubbleType::Red};
+    static const std::map<std::string, Bought> kBought{{"bomb", Bought::Bomb},
+                                                       {"nuke", Bought::NukeBomb},
+                                                       {"line", Bought::HorizontalBomb},
+                                                       {"rocket", Bought::FireBall}};
+    std::vector<TurnEvent> events;
+    std::istringstream moves(rule.moves);
+    int dealt = 0;
+    std::optional<Bought> bought;
+    std::vector<std::string> words{std::istream_iterator<std::string>(moves), {}};
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (kBought.contains(words[i])) {
+            bought = kBought.at(words[i]);
+            continue;
+        }
+        TurnShot shot{.landing = CellOf(words[i])};
+        if (i + 2 < words.size() && words[i + 1] == "touch") shot.touched = CellOf(words[i + 2]);
+        if (bought) {
+            shot.bought = std::exchange(bought, {});
+        } else {
+            shot.color = deal[dealt++];
+            model.launcher = {dealt < 3 ? deal[dealt] : ColorBubbleType::NONE, ColorBubbleType::NONE};
+        }
+        const std::vector<TurnEvent> more = model.Resolve(shot);
+        events.insert(events.end(), more.begin(), more.end());
+        if (shot.touched != kNoCell) i += 2;
+    }
+    return {std::move(model), std::move(events)};
+}
+
+TEST(TurnModelTest, EveryKindActsByItsRule) {
+    for (uint64_t seed : {1, 2, 3}) {
+        Random::SeedAll(seed);
+        for (const Rule& rule : kRules) {
+            SCOPED_TRACE(rule.name);
+            const auto [model, events] = Play(rule);
+            EXPECT_THAT(Outcomes(rule.result), Contains(BoardText(model)));
+            EXPECT_EQ(model.Tallies().shotsLeft, 30 - model.Tallies().totalShots + rule.shotsGained);
+        }
+    }
+}
+
+TEST(TurnModelTest, ATwoColourShotBesideAHoleIsDecidedOnce) {
+    // Beside a red pair, a red-yellow shot is swallowed as yellow, or pops the pair as red and keeps its
+    // yellow half: it never stays whole.
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("G R R . O . G");
+        model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::RedYellow});
+        EXPECT_THAT(BoardText(model), AnyOf("G . . Y O . G", "G R R . O . G")) << seed;
+    }
+}
+
+TEST(TurnModelTest, AWinningShotScoresEveryPopAndFallBeforeTheVerdict) {
+    TurnModel model = ModelOf("shots 1\nstars 100 200 260\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
+
+    // Eleven reds pop at 10, and eight yellows fall at twice that.
+    EXPECT_EQ(model.Tallies().score, 11 * 10 + 8 * 20);
+    ASSERT_TRUE(model.IsWon());
+    const auto won = std::ranges::find(events, What::Won, &TurnEvent::what);
+    ASSERT_NE(won, events.end());
+    EXPECT_EQ(won->amount, 270);
+    EXPECT_EQ(std::find_if(won, events.end(), [](const TurnEvent& e) { return e.what == What::Scored; }),
+              events.end());
+    EXPECT_EQ(model.Stars(), 3);
+}
+
+TEST(TurnModelTest, TheComboRisesWithEachScoringTurnAndEndsWithAMiss) {
+    TurnModel model = ModelOf("shots 9\nR R . G G . B B . Y Y");
+    const int pop = 10;
+    std::vector<int> scores;
+    const auto shoot = [&](Cell cell, ColorBubbleType color) {
+        const int before = model.Tallies().score;
+        model.Resolve({.landing = cell, .color = color});
+        scores.push_back(model.Tallies().score - before);
+    };
+    shoot({0, 2}, ColorBubbleType::Red);
+    shoot({0, 5}, ColorBubbleType::Green);
+    shoot({1, 9}, ColorBubbleType::Sky);
+    shoot({1, 8}, ColorBubbleType::Pink);
+    shoot({0, 8}, ColorBubbleType::Blue);
+    EXPECT_THAT(scores, ElementsAre(3 * pop, 3 * 2 * pop, 0, 0, 3 * pop));
+}
+
+TEST(TurnModelTest, AnUndoGivesBackEveryCountButTheShot) {
+    TurnModel model = ModelOf("shots 5\ngoal color R 20\nR R R3 . G G G . B B B");
+    const TurnModel before = model;
+    for (int round = 0; round < 3; ++round) {
+        const TurnModel saved = model;
+        model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 4);
+        EXPECT_EQ(model.Tallies().score, 40);
+        model = model.Undone(saved);
+    }
+    EXPECT_EQ(BoardText(model), BoardText(before));
+    EXPECT_EQ(model.Tallies().score, 0);
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 0);
+    EXPECT_EQ(model.Tallies().scoreCombo, 0);
+    EXPECT_EQ(model.Tallies().shotsLeft, 5 - 3);
+    EXPECT_EQ(model.Tallies().totalShots, 3);
+}
+
+TEST(TurnModelTest, ACopyPlaysOnWithoutTouchingTheOriginal) {
+    const TurnModel model = ModelOf("G R R . B B G");
+    TurnModel copy = model;
+    copy.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(BoardText(model), "G R R . B B G");
+    EXPECT_EQ(model.Tallies().score, 0);
+    EXPECT_NE(BoardText(copy), BoardText(model));
+}
+
+TEST(TurnModelTest, ALevelIsLostWhenTheShotsRunOutAndWonWhenTheGoalsAreMet) {
+    TurnModel lost = ModelOf("shots 1\nG R . B B G");
+    EXPECT_THAT(lost.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red}),
+                Contains(Field(&TurnEvent::what, What::Lost)));
+    EXPECT_TRUE(lost.IsLost());
+    EXPECT_THAT(lost.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red}), IsEmpty());
+
+    TurnModel won = ModelOf("goal blockers J 1\nG . J . . . G");
+    won.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_TRUE(won.IsWon());
+    EXPECT_EQ(won.Tallies().BlockersGone(BlockerBubbleType::Jar), 1);
+}
+
+TEST(TurnModelTest, EventsComeInTheOrderOfTheTurn) {
+    TurnModel model = ModelOf("R R . Y . . G\n . Y . . . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+    std::vector<What> kinds;
+    for (const TurnEvent& event : events) {
+        if (event.what != What::Scored && (kinds.empty() || kinds.back() != event.what))
+            kinds.push_back(event.what);
+    }
+    EXPECT_THAT(kinds, ElementsAre(What::Landed, What::Popped, What::Fell, What::Scrolled));
+    std::vector<int> rings;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Popped) rings.push_back(event.ring);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(rings)) << "ring by ring";
+}
+
+}  // namespace
+}  // namespace Corvalis

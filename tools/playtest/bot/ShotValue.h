@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "board/turn/TurnModel.h"
+
+namespace Corvalis {
+class Level;
+}
+
+struct Reach;
+
+/// What the bot makes of a turn of the model: about 1 for each bubble that goes, more for what the open goals
+/// ask for, and how easy the board looks afterwards.
+class ShotValue {
+public:
+    /// Valued by the goals that are still open on this board.
+    explicit ShotValue(const Corvalis::TurnModel& board);
+
+    /// Plays the shot on the board, brings the obstacles that paths meet up to date, and says what it was
+    /// worth.
+    float Play(Corvalis::TurnModel& board, Corvalis::Level& obstacles, const Reach& reach,
+               Corvalis::ColorBubbleType color) const;
+
+private:
+    float WorthOf(const Corvalis::TurnCell& cell) const;
+    /// How easy the board looks, leaving out the cells whose colour chance gave.
+    float Prospects(const Corvalis::TurnModel& board, const std::vector<Corvalis::Cell>& chancy = {}) const;
+
+    unsigned wantedColors_ = 0;
+    unsigned wantedBlockers_ = 0;
+    bool wantsFriends_ = false;
+    float leafWorth_ = 0;
+};
