@@ -102,7 +102,10 @@ void Popup::FadeOutBackPanel() {
     SceneObject* panel = _back_panel;
     if (!panel) return;
     Qel::Log("Destroy back panel" + Name());
-    Tweens::Fade(*panel->GetComponent<Image>(), 0, kPanelFadeSeconds);
+    auto& image = *panel->GetComponent<Image>();
+    // While it fades, what it uncovers may be touched: a press that closed the popup may go on to aim.
+    image.blocksTouches = false;
+    Tweens::Fade(image, 0, kPanelFadeSeconds);
     DelayedCall::Get()->call(panel, kPanelFadeSeconds, [panel] { panel->Destroy(); });
 }
 

@@ -1,0 +1,69 @@
+// What a new player meets in the first levels and on the way between them.
+
+#include "JourneyTest.h"
+#include "engine/graphics/Camera.h"
+
+using namespace Corvalis;
+
+namespace {
+
+struct FirstStepsTest : JourneyTest {
+    /// Starts the level, and stops at the first thing that it says.
+    void Begin(int number, std::string_view map = kBoard) {
+        Shelve(number, map);
+        User().last_selected_level = number;
+        driver->LoadScene(std::string(SceneName::kGame));
+        Rest();
+    }
+    /// A point of the world, in the driver's pixels.
+    static Vec2 OnScreen(Vec2 world) { return Camera::MainView().WorldToScreen(world); }
+
+    static constexpr std::string_view kBoard = "shots 9\nr B G Y B G Y B G Y B\n Y P S P S P S P S P";
+};
+
+TEST_F(FirstStepsTest, TheTouchThatEndsTheAimingDemonstrationAimsAndShoots) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        Begin(level);
+        // Past the words, to the demonstration's "Tap to play".
+        Back();
+        if (level == 2) Back();
+        ASSERT_FALSE(OpenPopups().empty());
+
+        const Vec2 launcher = PlayerBubbles::Inst->PrimaryPosInUI();
+        driver->Drag(OnScreen(launcher + Vec2{0, 3}), OnScreen(launcher + Vec2{1, 5}), 0.5);
+        Rest();
+        EXPECT_TRUE(OpenPopups().empty());
+        EXPECT_EQ(Rules().totalShootCount, 1);
+    }
+}
+
+TEST_F(FirstStepsTest, TheNextLevelsStartPopupSentAwayFromTheLevelStaysAwayOnTheMap) {
+    Enter(7, kEasyWin);
+    Shelve(8, kEasyWin);
+    ShootUp();
+    Press("OnNextButtonPressed");
+    ASSERT_THAT(OpenPopups(), testing::ElementsAre("StartGamePopup"));
+    Back();
+    ASSERT_EQ(Scenes::Current(), SceneName::kLobby);
+    driver->Wait(5);
+    driver->Settle();
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("StartGamePopup")));
+}
+
+TEST_F(FirstStepsTest, AKindsPictureIsShownOnceInAnAttemptAndAgainOnTheNextVisit) {
+    Begin(9);
+    EXPECT_THAT(OpenPopups(), testing::Contains("TutorialPopup"));
+    Back();
+    ASSERT_TRUE(CanShoot());
+
+    Rules().RestartGame(START_TYPE::ST_RESTART);
+    Rest();
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("TutorialPopup")));
+    EXPECT_TRUE(CanShoot());
+
+    Begin(9);
+    EXPECT_THAT(OpenPopups(), testing::Contains("TutorialPopup"));
+}
+
+}  // namespace
