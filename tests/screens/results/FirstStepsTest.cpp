@@ -30,8 +30,9 @@ TEST_F(FirstStepsTest, TheTouchThatEndsTheAimingDemonstrationAimsAndShoots) {
         if (level == 2) Back();
         ASSERT_FALSE(OpenPopups().empty());
 
+        // A flick, over before the popup's dimming has faded.
         const Vec2 launcher = PlayerBubbles::Inst->PrimaryPosInUI();
-        driver->Drag(OnScreen(launcher + Vec2{0, 3}), OnScreen(launcher + Vec2{1, 5}), 0.5);
+        driver->Drag(OnScreen(launcher + Vec2{0, 3}), OnScreen(launcher + Vec2{1, 5}), 0.15);
         Rest();
         EXPECT_TRUE(OpenPopups().empty());
         EXPECT_EQ(Rules().totalShootCount, 1);
@@ -46,8 +47,13 @@ TEST_F(FirstStepsTest, TheNextLevelsStartPopupSentAwayFromTheLevelStaysAwayOnThe
     ASSERT_THAT(OpenPopups(), testing::ElementsAre("StartGamePopup"));
     Back();
     ASSERT_EQ(Scenes::Current(), SceneName::kLobby);
-    driver->Wait(5);
-    driver->Settle();
+    // The map's own popups come first; each is sent away as it opens.
+    for (int second = 0; second < 8; ++second) {
+        driver->Wait(1);
+        const auto popups = OpenPopups();
+        ASSERT_THAT(popups, testing::Not(testing::Contains("StartGamePopup"))) << second << " s on the map";
+        if (!popups.empty()) Back();
+    }
     EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("StartGamePopup")));
 }
 
