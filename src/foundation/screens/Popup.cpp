@@ -14,7 +14,6 @@ REGISTER_COMPONENT(Popup);
 
 namespace {
 
-constexpr float kCloseSeconds = 0.5f;
 constexpr float kAsideDistance = 2000;
 
 bool BannerFollowsPopups() {

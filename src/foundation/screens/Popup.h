@@ -12,6 +12,8 @@ class BaseScreen;
 class Popup : public Component {
 public:
     static constexpr float kPanelFadeSeconds = 0.2f;
+    /// How long a popup with an animator takes to leave once closed.
+    static constexpr float kCloseSeconds = 0.5f;
 
     /// Whether the back key closes it.
     bool UseBackKey = true;

@@ -1,0 +1,73 @@
+// What the popups of a level put over it, at the shapes of a phone, a tall phone and a laptop.
+
+#include "LevelScreenTest.h"
+#include "foundation/screens/BaseScreen.h"
+#include "ingame/flights/PropertyCollectAnimMgr.h"
+#include "ingame/results/OutOfBubblesPopup.h"
+#include "ingame/screen/WelcomeStartPopup.h"
+
+using namespace Corvalis;
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{540, 960}, {1080, 1920}, {1280, 800}};
+
+class LevelOverlaysTest : public LevelScreenTest {
+protected:
+    void EnterAt(Shape shape) {
+        StartGame({.width = shape.width, .height = shape.height});
+        driver->Settle();
+        Enter("shots 9\nR R B B Y Y G G R R B");
+    }
+    static Rect Place(std::string_view path) { return World::Get().Find(path)->WorldRect(); }
+    static bool IsCoinChipShown() { return World::Get().Find("TopCanvas/Coins")->IsActiveInScene(); }
+    static void ExpectClearOfTheLabelAndGoals() {
+        const Rect chip = Place("TopCanvas/Coins");
+        EXPECT_FALSE(chip.Overlaps(Place("TopBar/LevelNumber"))) << "the coin chip covers the level's number";
+        EXPECT_FALSE(chip.Overlaps(Place("TopBar/GoalWell"))) << "the coin chip covers the goals";
+    }
+};
+
+TEST_F(LevelOverlaysTest, TheCoinChipOfAShopOrAPageCoversNeitherTheLevelsNumberNorItsGoals) {
+    for (const Shape shape : kShapes) {
+        SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+        EnterAt(shape);
+        for (const char* popup : {"Popups/BuyBoostersPopup", "Popups/TutorialPopup", "Popups/OutOfBubblesPopup"}) {
+            SCOPED_TRACE(popup);
+            if (std::string_view(popup) == "Popups/OutOfBubblesPopup") {
+                OutOfBubblesPopup::Open(Screen());
+            } else {
+                driver->Show(popup);
+            }
+            driver->Wait(1);
+            ASSERT_TRUE(IsCoinChipShown());
+            ExpectClearOfTheLabelAndGoals();
+            BaseScreen::currBaseScreen->CloseCurrentPopup();
+            driver->Wait(1);
+            EXPECT_FALSE(IsCoinChipShown()) << "the coin chip outlives its popup";
+        }
+    }
+}
+
+TEST_F(LevelOverlaysTest, TheWelcomeBackBubblesSetOffOnlyOnceTheirPopupHasGone) {
+    EnterAt(kShapes[0]);
+    const int shots = Launcher().NumBubblesLeft();
+    Record().welcomeback_bubble = 3;
+    WelcomeStartPopup::Pop();
+    driver->WaitUntil([] { return BaseScreen::GetPopup<WelcomeStartPopup>() != nullptr; }, "the popup");
+    // Frame by frame while any of it can still be seen.
+    while (World::Get().FindComponent<WelcomeStartPopup>()) {
+        ASSERT_FALSE(PropertyCollectAnimMgr::IsCollectInProgress()) << "the bubbles fly across the popup";
+        driver->Step();
+    }
+    driver->WaitUntil(PropertyCollectAnimMgr::IsCollectInProgress, "the bubbles");
+    driver->Settle();
+    driver->Wait(3);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), shots + 3);
+    EXPECT_EQ(Record().welcomeback_bubble, 0);
+}
+
+}  // namespace
