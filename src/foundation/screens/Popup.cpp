@@ -73,6 +73,10 @@ void Popup::SetBackPanel(SceneObject* panel) {
     _back_panel = panel;
 }
 
+void Popup::ShowMascot(bool isShown) {
+    if (SceneObject* mascot = Mascot()) mascot->SetActive(isShown);
+}
+
 void Popup::SetAside(bool aside) {
     if (std::exchange(isAside_, aside) == aside) return;
     const Vec2 shift{aside ? -kAsideDistance : kAsideDistance, 0};

@@ -70,4 +70,28 @@ TEST_F(LevelOverlaysTest, TheWelcomeBackBubblesSetOffOnlyOnceTheirPopupHasGone) 
     EXPECT_EQ(Record().welcomeback_bubble, 0);
 }
 
+TEST_F(LevelOverlaysTest, TwoStackedPopupsShowOneCharacterTheTopOnes) {
+    EnterAt(kShapes[0]);
+    const auto shownMascots = [] {
+        std::vector<const Popup*> owners;
+        for (const Popup* popup : World::Get().FindComponents<Popup>()) {
+            const SceneObject* mascot = popup->Mascot();
+            if (mascot && mascot->IsActiveInScene()) owners.push_back(popup);
+        }
+        return owners;
+    };
+    driver->Tap("OnPauseButtonPressed");
+    driver->Settle();
+    ASSERT_EQ(shownMascots().size(), 1u);
+    driver->Tap("OnQuitButtonPressed");
+    driver->Settle();
+    ASSERT_EQ(OpenPopups().size(), 2u);
+    EXPECT_THAT(shownMascots(), testing::ElementsAre(BaseScreen::currBaseScreen->GetTop()));
+
+    driver->Back();
+    driver->Settle();
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("PausePopup"));
+    EXPECT_THAT(shownMascots(), testing::ElementsAre(BaseScreen::currBaseScreen->GetTop()));
+}
+
 }  // namespace
