@@ -14,7 +14,8 @@ public:
     static constexpr float kPanelFadeSeconds = 0.2f;
     /// How long a popup with an animator takes to leave once closed.
     static constexpr float kCloseSeconds = 0.5f;
-    /// The name of a popup's character in its template.
+    /// The names of a popup's panel and its character in its template.
+    static constexpr std::string_view kPanel = "Window";
     static constexpr std::string_view kMascot = "Mascot";
 
     /// Whether the back key closes it.

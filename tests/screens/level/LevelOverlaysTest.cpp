@@ -2,6 +2,7 @@
 
 #include "LevelScreenTest.h"
 #include "foundation/screens/BaseScreen.h"
+#include "frontend/widgets/NoAD_Button.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "ingame/results/OutOfBubblesPopup.h"
 #include "ingame/screen/WelcomeStartPopup.h"
@@ -92,6 +93,32 @@ TEST_F(LevelOverlaysTest, TwoStackedPopupsShowOneCharacterTheTopOnes) {
     driver->Settle();
     EXPECT_THAT(OpenPopups(), testing::ElementsAre("PausePopup"));
     EXPECT_THAT(shownMascots(), testing::ElementsAre(BaseScreen::currBaseScreen->GetTop()));
+}
+
+TEST_F(LevelOverlaysTest, TheNoAdsBadgeSitsOnThePopupsPanelAndCoversNothingOfTheLevel) {
+    for (const Shape shape : kShapes) {
+        SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+        EnterAt(shape);
+        for (int time = 0; time < 2; ++time) {
+            driver->Tap("OnPauseButtonPressed");
+            driver->Settle();
+            ASSERT_TRUE(NoAD_Button::current);
+            const SceneObject& badge = NoAD_Button::current->Object();
+            ASSERT_TRUE(badge.IsActiveInScene());
+            const Rect place = badge.WorldRect();
+            const Rect panel = BaseScreen::currBaseScreen->GetTop()->Object().Find(Popup::kPanel)->WorldRect();
+            EXPECT_TRUE(panel.Contains(place.Center())) << "the badge is not on the popup";
+            for (const char* control : {"Boosters/Undo", "Boosters/MoreBubble", "Boosters/FireBall"})
+                EXPECT_FALSE(place.Overlaps(Place(control))) << "the badge covers " << control;
+
+            driver->Tap("OnContinueButtonPressed");
+            driver->Settle();
+            driver->Wait(1);
+            // It outlives the popup that it was pinned to, and comes back with the next.
+            ASSERT_TRUE(NoAD_Button::current);
+            EXPECT_FALSE(NoAD_Button::current->Object().IsActiveInScene());
+        }
+    }
 }
 
 }  // namespace
