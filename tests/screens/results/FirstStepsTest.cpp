@@ -1,7 +1,11 @@
 // What a new player meets in the first levels and on the way between them.
 
 #include "JourneyTest.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Camera.h"
+#include "foundation/screens/Transition.h"
+#include "frontend/lobby/LevelScreen.h"
+#include "frontend/popups/SpineImagePopup.h"
 
 using namespace Corvalis;
 
@@ -70,6 +74,29 @@ TEST_F(FirstStepsTest, AKindsPictureIsShownOnceInAnAttemptAndAgainOnTheNextVisit
 
     Begin(9);
     EXPECT_THAT(OpenPopups(), testing::Contains("TutorialPopup"));
+}
+
+TEST_F(FirstStepsTest, TheGoalBannerWaitsUntilTheLevelIsUncovered) {
+    Shelve(7, kEasyWin);
+    User().next_level = 7;
+    driver->LoadScene(std::string(SceneName::kLobby));
+    Rest();
+    while (!OpenPopups().empty()) Back();
+    LevelScreen::StartLevelPop(7);
+    Rest();
+    driver->Tap("OnPlayButtonPressed");
+
+    bool wasCovered = false;
+    for (int frame = 0; frame < 300 && (!wasCovered || Transition::IsIng()); ++frame) {
+        driver->Step();
+        wasCovered = wasCovered || Transition::IsIng();
+        const Skeleton* banner =
+            SpineImagePopup::Inst ? SpineImagePopup::Inst->Object().GetComponentInChildren<Skeleton>() : nullptr;
+        if (Transition::IsIng()) EXPECT_FALSE(banner && banner->Object().IsActiveInScene()) << "frame " << frame;
+    }
+    ASSERT_TRUE(wasCovered);
+    driver->Settle();
+    EXPECT_TRUE(Rules().GameStarted);
 }
 
 }  // namespace
