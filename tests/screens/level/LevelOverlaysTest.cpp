@@ -1,11 +1,14 @@
 // What the popups of a level put over it, at the shapes of a phone, a tall phone and a laptop.
 
 #include "LevelScreenTest.h"
+#include "engine/graphics/Camera.h"
 #include "foundation/screens/BaseScreen.h"
 #include "frontend/widgets/NoAD_Button.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "ingame/results/OutOfBubblesPopup.h"
 #include "ingame/screen/WelcomeStartPopup.h"
+#include "play/aim/AimLine.h"
+#include "play/aim/Shooter.h"
 
 using namespace Corvalis;
 
@@ -119,6 +122,40 @@ TEST_F(LevelOverlaysTest, TheNoAdsBadgeSitsOnThePopupsPanelAndCoversNothingOfThe
             EXPECT_FALSE(NoAD_Button::current->Object().IsActiveInScene());
         }
     }
+}
+
+TEST_F(LevelOverlaysTest, AnAimTooFlatShowsWhereAimingStopsAndABetterOneFires) {
+    EnterAt(kShapes[0]);
+    AwaitTurn(*driver);
+    const Shooter& shooter = *Shooter::Inst;
+    const AimLine& line = *World::Get().FindComponent<AimLine>();
+    const Vec2 launcher = Launcher().PrimaryPosInUI();
+    const auto touch = [&](TouchPhase phase, Vec2 offset) {
+        driver->Touch(phase, Camera::MainView().WorldToScreen(launcher + offset));
+        driver->Step();
+    };
+    const auto isSignShown = [&] {
+        return !shooter.AimLimitSign().empty() &&
+               std::ranges::all_of(shooter.AimLimitSign(), [](SceneObject* dot) { return dot->IsActiveInScene(); });
+    };
+
+    touch(TouchPhase::Down, {0, 3});
+    for (const float side : {1.0f, -1.0f}) {
+        touch(TouchPhase::Move, {side * 5, 1});
+        EXPECT_FALSE(line.isShow());
+        ASSERT_TRUE(isSignShown());
+        for (SceneObject* dot : shooter.AimLimitSign()) {
+            const Vec2 along = dot->Position() - launcher;
+            EXPECT_NEAR(glm::degrees(std::atan2(along.y, side * along.x)), shooter.MaxAngle, 0.01f);
+        }
+    }
+    touch(TouchPhase::Move, {1, 4});
+    EXPECT_TRUE(line.isShow());
+    EXPECT_FALSE(isSignShown());
+    touch(TouchPhase::Up, {1, 4});
+    driver->Settle();
+    EXPECT_EQ(Rules().totalShootCount, 1);
+    EXPECT_FALSE(isSignShown());
 }
 
 }  // namespace
