@@ -23,9 +23,10 @@ namespace {
 constexpr std::string_view kDotSprite = "board/aim_dot";
 constexpr float kDotFadeIn = 0.2f;
 constexpr int kSuperAimDots = 17;
-/// The sign of where aiming stops: dots a bubble apart, fading out, dimmer than the aim line.
+/// The sign of where aiming stops: dots a bubble apart, tinted apart from the aim line and fading outwards.
 constexpr int kLimitDots = 7;
-constexpr Color kLimitDotColor{1, 0.55f, 0.55f, 0.7f};
+constexpr Color kLimitDotColor{1, 0.45f, 0.45f, 1};
+constexpr float kLimitDotFade = 0.6f;
 
 Vec2 PointerInWorld() {
     return Camera::MainView().ScreenToWorld(Input::PointerPosition());
@@ -145,7 +146,7 @@ void Shooter::ShowAimLimit(bool isShown, bool isLeft) {
             auto& picture = dot.AddComponent<SpriteGraphic>();
             picture.sprite = Sprite(kDotSprite);
             picture.color = kLimitDotColor;
-            picture.color.a *= 1 - static_cast<float>(i) / kLimitDots;
+            picture.color.a = 1 - kLimitDotFade * static_cast<float>(i) / kLimitDots;
         }
         SceneObject& dot = *limitDots_[static_cast<size_t>(i)];
         dot.SetPosition(playerBubbles->PrimaryPosInUI() + direction * kBubbleSize * static_cast<float>(i + 1));
