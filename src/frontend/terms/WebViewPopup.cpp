@@ -2,9 +2,9 @@
 
 #include "engine/graphics/Display.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localization.h"
 #include "foundation/log/Qel.h"
 #include "foundation/screens/BaseScreen.h"
-#include "engine/text/Localization.h"
 #include "frontend/terms/LegalDocument.h"
 #include "frontend/terms/WebView.h"
 

@@ -5,8 +5,9 @@
 
 class Popup;
 
-/// Offers to remove the adverts. It shows over popups, to players who still see adverts: pinned to the corner of
-/// the popup's panel, so that it is seen as part of the popup and covers nothing of the dimmed screen beneath.
+/// Offers to remove the adverts. It shows over popups, to players who still see adverts: pinned to the corner
+/// of the popup's panel, so that it is seen as part of the popup and covers nothing of the dimmed screen
+/// beneath.
 class NoAD_Button final : public Component {
 public:
     /// That of the running scene, if it has one.

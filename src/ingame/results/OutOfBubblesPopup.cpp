@@ -40,7 +40,8 @@ void OutOfBubblesPopup::Describe(Description& d) {
 void OutOfBubblesPopup::Open(GameScreen& screen) {
     BaseScreen::Pop<OutOfBubblesPopup>([&screen](OutOfBubblesPopup* popup) {
         popup->SetInfo(screen);
-        // Shown while the popup is, so that it covers the top bar neither while the new shots fly in nor after.
+        // Shown while the popup is, so that it covers the top bar neither while the new shots fly in nor
+        // after.
         GameScreen::ShowTopCanvasWith(*popup);
     });
 }

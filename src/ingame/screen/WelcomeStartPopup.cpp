@@ -46,8 +46,8 @@ void WelcomeStartPopup::OnCreate() {
 void WelcomeStartPopup::Greet() {
     WelcomeCount->SetText(fmt::format("+{}", UserInfoMgr::UserInfo().welcomeback_bubble));
     welcomeSpine->Play(kClip);
-    // The bubbles leave from the count once the popup has gone, so that they fly across none of its words. Bound
-    // to the launcher, so that the gift arrives however the popup was closed.
+    // The bubbles leave from the count once the popup has gone, so that they fly across none of its words.
+    // Bound to the launcher, so that the gift arrives however the popup was closed.
     OnClose.Add(this, [this] {
         DelayedCall::Get()->call(PlayerBubbles::Inst, kCloseSeconds,
                                  [from = WelcomeCount->Object().Position()] { SendGift(from); });

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "engine/core/Global.h"
 #include "backend/records/UserInfoMgr.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/levels/LevelInfo.h"
+#include "engine/core/Global.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/timing/CheckExcute.h"

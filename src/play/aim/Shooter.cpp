@@ -1,5 +1,6 @@
 #include "play/aim/Shooter.h"
 
+#include "board/grid/ScreenLayoutInfo.h"
 #include "engine/data/Description.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteGraphic.h"
@@ -8,7 +9,6 @@
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/log/Qel.h"
-#include "board/grid/ScreenLayoutInfo.h"
 #include "play/PlayScreen.h"
 #include "play/aim/AimLine.h"
 #include "play/launcher/PlayerBubbles.h"
@@ -149,7 +149,8 @@ void Shooter::ShowAimLimit(bool isShown, bool isLeft) {
             picture.color.a = 1 - kLimitDotFade * static_cast<float>(i) / kLimitDots;
         }
         SceneObject& dot = *limitDots_[static_cast<size_t>(i)];
-        dot.SetPosition(playerBubbles->PrimaryPosInUI() + direction * kBubbleSize * static_cast<float>(i + 1));
+        dot.SetPosition(playerBubbles->PrimaryPosInUI() +
+                        direction * kBubbleSize * static_cast<float>(i + 1));
         dot.SetActive(true);
     }
 }

@@ -39,7 +39,8 @@ TEST_F(LevelOverlaysTest, TheCoinChipOfAShopOrAPageCoversNeitherTheLevelsNumberN
     for (const Shape shape : kShapes) {
         SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
         EnterAt(shape);
-        for (const char* popup : {"Popups/BuyBoostersPopup", "Popups/TutorialPopup", "Popups/OutOfBubblesPopup"}) {
+        for (const char* popup :
+             {"Popups/BuyBoostersPopup", "Popups/TutorialPopup", "Popups/OutOfBubblesPopup"}) {
             SCOPED_TRACE(popup);
             if (std::string_view(popup) == "Popups/OutOfBubblesPopup") {
                 OutOfBubblesPopup::Open(Screen());
@@ -109,7 +110,8 @@ TEST_F(LevelOverlaysTest, TheNoAdsBadgeSitsOnThePopupsPanelAndCoversNothingOfThe
             const SceneObject& badge = NoAD_Button::current->Object();
             ASSERT_TRUE(badge.IsActiveInScene());
             const Rect place = badge.WorldRect();
-            const Rect panel = BaseScreen::currBaseScreen->GetTop()->Object().Find(Popup::kPanel)->WorldRect();
+            const Rect panel =
+                BaseScreen::currBaseScreen->GetTop()->Object().Find(Popup::kPanel)->WorldRect();
             EXPECT_TRUE(panel.Contains(place.Center())) << "the badge is not on the popup";
             for (const char* control : {"Boosters/Undo", "Boosters/MoreBubble", "Boosters/FireBall"})
                 EXPECT_FALSE(place.Overlaps(Place(control))) << "the badge covers " << control;
@@ -136,7 +138,8 @@ TEST_F(LevelOverlaysTest, AnAimTooFlatShowsWhereAimingStopsAndABetterOneFires) {
     };
     const auto isSignShown = [&] {
         return !shooter.AimLimitSign().empty() &&
-               std::ranges::all_of(shooter.AimLimitSign(), [](SceneObject* dot) { return dot->IsActiveInScene(); });
+               std::ranges::all_of(shooter.AimLimitSign(),
+                                   [](SceneObject* dot) { return dot->IsActiveInScene(); });
     };
 
     touch(TouchPhase::Down, {0, 3});

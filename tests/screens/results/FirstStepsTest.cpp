@@ -90,9 +90,11 @@ TEST_F(FirstStepsTest, TheGoalBannerWaitsUntilTheLevelIsUncovered) {
     for (int frame = 0; frame < 300 && (!wasCovered || Transition::IsIng()); ++frame) {
         driver->Step();
         wasCovered = wasCovered || Transition::IsIng();
-        const Skeleton* banner =
-            SpineImagePopup::Inst ? SpineImagePopup::Inst->Object().GetComponentInChildren<Skeleton>() : nullptr;
-        if (Transition::IsIng()) EXPECT_FALSE(banner && banner->Object().IsActiveInScene()) << "frame " << frame;
+        const Skeleton* banner = SpineImagePopup::Inst
+                                     ? SpineImagePopup::Inst->Object().GetComponentInChildren<Skeleton>()
+                                     : nullptr;
+        if (Transition::IsIng())
+            EXPECT_FALSE(banner && banner->Object().IsActiveInScene()) << "frame " << frame;
     }
     ASSERT_TRUE(wasCovered);
     driver->Settle();
