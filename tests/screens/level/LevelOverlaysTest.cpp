@@ -7,6 +7,7 @@
 #include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "ingame/results/OutOfBubblesPopup.h"
 #include "ingame/screen/WelcomeStartPopup.h"
+#include "ingame/tutorial/TutorialHint.h"
 #include "play/aim/AimLine.h"
 #include "play/aim/Shooter.h"
 
@@ -159,6 +160,21 @@ TEST_F(LevelOverlaysTest, AnAimTooFlatShowsWhereAimingStopsAndABetterOneFires) {
     driver->Settle();
     EXPECT_EQ(Rules().totalShootCount, 1);
     EXPECT_FALSE(isSignShown());
+}
+
+TEST_F(LevelOverlaysTest, AHintHighOnTheScreenLeavesTheLevelsNumberAndGoalsInSight) {
+    for (const Shape shape : kShapes) {
+        SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+        EnterAt(shape);
+        ShowTutorialHint(&Screen(), "TutorialDesc1Stage", HintPlace::Top);
+        driver->Wait(1);
+        const SceneObject& hint = BaseScreen::currBaseScreen->GetTop()->Object();
+        for (const char* part : {"Window/Panel", "Ribbon"}) {
+            const Rect place = hint.Find(part)->WorldRect();
+            EXPECT_FALSE(place.Overlaps(Place("TopBar/LevelNumber"))) << part << " covers the level's number";
+            EXPECT_FALSE(place.Overlaps(Place("TopBar/GoalWell"))) << part << " covers the goals";
+        }
+    }
 }
 
 }  // namespace
