@@ -9,7 +9,7 @@ REGISTER_COMPONENT(MessageBoxPopup);
 namespace {
 
 constexpr float kReferenceHeight = 1920;
-/// From the top of the canvas to the top of a panel high on the screen: a top bar, and the ribbon over the panel.
+/// From the top of the canvas to the top of a panel high on the screen: a top bar, and the panel's ribbon.
 constexpr float kClearOfTopBar = 350;
 
 void Open(const char* path, MessageBoxPopup::OnLoad onLoad, bool backAlpha0) {
