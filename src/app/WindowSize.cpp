@@ -1,6 +1,7 @@
 #include "app/WindowSize.h"
 
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -27,4 +28,12 @@ WindowSize WindowSize::Parse(std::string_view text) {
     }
     throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 540x960, with sides from {} to {}",
                                             text, kShortestSide, kLongestSide));
+}
+
+WindowSize WindowSize::FitWithin(WindowSize room) const {
+    if (width <= room.width && height <= room.height) return *this;
+    // Scaled by the tighter of the two sides, and rounded down so that it stays inside.
+    const int64_t byWidth = int64_t{room.width} * height, byHeight = int64_t{room.height} * width;
+    if (byWidth <= byHeight) return {room.width, static_cast<int>(byWidth / width)};
+    return {static_cast<int>(byHeight / height), room.height};
 }

@@ -8,4 +8,9 @@ struct WindowSize {
 
     /// From "540x960". Throws std::invalid_argument, with a message for the user, on anything else.
     static WindowSize Parse(std::string_view text);
+
+    /// This size, made smaller with its shape kept where it does not fit in the room.
+    WindowSize FitWithin(WindowSize room) const;
+
+    bool operator==(const WindowSize&) const = default;
 };

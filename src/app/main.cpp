@@ -28,7 +28,15 @@ void Play(const std::string& dataFolder, WindowSize size) {
     Game game({.dataFolder = dataFolder, .locale = UserLocale()});
     EditedBuildOption::showDbgBtn = QUORBLE_DEVELOPER_MODE;
     EditedBuildOption::isDeveloperBuild = QUORBLE_DEVELOPER_MODE;
-    Window window({.width = size.width, .height = size.height, .title = kTitle});
+    WindowOptions options{.title = kTitle};
+    // A size larger than the display would leave part of the game out of reach.
+    if (size.width > 0) {
+        options.sizeInRoom = [size](glm::ivec2 room) {
+            const WindowSize fitted = size.FitWithin({room.x, room.y});
+            return glm::ivec2{fitted.width, fitted.height};
+        };
+    }
+    Window window(std::move(options));
     game.GetEngine().Step(Clock::kStep);
     window.Draw();
 

@@ -24,11 +24,16 @@ bool IsBlindDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
-glm::ivec2 SizeForDisplay() {
+glm::ivec2 DisplayRoom() {
     SDL_Rect room{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &room);
-    const int height = static_cast<int>(static_cast<float>(room.h) * kHeightShare);
-    return glm::max(kPhoneShape * std::min(room.w / kPhoneShape.x, height / kPhoneShape.y), kSmallestSize);
+    return {room.w, room.h};
+}
+
+glm::ivec2 SizeForDisplay() {
+    const glm::ivec2 room = DisplayRoom();
+    const int height = static_cast<int>(static_cast<float>(room.y) * kHeightShare);
+    return glm::max(kPhoneShape * std::min(room.x / kPhoneShape.x, height / kPhoneShape.y), kSmallestSize);
 }
 
 }  // namespace
@@ -59,8 +64,12 @@ Window::Video::~Video() {
 Window::Window(WindowOptions options)
     : options_(std::move(options)), video_(options_.isOffscreen), window_(nullptr, SDL_DestroyWindow) {
     if (options_.isOffscreen) return;
-    Open(options_.width > 0 && options_.height > 0 ? glm::ivec2{options_.width, options_.height}
-                                                   : SizeForDisplay());
+    if (options_.sizeInRoom) {
+        Open(options_.sizeInRoom(DisplayRoom()));
+    } else {
+        Open(options_.width > 0 && options_.height > 0 ? glm::ivec2{options_.width, options_.height}
+                                                       : SizeForDisplay());
+    }
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     ReportSize();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ struct WindowOptions {
     bool isOffscreen = false;
     /// On a display. Left at 0, the window takes a phone's shape and most of the display's height.
     int width = 0, height = 0;
+    /// When set, it is given the room that the display has for a window and chooses the size in its place.
+    std::function<glm::ivec2(glm::ivec2 room)> sizeInRoom{};
     std::string title{};
 };
 

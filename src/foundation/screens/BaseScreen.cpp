@@ -124,6 +124,8 @@ void BaseScreen::Push(Popup& popup) {
         RaiseNoAdButtonOver(Root);
         top->SetAside(true);
     }
+    // One character at a time: the one beneath would peek out from behind the new popup.
+    if (Popup* top = GetTop(); top && popup.Mascot()) top->ShowMascot(false);
     CurrentPopups.emplace_back(&popup);
 }
 
@@ -136,6 +138,7 @@ void BaseScreen::ClosePopup(Popup& popup) {
     std::erase_if(CurrentPopups, [&](const Popup* entry) { return !entry || entry == &popup; });
 
     Popup* top = GetTop();
+    if (top) top->ShowMascot(true);
     if (!top || !top->IsAside()) return;
     top->SetAside(false);
     if (!ScreenHooks::Get().usesMRec()) return;

@@ -14,7 +14,6 @@ REGISTER_COMPONENT(Popup);
 
 namespace {
 
-constexpr float kCloseSeconds = 0.5f;
 constexpr float kAsideDistance = 2000;
 
 bool BannerFollowsPopups() {
@@ -74,6 +73,10 @@ void Popup::SetBackPanel(SceneObject* panel) {
     _back_panel = panel;
 }
 
+void Popup::ShowMascot(bool isShown) {
+    if (SceneObject* mascot = Mascot()) mascot->SetActive(isShown);
+}
+
 void Popup::SetAside(bool aside) {
     if (std::exchange(isAside_, aside) == aside) return;
     const Vec2 shift{aside ? -kAsideDistance : kAsideDistance, 0};
@@ -102,7 +105,10 @@ void Popup::FadeOutBackPanel() {
     SceneObject* panel = _back_panel;
     if (!panel) return;
     Qel::Log("Destroy back panel" + Name());
-    Tweens::Fade(*panel->GetComponent<Image>(), 0, kPanelFadeSeconds);
+    auto& image = *panel->GetComponent<Image>();
+    // While it fades, what it uncovers may be touched: a press that closed the popup may go on to aim.
+    image.blocksTouches = false;
+    Tweens::Fade(image, 0, kPanelFadeSeconds);
     DelayedCall::Get()->call(panel, kPanelFadeSeconds, [panel] { panel->Destroy(); });
 }
 

@@ -12,6 +12,11 @@ class BaseScreen;
 class Popup : public Component {
 public:
     static constexpr float kPanelFadeSeconds = 0.2f;
+    /// How long a popup with an animator takes to leave once closed.
+    static constexpr float kCloseSeconds = 0.5f;
+    /// The names of a popup's panel and its character in its template.
+    static constexpr std::string_view kPanel = "Window";
+    static constexpr std::string_view kMascot = "Mascot";
 
     /// Whether the back key closes it.
     bool UseBackKey = true;
@@ -40,6 +45,10 @@ public:
     /// Moves it, with its panel, off the screen and back.
     void SetAside(bool aside);
     bool IsAside() const { return isAside_; }
+    /// The character that peeks over its panel, if it has one.
+    SceneObject* Mascot() const { return Object().Find(kMascot); }
+    /// Hides the character while another popup with one lies over it.
+    void ShowMascot(bool isShown);
 
     void Describe(Description& d) override;
 

@@ -9,6 +9,8 @@ REGISTER_COMPONENT(MessageBoxPopup);
 namespace {
 
 constexpr float kReferenceHeight = 1920;
+/// From the top of the canvas to the top of a panel high on the screen: a top bar, and the panel's ribbon.
+constexpr float kClearOfTopBar = 350;
 
 void Open(const char* path, MessageBoxPopup::OnLoad onLoad, bool backAlpha0) {
     BaseScreen* screen = BaseScreen::currBaseScreen;
@@ -91,7 +93,12 @@ void MessageBoxPopup::SetSingleBtn() {
 
 void MessageBoxPopup::SetVertPos(POS_FLAG posFlag) {
     switch (posFlag) {
-        case POS_FLAG::PF_UP: return Object().SetLocalPosition({0, kReferenceHeight / 3});
+        case POS_FLAG::PF_UP: {
+            // Below a screen's top bar, whose number and goals stay in sight.
+            const SceneObject* panel = Object().Find(Popup::kPanel);
+            const float halfPanel = panel ? panel->Size().y / 2 : 0;
+            return Object().SetLocalPosition({0, kReferenceHeight / 2 - kClearOfTopBar - halfPanel});
+        }
         case POS_FLAG::PF_CENTER: return Object().SetLocalPosition({0, 0});
         case POS_FLAG::PF_DOWN: return Object().SetLocalPosition({0, -kReferenceHeight / 3});
     }

@@ -7,6 +7,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/screens/BaseScreen.h"
+#include "foundation/screens/Transition.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/timing/DelayedCall.h"
 
@@ -100,8 +101,17 @@ void SpineImagePopup::SetData(SpineImagePopType shown, Action whenComplete) {
         SoundPlayer::PlaySoundFx(Sound::kGameItemFill);
     }
     spine->data = spineDatas.at(static_cast<size_t>(type));
-    spine->Play("animation", true);
     spine->completed.Add(this, [this](const std::string&) { OnSpineComplete(); });
+    // A banner that came in while the screen is still uncovering would pass half seen.
+    if (!Transition::IsIng()) return spine->Play("animation", true);
+    spine->Object().SetActive(false);
+    StartRoutine(PlayAfterTransition());
+}
+
+Routine SpineImagePopup::PlayAfterTransition() {
+    co_await Until([] { return !Transition::IsIng(); });
+    spine->Object().SetActive(true);
+    spine->Play("animation", true);
 }
 
 void SpineImagePopup::OnSpineComplete() {

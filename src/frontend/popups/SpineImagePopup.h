@@ -50,6 +50,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnSpineComplete();
+    Routine PlayAfterTransition();
     void SetType(SpineImagePopType shown, bool isAnimated);
 
     Ref<Skeleton> spine;

@@ -43,6 +43,7 @@ void SettingsPopup::Describe(Description& d) {
     d.Field("resetProgressImage", resetProgressImage);
     d.Field("resetProgressDisabledSprite", resetProgressDisabledSprite);
     d.Field("languageDropDown", languageDropDown);
+    d.Field("DropDownText", DropDownText);
     d.Field("facebookText", facebookText);
     d.Field("googleText", googleText);
     d.Field("GoogleBtn", GoogleBtn);
@@ -78,13 +79,18 @@ void SettingsPopup::OnStart() {
 }
 
 void SettingsPopup::ShowLanguages() {
-    const auto languages = Localization::Languages();
+    languages.clear();
     std::vector<std::string> names;
-    for (const auto& language : languages) names.emplace_back(language.ownName);
+    int chosen = 0;
+    for (const Localization::Language& language : Localization::Languages()) {
+        const int index = static_cast<int>(languages.size());
+        if (language.name == Localization::CurrentLanguage()) chosen = index;
+        languages[index] = {std::string(language.name), std::string(language.ownName)};
+        names.emplace_back(language.ownName);
+    }
     languageDropDown->SetOptions(std::move(names));
-    const auto current =
-        std::ranges::find(languages, Localization::CurrentLanguage(), &Localization::Language::name);
-    languageDropDown->SetValueWithoutEvent(static_cast<int>(current - languages.begin()));
+    languageDropDown->SetValueWithoutEvent(chosen);
+    DropDownText->SetText(languages[chosen].showString);
 }
 
 void SettingsPopup::OnSoundSliderValueChanged() {
@@ -101,7 +107,10 @@ void SettingsPopup::OnPushToggleValueChanged() {
 }
 
 void SettingsPopup::OnLangageValueChanged() {
-    LanguageChoice::Choose(Localization::Languages()[languageDropDown->Value()].name);
+    const auto row = languages.find(languageDropDown->Value());
+    if (row == languages.end()) return;
+    LanguageChoice::Choose(row->second.lagguage);
+    DropDownText->SetText(row->second.showString);
     QelEventManager::dispatchEvent(EventId::kLanguageChanged);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/graphics/Sprite.h"
 #include "foundation/screens/Popup.h"
 
@@ -12,6 +15,17 @@ class Toggle;
 /// Sound, music, reminders, the language, the player's account, and starting over.
 class SettingsPopup final : public Popup {
 public:
+    /// A row of the language list.
+    struct LangInfo {
+        /// The name that the localisation service knows it by.
+        std::string lagguage;
+        /// As the list shows it.
+        std::string showString;
+    };
+
+    /// The rows of the language list, by their place in it; filled as the popup opens.
+    const std::map<int, LangInfo>& Languages() const { return languages; }
+
     void OnSoundSliderValueChanged();
     void OnMusicSliderValueChanged();
     void OnPushToggleValueChanged();
@@ -48,6 +62,7 @@ private:
     Ref<Image> resetProgressImage;
     Sprite resetProgressDisabledSprite;
     Ref<DropDown> languageDropDown;
+    Ref<Label> DropDownText;
     Ref<Label> facebookText;
     Ref<Label> googleText;
     Ref<SceneObject> GoogleBtn;
@@ -56,4 +71,5 @@ private:
     /// Stands in the place of the sign-in buttons on a device that has none.
     Ref<SceneObject> noAccountsNote_;
     Ref<SceneObject> testBtn;
+    std::map<int, LangInfo> languages;
 };

@@ -8,6 +8,16 @@
 const LegalDocument LegalDocument::kTerms{"Terms_OfService", "TermsofService", "Terms"};
 const LegalDocument LegalDocument::kPrivacy{"Terms_Privacy", "PrivacyPolicy", "Privacy"};
 
+const LegalDocument* LegalDocument::Showing(std::string_view address) {
+    const std::string_view file = address.substr(address.find_last_of('/') + 1);
+    for (const LegalDocument* document : {&kTerms, &kPrivacy}) {
+        if (file == fmt::format("{}.html", document->fileStem) ||
+            file == fmt::format("{}_eng.html", document->fileStem))
+            return document;
+    }
+    return nullptr;
+}
+
 std::string LegalDocument::FileName() const {
     return fmt::format("{}{}.html", fileStem, Localization::DeviceLanguage() == "Korean" ? "" : "_eng");
 }

@@ -13,6 +13,9 @@ struct LegalDocument {
     std::string_view sitePath;
     std::string_view fileStem;
 
+    /// The document whose packaged copy, in any language, an address shows; null for any other page.
+    static const LegalDocument* Showing(std::string_view address);
+
     /// The packaged copy for the device's language.
     std::string FileName() const;
     /// In the player's browser, or in the game when no site is set.

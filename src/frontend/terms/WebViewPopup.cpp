@@ -2,8 +2,10 @@
 
 #include "engine/graphics/Display.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localization.h"
 #include "foundation/log/Qel.h"
 #include "foundation/screens/BaseScreen.h"
+#include "frontend/terms/LegalDocument.h"
 #include "frontend/terms/WebView.h"
 
 REGISTER_COMPONENT(WebViewPopup);
@@ -50,6 +52,9 @@ void WebViewPopup::ShowNavigateBtn(bool isShow) {
 
 void WebViewPopup::OnLoadComplete(const std::string& msg) {
     Qel::Log("OnLoadComplete " + msg);
+    // A link may lead from one document to the other, and the ribbon names the one on show.
+    if (const LegalDocument* document = LegalDocument::Showing(msg))
+        SetText(Localization::Translate(document->titleTerm));
     btnBack->SetActive(webViewObject->CanGoBack());
     btnFoward->SetActive(webViewObject->CanGoForward());
 }

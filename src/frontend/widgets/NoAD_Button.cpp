@@ -13,8 +13,15 @@ void NoAD_Button::Describe(Description& d) {
     d.Handler("OnClickAD", this, &NoAD_Button::OnClickAD);
 }
 
+namespace {
+/// Its middle, from the bottom right corner of the panel: it overhangs the frame.
+constexpr Vec2 kOnPanelCorner{-24, 24};
+}  // namespace
+
 void NoAD_Button::OnCreate() {
     current = this;
+    home_ = Object().Parent();
+    homePlacement_ = Object().GetPlacement();
     Hide();
     QelEventManager::addEventListener(EventId::kPopupAwake, this,
                                       [this](const ZEvent& event) { Set(event.Object<Popup>()); });
@@ -26,16 +33,35 @@ void NoAD_Button::OnCreate() {
 }
 
 void NoAD_Button::Hide() {
-    if (current) current->Object().SetActive(false);
+    if (!current) return;
+    current->Object().SetActive(false);
+    // Or it would go with the popup that it was pinned to.
+    current->GoHome();
 }
 
 void NoAD_Button::MoveUnder(SceneObject& parent) {
-    if (current) current->Object().SetParent(&parent, false);
+    if (!current) return;
+    current->GoHome();
+    current->Object().SetParent(&parent, false);
+}
+
+void NoAD_Button::GoHome() {
+    if (home_ && Object().Parent() != home_.Get()) Object().SetParent(home_, false);
+    Object().SetPlacement(homePlacement_);
+}
+
+void NoAD_Button::PinTo(SceneObject& panel) {
+    Object().SetParent(&panel, false);
+    Placement placement = homePlacement_;
+    placement.position = kOnPanelCorner;
+    Object().SetPlacement(placement);
 }
 
 void NoAD_Button::Set(const Popup* pop) {
     const bool seesAdverts = WebConnector::isConnected() && !UserInfoMgr::UserInfo().Remove_ad();
-    Object().SetActive(seesAdverts && (!pop || pop->AllowsNoAdButton()));
+    const bool isShown = seesAdverts && (!pop || pop->AllowsNoAdButton());
+    if (SceneObject* panel = pop && isShown ? pop->Object().Find(Popup::kPanel) : nullptr) PinTo(*panel);
+    Object().SetActive(isShown);
 }
 
 void NoAD_Button::OnClickAD() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 class Popup;
 
-/// Offers to remove the adverts. It shows over popups, to players who still see adverts.
+/// Offers to remove the adverts. It shows over popups, to players who still see adverts: pinned to the corner
+/// of the popup's panel, so that it is seen as part of the popup and covers nothing of the dimmed screen
+/// beneath.
 class NoAD_Button final : public Component {
 public:
     /// That of the running scene, if it has one.
@@ -22,4 +25,10 @@ public:
 
 private:
     void OnCreate() override;
+    /// Back where the scene put it, which outlives any popup.
+    void GoHome();
+    void PinTo(SceneObject& panel);
+
+    Ref<SceneObject> home_;
+    Placement homePlacement_;
 };

@@ -41,7 +41,9 @@ void OutOfBubblesPopup::Describe(Description& d) {
 void OutOfBubblesPopup::Open(GameScreen& screen) {
     BaseScreen::Pop<OutOfBubblesPopup>([&screen](OutOfBubblesPopup* popup) {
         popup->SetInfo(screen);
-        screen.OpenTopCanvas();
+        // Shown while the popup is, so that it covers the top bar neither while the new shots fly in nor
+        // after.
+        GameScreen::ShowTopCanvasWith(*popup);
     });
 }
 

@@ -15,17 +15,15 @@ REGISTER_COMPONENT(WelcomeStartPopup);
 namespace {
 
 constexpr std::string_view kClip = "idle";
-constexpr float kPauseBeforeGift = 0.3f;
 
 void GrantGift() {
     PlayerBubbles::Inst->AddBubble(std::exchange(UserInfoMgr::UserInfo().welcomeback_bubble, 0));
     UserInfoMgr::save();
 }
 
-void SendGift() {
-    PropertyCollectAnimMgr& flights = *PropertyCollectAnimMgr::Inst;
+void SendGift(Vec2 from) {
     const int shots = UserInfoMgr::UserInfo().welcomeback_bubble;
-    flights.Collect(flights.Object().Position(), FlightKind::kBall, shots, GrantGift);
+    PropertyCollectAnimMgr::Inst->Collect(from, FlightKind::kBall, shots, GrantGift);
 }
 
 }  // namespace
@@ -48,8 +46,12 @@ void WelcomeStartPopup::OnCreate() {
 void WelcomeStartPopup::Greet() {
     WelcomeCount->SetText(fmt::format("+{}", UserInfoMgr::UserInfo().welcomeback_bubble));
     welcomeSpine->Play(kClip);
-    // Bound to the launcher, so that the gift arrives even when the back key has closed the popup.
-    DelayedCall::Get()->call(PlayerBubbles::Inst, kPauseBeforeGift, SendGift);
+    // The bubbles leave from the count once the popup has gone, so that they fly across none of its words.
+    // Bound to the launcher, so that the gift arrives however the popup was closed.
+    OnClose.Add(this, [this] {
+        DelayedCall::Get()->call(PlayerBubbles::Inst, kCloseSeconds,
+                                 [from = WelcomeCount->Object().Position()] { SendGift(from); });
+    });
     DelayedCall::Get()->call(this, welcomeSpine->ClipLength(kClip), [this] { Close(); });
 }
 

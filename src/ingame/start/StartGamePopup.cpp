@@ -12,7 +12,9 @@
 #include "foundation/screens/Transition.h"
 #include "foundation/timing/DelayedCall.h"
 #include "ingame/results/LevelFlow.h"
+#include "ingame/results/ResultKeys.h"
 #include "ingame/tutorial/TutorialUnmaskMgr.h"
+#include "platform/Preferences.h"
 #include "play/rules/GameLogic.h"
 
 namespace Corvalis {
@@ -121,7 +123,10 @@ void StartGamePopup::GetReward() {
 void StartGamePopup::OnClickClose() {
     if (IsLeaving()) return;
     Close();
-    if (GameLogic::Inst) LevelFlow::LeaveForMap(*this);
+    if (!GameLogic::Inst) return;
+    // The win asked the map for this popup, and the player has just said no to it.
+    Preferences::DeleteKey(ResultKey::kSetNextLevelPop);
+    LevelFlow::LeaveForMap(*this);
 }
 
 }  // namespace Corvalis

@@ -9,6 +9,7 @@ namespace Corvalis {
 
 REGISTER_COMPONENT(TutorialSwipePopup);
 REGISTER_COMPONENT(TutorialReflectPopup);
+REGISTER_COMPONENT(AimingDemoBackground);
 
 namespace {
 constexpr float kSecondsBeforeWords = 0.4f;
@@ -54,6 +55,10 @@ void AimingDemoPopup::OnBackgroundPressed() {
     if (isIntroducing_ || IsClosing()) return;
     if (Shooter::Inst) Shooter::Inst->HandleTouchDownTutorialFunc(false, fingerTip->Position());
     Close();
+}
+
+void AimingDemoBackground::OnPointerDown(const PointerEvent&) {
+    if (auto* demo = Object().GetComponentInParent<AimingDemoPopup>()) demo->OnBackgroundPressed();
 }
 
 }  // namespace Corvalis

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/input/Pointer.h"
 #include "foundation/screens/Popup.h"
 
 namespace Corvalis {
 
-/// Shows how to aim: the shooter follows a moving finger until the player taps.
+/// Shows how to aim: the shooter follows a moving finger until the player touches the screen.
 class AimingDemoPopup : public Popup {
 public:
     /// Its words have not come up yet, and a tap does not count.
@@ -33,6 +34,15 @@ private:
 class TutorialSwipePopup final : public AimingDemoPopup {
 public:
     TutorialSwipePopup() : AimingDemoPopup("TutorialDesc1Stage") {}
+};
+
+/// The background of a demonstration, beside its button. The touch that ends the demonstration ends it as it
+/// lands, and goes on to aim: the popup is gone before the shooter looks at the press, later in the frame. So
+/// the player's first gesture is already a shot.
+class AimingDemoBackground final : public Component, public PointerDownHandler {
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+    void Describe(Description&) override {}
 };
 
 /// The finger aims at a wall.

@@ -1,9 +1,12 @@
 #include "ingame/tutorial/TutorialScript.h"
 
+#include <set>
+
 #include "backend/records/UserInfoMgr.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/levels/LevelInfo.h"
+#include "engine/core/Global.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/timing/CheckExcute.h"
@@ -51,6 +54,22 @@ constexpr float kButtonHighlightDelay = 0.5f;
 constexpr float kButtonFingerDegrees = 25;
 /// A gem less than this far above the middle of the canvas would be hidden by a box there.
 constexpr float kGemClearance = 420;
+
+/// The picture pages shown since the game screen opened: a retry of the level goes straight on to play.
+struct PagesSeen {
+    Ref<GameLogic> screen;
+    std::set<std::string> titles;
+
+    /// False the first time for this screen.
+    bool SeeAgain(GameLogic& logic, const std::string& title) {
+        if (screen.Get() != &logic) {
+            screen = &logic;
+            titles.clear();
+        }
+        return !titles.insert(title).second;
+    }
+};
+Global<PagesSeen> pagesSeen;
 
 InGameBoosterButton& ButtonOf(Booster type) {
     return *InGameBoostersWidget::Inst->GetBtn(type);
@@ -185,6 +204,7 @@ void TutorialScript::PointAtButton(Booster type, bool showFinger) {
 // The picture pages
 
 void TutorialScript::ShowPage(const tutorialInfo& page) {
+    if (pagesSeen->SeeAgain(*logic_, page.title)) return AfterPage(page.title);
     Qel::Log("tuto start : " + page.title);
     BaseScreen::Pop<TutorialPopup>(Bind(this, [this, page](TutorialPopup* popup) {
         popup->Initialize(page, Bind(this, [this, title = page.title] { AfterPage(title); }));

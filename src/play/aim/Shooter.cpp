@@ -1,5 +1,6 @@
 #include "play/aim/Shooter.h"
 
+#include "board/grid/ScreenLayoutInfo.h"
 #include "engine/data/Description.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteGraphic.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr std::string_view kDotSprite = "board/aim_dot";
 constexpr float kDotFadeIn = 0.2f;
 constexpr int kSuperAimDots = 17;
+/// The sign of where aiming stops: dots a bubble apart, tinted apart from the aim line and fading outwards.
+constexpr int kLimitDots = 7;
+constexpr Color kLimitDotColor{1, 0.45f, 0.45f, 1};
+constexpr float kLimitDotFade = 0.6f;
 
 Vec2 PointerInWorld() {
     return Camera::MainView().ScreenToWorld(Input::PointerPosition());
@@ -100,8 +105,9 @@ void Shooter::HandleTouchMove(Vec2 worldPoint) {
     const float angle = AngleOf(direction);
     if (angle <= MaxAngle || angle >= 180 - MaxAngle) {
         if (aimLine->isShow()) HideDots();
-        return;
+        return ShowAimLimit(true, direction.x < 0);
     }
+    ShowAimLimit(false);
     shootDir = direction;
     if (!aimLine->isShow()) ShowDots();
     Aim();
@@ -127,7 +133,30 @@ void Shooter::HandleTouchUp() {
     playerBubbles->ShootBubble(shootDir, *ainImfo);
 }
 
+void Shooter::ShowAimLimit(bool isShown, bool isLeft) {
+    if (!isShown) {
+        for (SceneObject* dot : limitDots_) dot->SetActive(false);
+        return;
+    }
+    const float radians = glm::radians(isLeft ? 180 - MaxAngle : MaxAngle);
+    const Vec2 direction{std::cos(radians), std::sin(radians)};
+    for (int i = 0; i < kLimitDots; ++i) {
+        if (std::ssize(limitDots_) <= i) {
+            SceneObject& dot = *limitDots_.emplace_back(&SceneObject::Create("AimLimit", &Object()));
+            auto& picture = dot.AddComponent<SpriteGraphic>();
+            picture.sprite = Sprite(kDotSprite);
+            picture.color = kLimitDotColor;
+            picture.color.a = 1 - kLimitDotFade * static_cast<float>(i) / kLimitDots;
+        }
+        SceneObject& dot = *limitDots_[static_cast<size_t>(i)];
+        dot.SetPosition(playerBubbles->PrimaryPosInUI() +
+                        direction * kBubbleSize * static_cast<float>(i + 1));
+        dot.SetActive(true);
+    }
+}
+
 void Shooter::EndPress() {
+    ShowAimLimit(false);
     if (SetMouseDown(false)) QelEventManager::dispatchEvent(EventId::kOnTouchEnd);
     if (SetUserPressing(false)) gameLogic->Screen().FadeTopBar(false);
     isScripted_ = false;

@@ -40,6 +40,8 @@ public:
     /// Replaces that guide with a long one.
     void ApplySuperAim();
     bool IsSuperAimEnabled() const { return isSuperAimEnabled_; }
+    /// The faint dots along the flattest aim, shown while the finger is beyond it and the aim is refused.
+    const std::vector<Ref<SceneObject>>& AimLimitSign() const { return limitDots_; }
 
     void Describe(Description& d) override;
 
@@ -58,6 +60,8 @@ private:
     void HandleTouchMove(Vec2 worldPoint);
     void Aim();
     void HandleTouchUp();
+    /// Shows where aiming stops, on the side of the finger, or hides it.
+    void ShowAimLimit(bool isShown, bool isLeft = false);
 
     Ref<GameLogic> gameLogic;
     Ref<PlayerBubbles> playerBubbles;
@@ -73,6 +77,7 @@ private:
     float tileHeight = 0;
     std::vector<Ref<SceneObject>> dots_;
     bool isSuperAimEnabled_ = false;
+    std::vector<Ref<SceneObject>> limitDots_;
 };
 
 }  // namespace Corvalis

@@ -53,9 +53,10 @@ TEST_F(TutorialTest, ANewPlayerIsTaughtTheFirstFourLevelsAndReachesTheLobby) {
     EXPECT_EQ(Hint(), "TutorialDesc1Stage");
     EXPECT_TRUE(World::Get().FindComponent<AimLine>()->isShow());
     Press("OnLeftButtonPressed");
+    // The tap that ends the demonstration is already the first shot.
     Press("OnBackgroundPressed");
     EXPECT_FALSE(World::Get().FindComponent<AimLine>()->isShow());
-    EXPECT_EQ(Rules().totalShootCount, 0);
+    EXPECT_EQ(Rules().totalShootCount, 1);
     WinAndGoOn();
 
     EXPECT_EQ(Hint(), "TutorialDesc2Stage");

@@ -13,6 +13,7 @@
 #include "frontend/terms/ConsentPopup.h"
 #include "frontend/terms/PageBlocks.h"
 #include "frontend/terms/WebView.h"
+#include "frontend/terms/WebViewPopup.h"
 #include "platform/Preferences.h"
 #include "platform/services/GamesPlatform.h"
 #include "platform/services/Services.h"
@@ -33,6 +34,10 @@ struct TitleTest : GameTest {
         driver->Settle();
     }
     static std::string PageHeading() { return World::Get().FindComponent<RichText>()->Text(); }
+    static std::string Ribbon() {
+        const SceneObject& popup = World::Get().FindComponent<WebViewPopup>()->Object();
+        return popup.Find("Ribbon/Title")->GetComponent<Label>()->Text();
+    }
 };
 
 TEST_F(TitleTest, TheSplashLogsInAndAnEmptyOfficeAddressMakesNoDeveloper) {
@@ -60,12 +65,15 @@ TEST_F(TitleTest, WithoutASiteTheDocumentsOpenInTheGameAndLinkToEachOther) {
     Tap("Login");
     Tap("OnClickView1");
     EXPECT_EQ(PageHeading(), "Terms of service");
+    EXPECT_EQ(Ribbon(), "Terms of service");
 
     World::Get().FindComponent<RichText>()->onHrefClick.Invoke("Privacy_eng.html");
     driver->Settle();
     EXPECT_EQ(PageHeading(), "Privacy policy");
+    EXPECT_EQ(Ribbon(), "Privacy policy");
     Tap("OnClickBack");
     EXPECT_EQ(PageHeading(), "Terms of service");
+    EXPECT_EQ(Ribbon(), "Terms of service");
 
     World::Get().FindComponent<WebView>()->Load("../settings.json");
     EXPECT_FALSE(World::Get().FindComponent<RichText>());
