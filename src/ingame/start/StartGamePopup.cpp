@@ -108,10 +108,12 @@ void StartGamePopup::OnPlayWithJoltButtonPressed() {
     if (IsLeaving()) return;
     BaseScreen* screen = ParentScreen;
     screen->LockInput();
-    AdvertisementMgr::Get()->ShowRewardAd(Bind(screen, [screen, popup = Ref(this)](bool isRewarded) {
-        screen->UnlockInput();
-        if (isRewarded && popup) popup->GetReward();
-    }));
+    // The game screen's lock is a mere count, which leaves the popup's buttons and the back key working.
+    AdvertisementMgr::Get()->ShowRewardAdFor(Object(),
+                                             Bind(screen, [screen, popup = Ref(this)](bool isRewarded) {
+                                                 screen->UnlockInput();
+                                                 if (isRewarded && popup) popup->GetReward();
+                                             }));
 }
 
 void StartGamePopup::GetReward() {
