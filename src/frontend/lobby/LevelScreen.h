@@ -70,6 +70,8 @@ private:
     Routine WalkAvatar(int level);
     Routine PauseLocked();
     void MarkTreasure();
+    /// A key that runs out while the map is shown takes its marks with it.
+    void EndTreasureHuntOnTime();
 
     Ref<SceneObject> StartPackageButton;
     Ref<::TolvaneButton> TolvaneButton;

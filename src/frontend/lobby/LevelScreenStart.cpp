@@ -158,3 +158,7 @@ void LevelScreen::MarkTreasure() {
         button->ActiveTreasureHuntKey(button->NumLevel == marks.key);
     }
 }
+
+void LevelScreen::EndTreasureHuntOnTime() {
+    if (TreasureHunt::EndIfOver()) MarkTreasure();
+}
