@@ -101,7 +101,7 @@ void LevelScreen::OnCreate() {
     QelEventManager::addEventListener(EventId::kLanguageChanged, this, &LevelScreen::SetTolvaneBtn);
     QelEventManager::addEventListener(EventId::kUpdatePiggyBank, this, &LevelScreen::ShowPiggyBank);
     QelEventManager::addEventListener(EventId::kPopupDestroy, this, &LevelScreen::RefreshBadges);
-    QelEventManager::addEventListener(EventId::kSecTimerUnScaled, this, &LevelScreen::EndTreasureHuntOnTime);
+    QelEventManager::addEventListener(EventId::kSecTimerUnScaled, this, &LevelScreen::HideRunOutKey);
     TestButton->SetActive(EditedBuildOption::IsDeveloper());
     videoButton_->SetActive(!Settings::Get(kVideoChannel).empty());
     AttendanceBtn->Lock(false, 0);

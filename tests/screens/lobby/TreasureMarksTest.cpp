@@ -20,6 +20,9 @@ TEST_F(TreasureMarksTest, AKeyThatRunsOutWhileTheMapIsShownLeavesNothingToTap) {
     EXPECT_FALSE(IsShown("Level19/Key"));
     EXPECT_THAT(ControlNames(), Not(Contains("OnTreasurePressed")));
     EXPECT_THAT(ControlNames(), Not(Contains("OnTreasureHuntPressed")));
+    // The hunt itself ends at the next start of the lobby.
+    EXPECT_EQ(Player().treasurehunt_key_level, 19);
+    EnterLobbyAt(15);
     EXPECT_EQ(Player().treasurehunt_key_level, 0);
 }
 
