@@ -16,7 +16,10 @@ constexpr int kFirstSpecialStage = Corvalis::LevelInfo::kFirstSpecialStage;
 constexpr int kWidth = 1200, kHeight = 560;
 constexpr double kLeft = 56, kPerLevel = 4.2, kSpecialStagesLeft = 1110;
 constexpr double kRateBottom = 330, kRateHeight = 280;
-constexpr double kShotsBottom = 520, kPerShot = 2.6;
+/// A bar of 70 shots, the most that a level is measured with, stays below the rates; the scale's lines reach
+/// the last of its steps below that.
+constexpr double kShotsBottom = 520, kPerShot = 2.4;
+constexpr int kMostShotsDrawn = 60;
 /// By difficulty.
 constexpr std::array kColors{"#3d9be9", "#f59a23", "#e0355b"};
 constexpr std::string_view kNoviceColor = "#2e9e4f";
@@ -40,17 +43,17 @@ std::string GridLine(double y, std::string_view label) {
 }
 
 std::string Frame() {
-    std::string svg = Text(kLeft, 28, "start",
+    std::string svg = Text(kLeft, 18, "start",
                            "Games that the bot wins. Orange is a hard level, red a very hard one; "
                            "the line is the trend that is aimed at.");
     svg += fmt::format(
-        "<text x='{}' y='46' fill='{}'>Green: games that the novice wins, who aims as a person "
+        "<text x='{}' y='36' fill='{}'>Green: games that the novice wins, who aims as a person "
         "new to the game would.</text>\n",
         kLeft, kNoviceColor);
-    svg += Text(kLeft, kRateBottom + 44, "start", "Shots");
+    svg += Text(kLeft, kRateBottom + 18, "start", "Shots");
     for (int percent = 0; percent <= 100; percent += 25)
         svg += GridLine(YOf(percent / 100.0), fmt::format("{}%", percent));
-    for (int shots = 0; shots <= 45; shots += 15)
+    for (int shots = 0; shots <= kMostShotsDrawn; shots += 15)
         svg += GridLine(kShotsBottom - shots * kPerShot, std::to_string(shots));
     return svg + Text(XOf(kFirstSpecialStage + 7), kShotsBottom + 20, "middle", "Special stages");
 }

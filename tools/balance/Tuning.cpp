@@ -23,6 +23,9 @@ constexpr double kHard = 0.06, kVeryHard = 0.13;
 constexpr double kNoviceEasyWinRate = 0.93;
 constexpr double kNoviceLateWinRate = 0.45;
 constexpr int kLastNoviceLevel = 80;
+/// On the levels that teach aiming, bouncing and swapping a person is still finding the controls, which the
+/// novice never has to: there it wins every game that it played.
+constexpr int kLastTeachingLevel = 3;
 
 /// Where the novice has not played, a beginner is taken to waste shots that the bot does not: this many times
 /// what the bot usually needs, and later ones ever less.
@@ -111,6 +114,7 @@ double WantedWinRate(int level) {
 
 std::optional<double> NoviceWinRate(int level) {
     if (level > kLastNoviceLevel) return std::nullopt;
+    if (level <= kLastTeachingLevel) return 1;
     const double progress = double(std::max(level - kLastEasyLevel, 0)) / (kLastNoviceLevel - kLastEasyLevel);
     return std::lerp(kNoviceEasyWinRate, kNoviceLateWinRate, progress);
 }

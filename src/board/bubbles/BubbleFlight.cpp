@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/log/Qel.h"
+#include "foundation/sound/WallKnock.h"
 
 namespace Corvalis {
 
@@ -57,6 +58,11 @@ void Bubble::ShootWq(const std::vector<StepInfo>& steps, Action onComplete, bool
     for (const StepInfo& step : steps) {
         if (reached && glm::distance(step.position, reached->position) < kSamePoint) continue;
         path.Then(Tweens::Move(Object(), step.position, step.duration).WithEase(Ease::Linear));
+        const bool bounces = step.collideWorldBounds == Wall::Left || step.collideWorldBounds == Wall::Right;
+        if (reached && bounces && &step != &steps.back() && step.duration > 0) {
+            const Vec2 velocity = (step.position - reached->position) / step.duration;
+            path.Call([this, velocity] { KnockNearestSoundPlayer(Object(), velocity); });
+        }
         reached = &step;
     }
     *flight = path;

@@ -99,8 +99,11 @@ void LevelScreen::OnCreate() {
     MapScreen::OnCreate();
     QelEventManager::addEventListener(EventId::kCheckTolvaneState, this, &LevelScreen::SetTolvaneBtn);
     QelEventManager::addEventListener(EventId::kLanguageChanged, this, &LevelScreen::SetTolvaneBtn);
+    // The piggy bank's coins are grouped as the new language writes them.
+    QelEventManager::addEventListener(EventId::kLanguageChanged, this, &LevelScreen::ShowPiggyBank);
     QelEventManager::addEventListener(EventId::kUpdatePiggyBank, this, &LevelScreen::ShowPiggyBank);
     QelEventManager::addEventListener(EventId::kPopupDestroy, this, &LevelScreen::RefreshBadges);
+    QelEventManager::addEventListener(EventId::kSecTimerUnScaled, this, &LevelScreen::HideRunOutKey);
     TestButton->SetActive(EditedBuildOption::IsDeveloper());
     videoButton_->SetActive(!Settings::Get(kVideoChannel).empty());
     AttendanceBtn->Lock(false, 0);

@@ -69,7 +69,11 @@ private:
     Routine OpenAutomaticPopups();
     Routine WalkAvatar(int level);
     Routine PauseLocked();
+    /// Brings the hunt up to date, then shows its marks.
     void MarkTreasure();
+    void ShowTreasureMarks();
+    /// A key that runs out while the map is shown takes its marks with it.
+    void HideRunOutKey();
 
     Ref<SceneObject> StartPackageButton;
     Ref<::TolvaneButton> TolvaneButton;

@@ -151,10 +151,20 @@ void LevelScreen::CheckTreasureHunt() {
 void LevelScreen::MarkTreasure() {
     // A mark of a hunt that has just ended would still take the player to it.
     TreasureHunt::EndIfOver();
+    ShowTreasureMarks();
+}
+
+void LevelScreen::ShowTreasureMarks() {
     const TreasureHunt::Marks marks = TreasureHunt::MarksOnMap(MapLevels::Current());
     treasureButton_->SetActive(marks.chest != 0 || marks.key != 0);
     for (LevelButton* button : LevelScrollCtrl::Inst->LevelButtons()) {
         button->ActiveTreasureHuntBox(button->NumLevel == marks.chest);
         button->ActiveTreasureHuntKey(button->NumLevel == marks.key);
     }
+}
+
+void LevelScreen::HideRunOutKey() {
+    // The hunt itself ends at the next start of the lobby, or at the next win below the key.
+    if (treasureButton_->IsActive() && TreasureHunt::MarksOnMap(MapLevels::Current()).key == 0)
+        ShowTreasureMarks();
 }

@@ -49,5 +49,7 @@ TreasureHunt::Marks TreasureHunt::MarksOnMap(int currentLevel) {
     const UserInfo& user = UserInfoMgr::UserInfo();
     if (user.already_treasurehunted || user.treasurehunt_box_level == 0) return {};
     if (user.treasurehunt_key_level == 0) return {.chest = user.treasurehunt_box_level};
+    const auto deadline = KeyDeadline();
+    if (!deadline || *deadline <= UserInfo::Now()) return {};
     return {.key = user.treasurehunt_key_level >= currentLevel ? user.treasurehunt_key_level : 0};
 }

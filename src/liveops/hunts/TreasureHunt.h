@@ -22,7 +22,7 @@ std::optional<DateTime> KeyDeadline();
 bool EndIfOver();
 
 /// The levels whose buttons on the map show the chest and the key, 0 for none, for a player who stands on
-/// `currentLevel`. They are asked after EndIfOver, so that a hunt that is over shows nothing.
+/// `currentLevel`. A key whose time has run out shows nothing, even before EndIfOver has ended its hunt.
 struct Marks {
     int chest = 0;
     int key = 0;

@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/timing/DelayedCall.h"
 #include "foundation/ui/AnimatedButton.h"
+#include "foundation/util/NumberText.h"
 #include "liveops/missions/MissionMgr.h"
 
 REGISTER_COMPONENT(MissionWidget);
@@ -87,7 +88,7 @@ void MissionWidget::ShowMission(const std::string& key, int progress, float fill
     }
     const int goal = MissionMgr::kKinds[*index].goal;
     const int shown = std::min(progress, goal);
-    row.collectCount->SetText(fmt::format("{}/{}", shown, goal));
+    row.collectCount->SetText(WithThousands(shown) + "/" + WithThousands(goal));
     const Tween filling = Tweens::Fill(*row.progressbar, static_cast<float>(shown) / goal, fillSeconds);
     if (fillSeconds == 0) filling.Complete();
 }
