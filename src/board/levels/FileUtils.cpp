@@ -75,16 +75,24 @@ std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* p
     const Shelf& shelf = ShelfOf(levelNum);
     const std::string name = std::to_string(levelNum);
     // A downloaded level that is refused gives way to the one that came with the game.
+    std::optional<std::string> refusal;
     if (const auto downloaded = ResourceDB::GetTextData(name, shelf.bundle)) {
         try {
             return parseJsonLevel(fmt::format("Level {} of the bundle {}", name, shelf.bundle),
                                   downloaded->text, TableShots);
         } catch (const DataError& error) {
             Log::Error(fmt::format("{}; the built-in level is played", error.what()));
+            refusal = error.what();
         }
     }
     const std::string path = shelf.PathOf(name);
-    return ParseOrReport(path, ReadBuiltIn(path), problem);
+    const std::optional<std::string> builtIn = ReadBuiltIn(path);
+    // Without a built-in copy, what was wrong with the downloaded one is the reason.
+    if (!builtIn && refusal) {
+        if (problem) *problem = *refusal;
+        return nullptr;
+    }
+    return ParseOrReport(path, builtIn, problem);
 }
 
 std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
