@@ -149,7 +149,8 @@ void ColorOrder::Store(const std::vector<ColorBubbleType>& colors) {
 
 std::optional<std::vector<ColorBubbleType>> ColorOrder::Read() {
     if (!IsStored()) return std::nullopt;
-    const int count = Preferences::GetInt(kColorCountKey);
+    // A count of another type reads as -1, and is refused as damage.
+    const int count = Preferences::GetInt(kColorCountKey, -1);
     if (count < 0 || count > LevelInfo::kMostAvailableColors) {
         Log::Warning(fmt::format("{} is {}, and must be from 0 to {}", kColorCountKey, count,
                                  LevelInfo::kMostAvailableColors));
