@@ -44,19 +44,11 @@ std::optional<std::string> ReadBuiltIn(const std::string& path) {
     return text;
 }
 
-/// The shots that the level table gives a level, or 0. Special stages have a table of their own.
-int TableShots(int levelNum) {
-    const LevelBasic* row = levelNum >= LevelInfo::kFirstSpecialStage
-                                ? EventLevelBasicInfoMgr::Get()->GetInfo(levelNum)
-                                : LevelBasicInfoMgr::Get()->GetInfo_(levelNum);
-    return row ? std::max(row->bubbleCount, 0) : 0;
-}
-
 std::shared_ptr<LevelInfo> ParseOrReport(const std::string& path, const std::optional<std::string>& text,
                                          std::string* problem) {
     std::string trouble = MissingMessage(path);
     try {
-        if (text) return FileUtils::parseJsonLevel(path + std::string(kEnding), *text, TableShots);
+        if (text) return FileUtils::parseJsonLevel(path + std::string(kEnding), *text, FileUtils::TableShots);
     } catch (const DataError& error) {
         trouble = error.what();
         Log::Error(trouble);
@@ -79,7 +71,7 @@ std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* p
     if (const auto downloaded = ResourceDB::GetTextData(name, shelf.bundle)) {
         try {
             return parseJsonLevel(fmt::format("Level {} of the bundle {}", name, shelf.bundle),
-                                  downloaded->text, TableShots);
+                                  downloaded->text, FileUtils::TableShots);
         } catch (const DataError& error) {
             Log::Error(fmt::format("{}; the built-in level is played", error.what()));
             refusal = error.what();
@@ -93,6 +85,13 @@ std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* p
         return nullptr;
     }
     return ParseOrReport(path, builtIn, problem);
+}
+
+int FileUtils::TableShots(int levelNum) {
+    const LevelBasic* row = levelNum >= LevelInfo::kFirstSpecialStage
+                                ? EventLevelBasicInfoMgr::Get()->GetInfo(levelNum)
+                                : LevelBasicInfoMgr::Get()->GetInfo_(levelNum);
+    return row ? std::max(row->bubbleCount, 0) : 0;
 }
 
 std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
