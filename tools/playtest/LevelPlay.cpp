@@ -67,8 +67,9 @@ void Open(Driver& driver, int number) {
 }
 
 void EnterGuest(Driver& driver, const std::string& name, const std::string& levelFile) {
-    LevelJson::Read(name, levelFile);
+    // After the splash, which patches the level table that may give the level its shots.
     LeaveSplash(driver);
+    LevelJson::Read(name, levelFile, FileUtils::TableShots);
     static const TemporaryFolder shelf;
     Files::WriteAtomically(shelf.Path() / fmt::format("JsnLevels/{}.json", kGuestLevel), levelFile);
     Resources::AddRoot(shelf.Path());

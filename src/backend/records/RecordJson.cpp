@@ -93,8 +93,12 @@ std::optional<Json> ReadMember(std::string_view piece) {
     for (int cut = 0; cut <= kMostCharactersCut && !piece.empty(); ++cut) {
         while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back())))
             piece.remove_suffix(1);
-        Json member = Json::parse("{" + std::string(piece) + "}", nullptr, false);
-        if (!member.is_discarded() && member.size() == 1) return member;
+        // Read as any other text from outside, so that a member nested too deeply is refused.
+        try {
+            const Document member = Document::Parse("", "{" + std::string(piece) + "}");
+            if (member.Root().Raw().size() == 1) return member.Root().Raw();
+        } catch (const DataError&) {
+        }
         if (!piece.empty()) piece.remove_suffix(1);
     }
     return std::nullopt;

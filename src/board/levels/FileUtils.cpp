@@ -44,19 +44,11 @@ std::optional<std::string> ReadBuiltIn(const std::string& path) {
     return text;
 }
 
-/// The shots that the level table gives a level, or 0. Special stages have a table of their own.
-int TableShots(int levelNum) {
-    const LevelBasic* row = levelNum >= LevelInfo::kFirstSpecialStage
-                                ? EventLevelBasicInfoMgr::Get()->GetInfo(levelNum)
-                                : LevelBasicInfoMgr::Get()->GetInfo_(levelNum);
-    return row ? std::max(row->bubbleCount, 0) : 0;
-}
-
 std::shared_ptr<LevelInfo> ParseOrReport(const std::string& path, const std::optional<std::string>& text,
                                          std::string* problem) {
     std::string trouble = MissingMessage(path);
     try {
-        if (text) return FileUtils::parseJsonLevel(path + std::string(kEnding), *text, TableShots);
+        if (text) return FileUtils::parseJsonLevel(path + std::string(kEnding), *text, FileUtils::TableShots);
     } catch (const DataError& error) {
         trouble = error.what();
         Log::Error(trouble);
@@ -75,16 +67,31 @@ std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* p
     const Shelf& shelf = ShelfOf(levelNum);
     const std::string name = std::to_string(levelNum);
     // A downloaded level that is refused gives way to the one that came with the game.
+    std::optional<std::string> refusal;
     if (const auto downloaded = ResourceDB::GetTextData(name, shelf.bundle)) {
         try {
             return parseJsonLevel(fmt::format("Level {} of the bundle {}", name, shelf.bundle),
-                                  downloaded->text, TableShots);
+                                  downloaded->text, FileUtils::TableShots);
         } catch (const DataError& error) {
             Log::Error(fmt::format("{}; the built-in level is played", error.what()));
+            refusal = error.what();
         }
     }
     const std::string path = shelf.PathOf(name);
-    return ParseOrReport(path, ReadBuiltIn(path), problem);
+    const std::optional<std::string> builtIn = ReadBuiltIn(path);
+    // Without a built-in copy, what was wrong with the downloaded one is the reason.
+    if (!builtIn && refusal) {
+        if (problem) *problem = *refusal;
+        return nullptr;
+    }
+    return ParseOrReport(path, builtIn, problem);
+}
+
+int FileUtils::TableShots(int levelNum) {
+    const LevelBasic* row = levelNum >= LevelInfo::kFirstSpecialStage
+                                ? EventLevelBasicInfoMgr::Get()->GetInfo(levelNum)
+                                : LevelBasicInfoMgr::Get()->GetInfo_(levelNum);
+    return row ? std::max(row->bubbleCount, 0) : 0;
 }
 
 std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
@@ -141,7 +148,8 @@ void ColorOrder::Store(const std::vector<ColorBubbleType>& colors) {
 
 std::optional<std::vector<ColorBubbleType>> ColorOrder::Read() {
     if (!IsStored()) return std::nullopt;
-    const int count = Preferences::GetInt(kColorCountKey);
+    // A count of another type reads as -1, and is refused as damage.
+    const int count = Preferences::GetInt(kColorCountKey, -1);
     if (count < 0 || count > LevelInfo::kMostAvailableColors) {
         Log::Warning(fmt::format("{} is {}, and must be from 0 to {}", kColorCountKey, count,
                                  LevelInfo::kMostAvailableColors));

@@ -19,6 +19,8 @@ namespace FileUtils {
 /// place.
 std::shared_ptr<LevelInfo> LoadJsonLevel(int levelNum, std::string* problem = nullptr);
 std::optional<std::string> LoadJsonTextLevel(int levelNum);
+/// The shots that the level table gives a level, or 0. Special stages have a table of their own.
+int TableShots(int levelNum);
 /// Reads a level's text and draws its colour order. Throws a DataError when the text is refused.
 std::shared_ptr<LevelInfo> parseJsonLevel(const std::string& fileName, std::string_view text,
                                           const std::function<int(int)>& tableShots = {});
