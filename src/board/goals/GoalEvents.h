@@ -29,8 +29,8 @@ struct LeavesCollectedEvent {
 /// A colour bubble has gone or come: count them again.
 struct ClearAllBubblesEvent {};
 
-/// An undo has put every tally back as it was before the shot, which counts may have to go up again for.
-struct GoalTalliesRestoredEvent {
+/// An undo has put every tally back as it was before the shot: what shows a count shows it again.
+struct TalliesRestoredEvent {
     const GameState* state;
     /// The friends freed.
     int collectables;

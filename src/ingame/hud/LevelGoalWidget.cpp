@@ -52,14 +52,14 @@ void LevelGoalWidget::MakeNarrow() {
 }
 
 void LevelGoalWidget::OnCreate() {
-    EventManager::RegisterListener<GoalTalliesRestoredEvent>(this);
+    EventManager::RegisterListener<TalliesRestoredEvent>(this);
 }
 
 void LevelGoalWidget::OnDestroy() {
-    EventManager::UnregisterListener<GoalTalliesRestoredEvent>(this);
+    EventManager::UnregisterListener<TalliesRestoredEvent>(this);
 }
 
-void LevelGoalWidget::HandleEvent(GoalTalliesRestoredEvent event) {
+void LevelGoalWidget::HandleEvent(TalliesRestoredEvent event) {
     const std::optional<int> counted = Counted(event);
     if (!counted) return;
     const int remaining = amount_ - *counted;

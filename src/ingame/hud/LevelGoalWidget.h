@@ -15,7 +15,7 @@ class ParticleEmitter;
 namespace Corvalis {
 
 /// The counter of one goal: its picture, how many are left, and a tick once it is reached.
-class LevelGoalWidget : public Component, public IEventListener<GoalTalliesRestoredEvent> {
+class LevelGoalWidget : public Component, public IEventListener<TalliesRestoredEvent> {
 public:
     Ref<::Image> Image;
 
@@ -26,13 +26,13 @@ public:
 
     void Describe(Description& d) override;
     /// Shows the count again from the tallies that an undo has put back.
-    void HandleEvent(GoalTalliesRestoredEvent event) override;
+    void HandleEvent(TalliesRestoredEvent event) override;
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
     /// What the goal has counted so far, for a counter that counts down from the goal's amount.
-    virtual std::optional<int> Counted(const GoalTalliesRestoredEvent& /*restored*/) const { return {}; }
+    virtual std::optional<int> Counted(const TalliesRestoredEvent& /*restored*/) const { return {}; }
 
     void StartAt(int amount);
     void SetRemaining(int amount);
@@ -92,7 +92,7 @@ public:
     using LevelGoalWidget::HandleEvent;
 
 private:
-    std::optional<int> Counted(const GoalTalliesRestoredEvent& restored) const override {
+    std::optional<int> Counted(const TalliesRestoredEvent& restored) const override {
         if constexpr (std::is_same_v<Event, BubblesCollectedEvent>) {
             return restored.state->ExplodedBubbles.at(kind_);
         } else {
@@ -113,7 +113,7 @@ public:
     using LevelGoalWidget::HandleEvent;
 
 private:
-    std::optional<int> Counted(const GoalTalliesRestoredEvent& restored) const override {
+    std::optional<int> Counted(const TalliesRestoredEvent& restored) const override {
         return restored.collectables;
     }
 };
@@ -125,7 +125,7 @@ public:
     using LevelGoalWidget::HandleEvent;
 
 private:
-    std::optional<int> Counted(const GoalTalliesRestoredEvent& restored) const override {
+    std::optional<int> Counted(const TalliesRestoredEvent& restored) const override {
         return restored.state->CollectedLeaves;
     }
 };

@@ -125,7 +125,7 @@ void GameLogic::RestoreTallies(const Tallies& saved) {
     shoot_cnt_for_GreatShot = saved.greatShot;
     if (const int gained = saved.shotsLeft - 1 - playerBubbles->NumBubblesLeft(); gained != 0)
         playerBubbles->AddBubble(gained);
-    EventManager::RaiseEvent(GoalTalliesRestoredEvent{&GameState, CollectableCount});
+    EventManager::RaiseEvent(TalliesRestoredEvent{&GameState, CollectableCount});
 
     if (playerBubbles->LastCollectItemCount == 0) return;
     UserInfoMgr::UserInfo().collectItemCount = playerBubbles->LastCollectItemCount;

@@ -2,6 +2,8 @@
 #include <fmt/ranges.h>
 
 #include "engine/graphics/Image.h"
+#include "ingame/boosters/InGameBoosterButton.h"
+#include "ingame/boosters/InGameBoostersWidget.h"
 #include "ingame/hud/LevelGoalWidget.h"
 #include "ingame/hud/LevelGoalsWidget.h"
 #include "ingame/hud/ScoreStarWidget.h"
@@ -73,6 +75,31 @@ g G . . . Rl . . . J Y
         expected.shots = std::to_string(shotsBefore - 1);
         EXPECT_EQ(Display(), expected);
         EXPECT_EQ(Launcher().NumBubblesLeft(), shotsBefore - 1);
+    }
+}
+
+TEST_F(UndoDisplayTest, AnUndoTakesBackWhatTheShotPutIntoTheGauges) {
+    // The shot drops four bubbles for the bomb's gauge, and pops a combo for the rocket's.
+    Enter(kStalk);
+    auto& config = UserInfoMgr::SrvInfo().gameConfig;
+    config.FreeFireBallCount = 4;
+    const auto& bomb = *InGameBoostersWidget::Inst->GetBtn(PurchasableBoosterBubbleType::Bomb);
+    const Image& bombGauge = Find<Image>("Boosters/Bomb/Gauge");
+    const Image& rocketGauge = Find<Image>("Boosters/FireBall/Gauge");
+    for (const int fullGauge : {5, 5, 4}) {
+        SCOPED_TRACE(fullGauge);
+        config.FreeCircleBombCount = fullGauge;
+        PlayShot();
+        ASSERT_GT(bombGauge.fillAmount, 0);
+        ASSERT_GT(rocketGauge.fillAmount, 0);
+        EXPECT_EQ(bomb.IsGaugeFull(), fullGauge == 4);
+
+        ASSERT_TRUE(Rules().Undo());
+        driver->Settle();
+        driver->Wait(1);
+        EXPECT_EQ(bombGauge.fillAmount, 0);
+        EXPECT_EQ(rocketGauge.fillAmount, 0);
+        EXPECT_FALSE(bomb.IsGaugeFull());
     }
 }
 
