@@ -33,4 +33,16 @@ TEST_F(UndoScoreTest, TheShotAfterAnUndoScoresAsIfTheUndoneShotHadNeverBeenFired
     }
 }
 
+TEST_F(UndoScoreTest, AnUndoTakesBackTheShotsThatTheShotGainedAndNotThoseBoughtSince) {
+    // Three reds pop, and the counter on one of them gives two shots.
+    Enter("shots 5\nscript R R R R R R R R\nG . . . R R2 . . . . G\n");
+    ShootInto({0, 3});
+    ASSERT_EQ(Launcher().NumBubblesLeft(), 5 - 1 + 2);
+    // As the shop of extra shots gives them.
+    Launcher().AddBubble(5);
+    ASSERT_TRUE(Logic().Undo());
+    FinishTurn();
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 5 - 1 + 5);
+}
+
 }  // namespace
