@@ -6,6 +6,8 @@
 
 namespace Corvalis {
 
+class GameState;
+
 struct BubblesCollectedEvent {
     ColorBubbleType Type;
     int Amount;
@@ -26,5 +28,12 @@ struct LeavesCollectedEvent {
 
 /// A colour bubble has gone or come: count them again.
 struct ClearAllBubblesEvent {};
+
+/// An undo has put every tally back as it was before the shot: what shows a count shows it again.
+struct TalliesRestoredEvent {
+    const GameState* state;
+    /// The friends freed.
+    int collectables;
+};
 
 }  // namespace Corvalis

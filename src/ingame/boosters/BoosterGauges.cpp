@@ -38,6 +38,10 @@ void InGameBoosterButton::ListenForGauge() {
     const auto listen = [this](std::string_view id, auto listener) {
         QelEventManager::addEventListener(id, this, listener, this);
     };
+    if (Is(Bomb) || Is(FireBall)) {
+        listen(EventId::kUndoEnable, &InGameBoosterButton::RememberGaugeAtShot);
+        EventManager::RegisterListener<TalliesRestoredEvent>(this);
+    }
     if (Is(Bomb)) {
         listen(EventId::kOneBubbleFallingComplete, &InGameBoosterButton::OnBubbleFell);
     } else if (Is(FireBall)) {
@@ -53,7 +57,25 @@ void InGameBoosterButton::ListenForGauge() {
 
 void InGameBoosterButton::MoveGauge(float to) {
     gaugeTween_.Kill();
-    gaugeTween_ = Tweens::Fill(*fillImage, Clamp01(to), kGaugeSeconds);
+    gaugeTarget_ = Clamp01(to);
+    gaugeTween_ = Tweens::Fill(*fillImage, gaugeTarget_, kGaugeSeconds);
+}
+
+void InGameBoosterButton::RememberGaugeAtShot() {
+    atShot_ = {IsGaugeFull(), gaugeTarget_, 0};
+}
+
+void InGameBoosterButton::HandleEvent(TalliesRestoredEvent) {
+    if (Is(Bomb))
+        Preferences::SetInt(kBombGaugeKey, std::max(Preferences::GetInt(kBombGaugeKey) - atShot_.falls, 0));
+    atShot_.falls = 0;
+    // A free use that the undone shot earned goes with it, even when it is loaded already.
+    if (IsGaugeFull() && !atShot_.wasFull) {
+        if (IsArmed()) gameScreen->PlayerBubbles->CancelPurchasableBoosterBubble();
+        EffectOff(-1);
+    }
+    // One that the undone shot spent stays spent.
+    if (!IsGaugeFull()) MoveGauge(atShot_.wasFull ? 0 : atShot_.fill);
 }
 
 void InGameBoosterButton::EmptyGauge() {
@@ -102,6 +124,7 @@ void InGameBoosterButton::OnBubbleFell() {
     // What a booster brings down earns no further booster.
     const int gain = gameScreen->PlayerBubbles->IsSpecialBubbleActive ? 0 : 1;
     const int count = Preferences::GetInt(kBombGaugeKey) + gain;
+    atShot_.falls += gain;
     Preferences::SetInt(kBombGaugeKey, count);
     const float share = Share(count, UserInfoMgr::SrvInfo().gameConfig.FreeCircleBombCount);
     MoveGauge(share);

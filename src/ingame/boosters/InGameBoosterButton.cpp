@@ -58,6 +58,10 @@ void InGameBoosterButton::OnCreate() {
     ListenForGauge();
 }
 
+void InGameBoosterButton::OnDestroy() {
+    EventManager::UnregisterListener<TalliesRestoredEvent>(this);
+}
+
 void InGameBoosterButton::Initialize(GameScreen& screen, bool available) {
     gameScreen = &screen;
     isAvailable = available;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "board/Kinds.h"
+#include "board/goals/GoalEvents.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "foundation/events/EventManager.h"
 
 class Image;
 class Label;
@@ -15,7 +17,9 @@ class GameScreen;
 
 /// One button of the booster bar. A press loads its booster, unloads it again, or opens its shop. A booster
 /// is paid for when it is shot: by a full gauge if there is one, and else from the player's count.
-class InGameBoosterButton final : public Component, public ContactListener {
+class InGameBoosterButton final : public Component,
+                                  public ContactListener,
+                                  public IEventListener<TalliesRestoredEvent> {
 public:
     PurchasableBoosterBubbleType boosterBubbleType = PurchasableBoosterBubbleType::HorizontalBomb;
 
@@ -43,9 +47,12 @@ public:
 
     void OnContact(const Contact& contact) override;
     void Describe(Description& d) override;
+    /// An undo takes back what the undone shot put into the gauge.
+    void HandleEvent(TalliesRestoredEvent event) override;
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnUpdate() override;
     bool Is(PurchasableBoosterBubbleType type) const { return boosterBubbleType == type; }
     bool IsArmed() const;
@@ -66,6 +73,7 @@ private:
     void OnCombo();
     void OnGaugeFilled(std::string_view sound, std::string_view event);
     void OnUndoPossible(bool isPossible);
+    void RememberGaugeAtShot();
 
     Ref<SceneObject> lockedBackgroundImage, BoosterIcon;
     Ref<Image> fillImage;
@@ -82,6 +90,14 @@ private:
     /// The full gauge has been announced.
     bool isSpineAnim = false;
     Tween gaugeTween_;
+    /// Where the gauge is going.
+    float gaugeTarget_ = 0;
+    /// The gauge as it was when the last shot was fired, and the fallen bubbles that it has gained since.
+    struct {
+        bool wasFull = false;
+        float fill = 0;
+        int falls = 0;
+    } atShot_;
 };
 
 }  // namespace Corvalis

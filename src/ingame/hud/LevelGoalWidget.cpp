@@ -51,7 +51,25 @@ void LevelGoalWidget::MakeNarrow() {
     count.SetLocalScale(kNarrowCountScale);
 }
 
+void LevelGoalWidget::OnCreate() {
+    EventManager::RegisterListener<TalliesRestoredEvent>(this);
+}
+
+void LevelGoalWidget::OnDestroy() {
+    EventManager::UnregisterListener<TalliesRestoredEvent>(this);
+}
+
+void LevelGoalWidget::HandleEvent(TalliesRestoredEvent event) {
+    const std::optional<int> counted = Counted(event);
+    if (!counted) return;
+    const int remaining = amount_ - *counted;
+    // The undone shot may have been what reached the goal.
+    if (remaining > 0) TickImage->SetActive(false);
+    SetRemaining(remaining);
+}
+
 void LevelGoalWidget::StartAt(int amount) {
+    amount_ = amount;
     TickImage->SetActive(false);
     SetRemaining(amount);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <type_traits>
+
+#include "board/goals/GameState.h"
 #include "board/goals/GoalEvents.h"
 #include "engine/scene/Component.h"
 #include "foundation/events/EventManager.h"
@@ -11,7 +15,7 @@ class ParticleEmitter;
 namespace Corvalis {
 
 /// The counter of one goal: its picture, how many are left, and a tick once it is reached.
-class LevelGoalWidget : public Component {
+class LevelGoalWidget : public Component, public IEventListener<TalliesRestoredEvent> {
 public:
     Ref<::Image> Image;
 
@@ -21,8 +25,15 @@ public:
     void MakeNarrow();
 
     void Describe(Description& d) override;
+    /// Shows the count again from the tallies that an undo has put back.
+    void HandleEvent(TalliesRestoredEvent event) override;
 
 protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    /// What the goal has counted so far, for a counter that counts down from the goal's amount.
+    virtual std::optional<int> Counted(const TalliesRestoredEvent& /*restored*/) const { return {}; }
+
     void StartAt(int amount);
     void SetRemaining(int amount);
     void CountDown(int amount, bool isAudible = true);
@@ -33,6 +44,8 @@ private:
     Ref<SceneObject> TickImage;
     Ref<Label> Text;
     Ref<ParticleEmitter> particle;
+    /// What it started at.
+    int amount_ = 0;
     int remaining_ = 0;
 };
 
@@ -40,14 +53,21 @@ private:
 template <class Event>
 class ListeningGoalWidget : public LevelGoalWidget, public IEventListener<Event> {
 protected:
-    void OnCreate() override { EventManager::RegisterListener<Event>(this); }
-    void OnDestroy() override { EventManager::UnregisterListener<Event>(this); }
+    void OnCreate() override {
+        LevelGoalWidget::OnCreate();
+        EventManager::RegisterListener<Event>(this);
+    }
+    void OnDestroy() override {
+        EventManager::UnregisterListener<Event>(this);
+        LevelGoalWidget::OnDestroy();
+    }
 };
 
 class ClearAllBubblesGoalWidget final : public ListeningGoalWidget<ClearAllBubblesEvent> {
 public:
     void Initialize(int colorBubbles);
     void HandleEvent(ClearAllBubblesEvent) override;
+    using LevelGoalWidget::HandleEvent;
 
 private:
     void Recount();
@@ -69,8 +89,17 @@ public:
     void HandleEvent(Event event) override {
         if (event.Type == kind_) this->CountDown(event.Amount);
     }
+    using LevelGoalWidget::HandleEvent;
 
 private:
+    std::optional<int> Counted(const TalliesRestoredEvent& restored) const override {
+        if constexpr (std::is_same_v<Event, BubblesCollectedEvent>) {
+            return restored.state->ExplodedBubbles.at(kind_);
+        } else {
+            return restored.state->CollectedBlockers.at(kind_);
+        }
+    }
+
     Kind kind_{};
 };
 
@@ -81,12 +110,24 @@ class CollectCollectablesGoalWidget final : public ListeningGoalWidget<Collectab
 public:
     void Initialize(int amount) { StartAt(amount); }
     void HandleEvent(CollectablesCollectedEvent event) override { CountDown(event.Amount); }
+    using LevelGoalWidget::HandleEvent;
+
+private:
+    std::optional<int> Counted(const TalliesRestoredEvent& restored) const override {
+        return restored.collectables;
+    }
 };
 
 class CollectLeavesGoalWidget final : public ListeningGoalWidget<LeavesCollectedEvent> {
 public:
     void Initialize(int amount) { StartAt(amount); }
     void HandleEvent(LeavesCollectedEvent event) override { CountDown(event.Amount, false); }
+    using LevelGoalWidget::HandleEvent;
+
+private:
+    std::optional<int> Counted(const TalliesRestoredEvent& restored) const override {
+        return restored.state->CollectedLeaves;
+    }
 };
 
 }  // namespace Corvalis

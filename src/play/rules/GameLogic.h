@@ -220,7 +220,6 @@ private:
         int scoreCombo = 0, fireballCombo = 0, turnMatchCount = 0;
         int popCount = 0, fallCount = 0;
         int greatShot = -1;
-        int shotsLeft = 0;
     };
 
     struct Snapshot {
@@ -287,6 +286,8 @@ private:
     bool SplitInstead(ColorBubble& bubble);
     void OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids);
     Routine PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore);
+    /// Shots that the rules give or take in this turn.
+    void GainShots(int count);
     Routine PlusMinusBubbleCheckGoal(float popSeconds);
 
     // Floating.cpp
@@ -394,6 +395,8 @@ private:
     std::optional<Snapshot> snapshot_;
     /// What is still falling from a shot that was taken back scores nothing.
     bool isShotUndone_ = false;
+    /// The shots that the present turn has gained, which an undo takes back.
+    int shotsGained_ = 0;
 };
 
 }  // namespace Corvalis

@@ -92,7 +92,7 @@ bool GameLogic::SplitInstead(ColorBubble& bubble) {
 
 void GameLogic::OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids) {
     if (const auto* counter = bubble.GetCover<CounterCover>()) {
-        const auto grant = [this, shots = counter->Counter] { playerBubbles->AddBubble(shots); };
+        const auto grant = [this, shots = counter->Counter] { GainShots(shots); };
         Screen().CollectBalls(bubble.Position(), counter->Counter, Bind(attempt_.get(), grant));
     }
     if (bubble.collectable) {
@@ -125,7 +125,7 @@ Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
     }
     const float popSeconds = bubble->StartPop();
     if (plusMinus) {
-        playerBubbles->AddBubble(plusMinus->PlusNumber ? 1 : -1);
+        GainShots(plusMinus->PlusNumber ? 1 : -1);
         StartRoutine(PlusMinusBubbleCheckGoal(popSeconds));
         ticket.reset();
     }
@@ -136,6 +136,12 @@ Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
     bubble->Clear();
     bubble->ReturnPooledObject(Bubble::kReturnDelay);
     if (isScored) OnBubbleExploded(false, position);
+}
+
+void GameLogic::GainShots(int count) {
+    const int before = playerBubbles->NumBubblesLeft();
+    playerBubbles->AddBubble(count);
+    shotsGained_ += playerBubbles->NumBubblesLeft() - before;
 }
 
 Routine GameLogic::PlusMinusBubbleCheckGoal(float popSeconds) {

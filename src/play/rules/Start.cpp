@@ -52,6 +52,7 @@ void GameLogic::Reset() {
     scoring_ = {};
     landedCell_.reset();
     mayHaveIslands_ = shouldChainVoids = isShotUndone_ = false;
+    shotsGained_ = 0;
     for (BubbleList* list : {&currentExplodingBubbles, &EmptyBubbles, &scrollAfterActionBubble, &flying_})
         list->clear();
     newBubbles.clear();

@@ -58,7 +58,6 @@ GameLogic::Tallies GameLogic::SaveTallies() const {
         .popCount = popBubbleCount,
         .fallCount = fallBubbleCount,
         .greatShot = shoot_cnt_for_GreatShot,
-        .shotsLeft = playerBubbles->NumBubblesLeft(),
     };
 }
 
@@ -123,8 +122,9 @@ void GameLogic::RestoreTallies(const Tallies& saved) {
     popBubbleCount = saved.popCount;
     fallBubbleCount = saved.fallCount;
     shoot_cnt_for_GreatShot = saved.greatShot;
-    if (const int gained = saved.shotsLeft - 1 - playerBubbles->NumBubblesLeft(); gained != 0)
-        playerBubbles->AddBubble(gained);
+    // Shots bought since the shot stay.
+    if (const int gained = std::exchange(shotsGained_, 0); gained != 0) playerBubbles->AddBubble(-gained);
+    EventManager::RaiseEvent(TalliesRestoredEvent{&GameState, CollectableCount});
 
     if (playerBubbles->LastCollectItemCount == 0) return;
     UserInfoMgr::UserInfo().collectItemCount = playerBubbles->LastCollectItemCount;
