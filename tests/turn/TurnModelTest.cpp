@@ -222,6 +222,28 @@ TEST(TurnModelTest, TheComboRisesWithEachScoringTurnAndEndsWithAMiss) {
     EXPECT_THAT(scores, ElementsAre(3 * pop, 3 * 2 * pop, 0, 0, 3 * pop));
 }
 
+TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
+    const struct {
+        const char* name;
+        const char* map;
+        Cell landing;
+        int score;
+    } kCases[] = {
+        // The plus, and the shot that set it off at once: neither falls.
+        {"a shot that sets off a booster goes with it", "G . + . . . G\n . . . . . .", {1, 2}, 10 + 10},
+        {"a minus that takes the last shot pops the loaded bubble", "shots 2\nG . - . . . G", {0, 3}, 3 * 10},
+        {"and the next one, when it takes the last but one", "shots 3\nG . - . . . G", {0, 3}, 3 * 10},
+        {"a minus with shots to spare pops none", "shots 5\nG . - . . . G", {0, 3}, 2 * 10},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(test.map);
+        model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().score, test.score);
+        EXPECT_GE(model.Tallies().shotsLeft, 0);
+    }
+}
+
 TEST(TurnModelTest, AnUndoGivesBackEveryCountButTheShot) {
     TurnModel model = ModelOf("shots 5\ngoal color R 20\nR R R3 . G G G . B B B");
     const TurnModel before = model;

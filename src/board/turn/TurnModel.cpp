@@ -21,6 +21,8 @@ constexpr int kMostRings = 50;
 constexpr int kSlimeReach = 4;
 constexpr int kFireBallTargets = 3;
 constexpr int kSparks = 3;
+/// The bubbles that the launcher holds ready: the one loaded and the next.
+constexpr int kLoadedBubbles = 2;
 
 using What = TurnEvent::What;
 
@@ -352,8 +354,9 @@ bool TurnModel::FireTouchedBoosters(Cell shot, bool isBought) {
         Fire(next, isBought ? next : shot);
         hasFired = true;
     }
-    RunBlasts();
+    // The shot goes at once; what the boosters hit pops in sequence after it.
     if (hasFired && !isBought) Destroy(shot);
+    RunBlasts();
     return hasFired;
 }
 
@@ -387,8 +390,8 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
             hasFired = true;
         }
     }
-    RunBlasts();
     if (hasFired) Destroy(shot);
+    RunBlasts();
 }
 
 void TurnModel::ResolveTouchedBlockers(Cell shot) {
@@ -446,7 +449,7 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
 // Popping.
 
 void TurnModel::QueueBlast(std::vector<Cell> cells) {
-    blasts_.push_back({std::move(cells), false, false});
+    blasts_.push_back({std::move(cells), false, false, false, Has(lastShot_) ? lastShot_ : kNoCell});
 }
 
 void TurnModel::RunBlasts() {
@@ -457,9 +460,8 @@ void TurnModel::RunBlasts() {
     }
 }
 
-std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells) const {
+std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
     if (cells.empty()) return cells;
-    const Cell center = Has(lastShot_) ? lastShot_ : cells.front();
     std::vector<Cell> ordered;
     for (const Cell cell : cells) {
         if (Distance(center, cell) < kMostRings && !Holds(ordered, cell)) ordered.push_back(cell);
@@ -473,12 +475,15 @@ void TurnModel::RunBlast(Blast blast) {
         for (const Cell cell : blast.cells) Fall(cell);
         return;
     }
-    std::vector<Cell> cells = RingOrder(std::move(blast.cells));
+    const Cell center = blast.center != kNoCell ? blast.center
+                        : Has(lastShot_)        ? lastShot_
+                        : blast.cells.empty()   ? kNoCell
+                                                : blast.cells.front();
+    std::vector<Cell> cells = RingOrder(std::move(blast.cells), center);
     if (blast.checkBoosters) {
         FireMatchedBoosters(cells, ActivateType::Match3);
         FireMatchedBoosters(cells, ActivateType::Pop);
     }
-    const Cell center = Has(lastShot_) ? lastShot_ : (cells.empty() ? kNoCell : cells.front());
     std::ranges::stable_sort(cells, std::greater{}, &Cell::row);
     const int sequence = ++sequence_;
     for (const Cell cell : cells) {
@@ -635,8 +640,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
 
     if (gone.IsColor()) {
         if (RuleOf(gone.cover).givesShots && gone.coverState > 0) {
-            tallies_.shotsLeft += gone.coverState;
-            Note({What::ShotsGained, cell, kNoCell, 0, gone.coverState});
+            GainShots(gone.coverState, cell);
         }
         if (transformVoids) FillVoidsBeside(cell, gone.color);
     } else if (gone.piece == Piece::Blocker && RuleOf(gone.blocker).slimes) {
@@ -654,14 +658,22 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
             afterScroll_.push_back({cell, gone});
         }
         if (const int shots = RuleOf(gone.booster).shotsWhenPopped) {
-            tallies_.shotsLeft += shots;
-            Note({What::ShotsGained, cell, kNoCell, 0, shots});
+            GainShots(shots, cell);
         }
     }
     if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
     CountGone(gone);
     SetOffMines(mines);
     if (addScore && gone.piece != Piece::Bought) Score(false, cell);
+}
+
+void TurnModel::GainShots(int shots, Cell cell) {
+    const int before = tallies_.shotsLeft;
+    tallies_.shotsLeft = std::max(before + shots, 0);
+    Note({What::ShotsGained, cell, kNoCell, 0, shots});
+    // The launcher holds the next two of the shots left; those that it loses pop, and score.
+    const auto loaded = [](int shotsLeft) { return std::clamp(shotsLeft, 0, kLoadedBubbles); };
+    for (int lost = loaded(before) - loaded(tallies_.shotsLeft); lost > 0; --lost) Score(false, cell);
 }
 
 void TurnModel::CountGone(const TurnCell& content) {

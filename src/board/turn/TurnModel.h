@@ -203,6 +203,8 @@ private:
         bool transformVoids = false;
         bool checkBoosters = false;
         bool fall = false;
+        /// The ring order's centre, as it was when the blast was set off; kNoCell for the last shot.
+        Cell center = kNoCell;
     };
     struct AfterScroll {
         Cell cell;
@@ -225,13 +227,15 @@ private:
     void RunBlast(Blast blast);
     void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
     void FireInSequence(Cell booster, std::vector<Cell>& cells);
-    std::vector<Cell> RingOrder(std::vector<Cell> cells) const;
+    std::vector<Cell> RingOrder(std::vector<Cell> cells, Cell center) const;
     void Fall(Cell cell);
     void DropIslands();
     void ChainVoids();
     void FillVoidsBeside(Cell cell, ColorBubbleType color);
     void SetOffMines(const std::vector<Cell>& mines);
     void SpreadSlime(Cell bomb);
+    /// Adds shots, or takes them away, and pops the launcher's bubbles that go with them.
+    void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
     void Score(bool falling, Cell cell);
     void RunAfterScroll();
