@@ -93,6 +93,8 @@ Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete)
         jolt->DelaySetAni(kSparkWindUp, "Pop", true);
         SoundPlayer::PlaySoundFx(Sound::kGameActSpark);
         spark->BallSprite().SetEnabled(false);
+        // What flies is the spark, no longer a bubble of its colour.
+        spark->Type = ColorBubbleType::NONE;
         co_await FlyWithTrail(spark, target->GetCell());
         spark->BallSprite().SetEnabled(true);
     }
