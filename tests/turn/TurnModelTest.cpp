@@ -244,6 +244,23 @@ TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
     }
 }
 
+TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
+    TurnModel model = ModelOf("goal color P 1\nG R R . # . G");
+    for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) model.At(cell).cover = CoverType::Beetle;
+    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(model.At({0, 0}).cover, CoverType::None);
+    EXPECT_EQ(model.At({0, 4}).cover, CoverType::Beetle);
+    EXPECT_EQ(model.Tallies().leaves, 1);
+}
+
+TEST(TurnModelTest, ASparkWithNothingToFlyToCountsForNothing) {
+    TurnModel model = ModelOf("goal color P 1\n# . . . R* R* . . . . #");
+    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(model.Tallies().score, 10);
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 1);
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
+}
+
 TEST(TurnModelTest, AnUndoGivesBackEveryCountButTheShot) {
     TurnModel model = ModelOf("shots 5\ngoal color R 20\nR R R3 . G G G . B B B");
     const TurnModel before = model;

@@ -364,8 +364,8 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
     for (const Cell next : Around(cell)) {
         TurnCell& leafy = At(next);
         if (!RuleOf(leafy.cover).isLeaf) continue;
-        // A beetle on it only hides its leaf for a while.
-        if (leafy.cover == CoverType::Beetle && leafy.coverState != 0) continue;
+        // A beetle on it only hides its leaf for a while; and its leaf comes off a colour bubble only.
+        if (leafy.cover == CoverType::Beetle && (leafy.coverState != 0 || !leafy.IsColor())) continue;
         Peel(next);
     }
 }
@@ -878,10 +878,8 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     TurnCell flying = spark.content;
     flying.color = ColorBubbleType::NONE;
     flying.cover = CoverType::None;
-    if (candidates.empty()) {
-        CountGone(flying);
-        return;
-    }
+    // With nowhere to fly, it bursts where it is, for nothing.
+    if (candidates.empty()) return;
     const Cell target =
         candidates[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(candidates.size())))];
     Note({What::Flew, spark.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::Spark, true});
