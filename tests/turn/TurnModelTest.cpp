@@ -261,6 +261,28 @@ TEST(TurnModelTest, ASparkWithNothingToFlyToCountsForNothing) {
     EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
 }
 
+TEST(TurnModelTest, AComboIsJudgedByThisTurnWhenTheLastScoredOnAfterItsWindow) {
+    const struct {
+        int turnMatchCount;
+        Cell landing;
+        int score, combo;
+    } kCases[] = {
+        // After a turn that hit nothing and scored nothing late, the combo ends at once.
+        {1, {0, 3}, 3 * 10, 1},
+        // After one that scored on, this shot's hits keep it going, and a miss ends it.
+        {2, {0, 3}, 3 * 30, 3},
+        {2, {0, 5}, 0, 0},
+    };
+    for (const auto& test : kCases) {
+        TurnModel model = ModelOf("goal color P 1\nG R R . . . G");
+        model.Tallies().scoreCombo = model.Tallies().fireballCombo = 2;
+        model.Tallies().turnMatchCount = test.turnMatchCount;
+        model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().score, test.score) << test.turnMatchCount;
+        EXPECT_EQ(model.Tallies().scoreCombo, test.combo) << test.turnMatchCount;
+    }
+}
+
 TEST(TurnModelTest, AnUndoGivesBackEveryCountButTheShot) {
     TurnModel model = ModelOf("shots 5\ngoal color R 20\nR R R3 . G G G . B B B");
     const TurnModel before = model;

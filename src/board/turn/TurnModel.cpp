@@ -184,8 +184,10 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     fired_.clear();
     sequence_ = 0;
 
-    // A turn that scored nothing ends the combo.
-    if (tallies_.popCount + tallies_.fallCount == 0) tallies_.scoreCombo = tallies_.fireballCombo = 0;
+    // A turn that hit nothing ends the combo: the last one, or, when that scored on after its combo window,
+    // this one.
+    const bool judgesLastTurn = tallies_.turnMatchCount == 1;
+    if (judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
     tallies_.popCount = tallies_.fallCount = 0;
     ++tallies_.totalShots;
     --tallies_.shotsLeft;
@@ -211,6 +213,8 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     ChainVoids();
 
     isComboOpen_ = false;
+    if (!judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
+    tallies_.turnMatchCount = 1;
     Note({What::Scrolled});
     for (TurnCell& cell : cells_) {
         if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
@@ -665,6 +669,10 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     CountGone(gone);
     SetOffMines(mines);
     if (addScore && gone.piece != Piece::Bought) Score(false, cell);
+}
+
+void TurnModel::EndCombo() {
+    tallies_.scoreCombo = tallies_.fireballCombo = 0;
 }
 
 void TurnModel::GainShots(int shots, Cell cell) {

@@ -77,6 +77,10 @@ struct TurnTallies {
     /// Of the last turn: every hit that reached a bubble, and every bubble that fell.
     int popCount = 0;
     int fallCount = 0;
+    /// One more than the bubbles that the last turn scored after its combo window had closed. Only when it is
+    /// 1 at a shot is the combo judged by the last turn's hits; otherwise by whether this shot's turn hits
+    /// anything. The model has no time, and leaves it at 1 after each of its turns.
+    int turnMatchCount = 1;
 
     /// Of one single colour.
     int ColorsGone(ColorBubbleType color) const { return colors[static_cast<size_t>(color)]; }
@@ -234,6 +238,7 @@ private:
     void FillVoidsBeside(Cell cell, ColorBubbleType color);
     void SetOffMines(const std::vector<Cell>& mines);
     void SpreadSlime(Cell bomb);
+    void EndCombo();
     /// Adds shots, or takes them away, and pops the launcher's bubbles that go with them.
     void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
