@@ -115,6 +115,23 @@ TEST_F(TurnTest, SparksAndFireballsWithoutATargetStillEndTheTurn) {
     }
 }
 
+TEST_F(TurnTest, ASparkFliesWithoutTheColourOfItsBubble) {
+    Enter("script R\ncolors R G\ngoal blockers # 1\n# R R* . . G G");
+    ShootInto({0, 3});
+    EXPECT_EQ(Board(), "#......");
+    EXPECT_EQ(Gone(ColorBubbleType::Red), 2);
+    EXPECT_EQ(Gone(ColorBubbleType::Green), 2);
+    EXPECT_EQ(Logic().GameState.ExplodedBubbles.at(ColorBubbleType::NONE), 1);
+}
+
+TEST_F(TurnTest, ASparkWithNothingToFlyToIsNeitherScoredNorCounted) {
+    Enter("script R\ncolors R\ngoal blockers # 1\n# . . . R* R* . . . . #");
+    ShootInto({0, 3});
+    EXPECT_EQ(Board(), "#.........#");
+    EXPECT_EQ(Gone(ColorBubbleType::Red), 1);
+    EXPECT_EQ(Logic().GameState.Score, 10);
+}
+
 TEST_F(TurnTest, BlockerLeafAndFriendGoalsCanBeMet) {
     Enter(R"(script R B
 goal blockers J 2

@@ -222,6 +222,67 @@ TEST(TurnModelTest, TheComboRisesWithEachScoringTurnAndEndsWithAMiss) {
     EXPECT_THAT(scores, ElementsAre(3 * pop, 3 * 2 * pop, 0, 0, 3 * pop));
 }
 
+TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
+    const struct {
+        const char* name;
+        const char* map;
+        Cell landing;
+        int score;
+    } kCases[] = {
+        // The plus, and the shot that set it off at once: neither falls.
+        {"a shot that sets off a booster goes with it", "G . + . . . G\n . . . . . .", {1, 2}, 10 + 10},
+        {"a minus that takes the last shot pops the loaded bubble", "shots 2\nG . - . . . G", {0, 3}, 3 * 10},
+        {"and the next one, when it takes the last but one", "shots 3\nG . - . . . G", {0, 3}, 3 * 10},
+        {"a minus with shots to spare pops none", "shots 5\nG . - . . . G", {0, 3}, 2 * 10},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(test.map);
+        model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().score, test.score);
+        EXPECT_GE(model.Tallies().shotsLeft, 0);
+    }
+}
+
+TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
+    TurnModel model = ModelOf("goal color P 1\nG R R . # . G");
+    for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) model.At(cell).cover = CoverType::Beetle;
+    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(model.At({0, 0}).cover, CoverType::None);
+    EXPECT_EQ(model.At({0, 4}).cover, CoverType::Beetle);
+    EXPECT_EQ(model.Tallies().leaves, 1);
+}
+
+TEST(TurnModelTest, ASparkWithNothingToFlyToCountsForNothing) {
+    TurnModel model = ModelOf("goal color P 1\n# . . . R* R* . . . . #");
+    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(model.Tallies().score, 10);
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 1);
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
+}
+
+TEST(TurnModelTest, AComboIsJudgedByThisTurnWhenTheLastScoredOnAfterItsWindow) {
+    const struct {
+        int turnMatchCount;
+        Cell landing;
+        int score, combo;
+    } kCases[] = {
+        // After a turn that hit nothing and scored nothing late, the combo ends at once.
+        {1, {0, 3}, 3 * 10, 1},
+        // After one that scored on, this shot's hits keep it going, and a miss ends it.
+        {2, {0, 3}, 3 * 30, 3},
+        {2, {0, 5}, 0, 0},
+    };
+    for (const auto& test : kCases) {
+        TurnModel model = ModelOf("goal color P 1\nG R R . . . G");
+        model.Tallies().scoreCombo = model.Tallies().fireballCombo = 2;
+        model.Tallies().turnMatchCount = test.turnMatchCount;
+        model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().score, test.score) << test.turnMatchCount;
+        EXPECT_EQ(model.Tallies().scoreCombo, test.combo) << test.turnMatchCount;
+    }
+}
+
 TEST(TurnModelTest, AnUndoGivesBackEveryCountButTheShot) {
     TurnModel model = ModelOf("shots 5\ngoal color R 20\nR R R3 . G G G . B B B");
     const TurnModel before = model;

@@ -21,6 +21,8 @@ constexpr int kMostRings = 50;
 constexpr int kSlimeReach = 4;
 constexpr int kFireBallTargets = 3;
 constexpr int kSparks = 3;
+/// The bubbles that the launcher holds ready: the one loaded and the next.
+constexpr int kLoadedBubbles = 2;
 
 using What = TurnEvent::What;
 
@@ -182,8 +184,10 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     fired_.clear();
     sequence_ = 0;
 
-    // A turn that scored nothing ends the combo.
-    if (tallies_.popCount + tallies_.fallCount == 0) tallies_.scoreCombo = tallies_.fireballCombo = 0;
+    // A turn that hit nothing ends the combo: the last one, or, when that scored on after its combo window,
+    // this one.
+    const bool judgesLastTurn = tallies_.turnMatchCount == 1;
+    if (judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
     tallies_.popCount = tallies_.fallCount = 0;
     ++tallies_.totalShots;
     --tallies_.shotsLeft;
@@ -209,6 +213,8 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     ChainVoids();
 
     isComboOpen_ = false;
+    if (!judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
+    tallies_.turnMatchCount = 1;
     Note({What::Scrolled});
     for (TurnCell& cell : cells_) {
         if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
@@ -352,8 +358,9 @@ bool TurnModel::FireTouchedBoosters(Cell shot, bool isBought) {
         Fire(next, isBought ? next : shot);
         hasFired = true;
     }
-    RunBlasts();
+    // The shot goes at once; what the boosters hit pops in sequence after it.
     if (hasFired && !isBought) Destroy(shot);
+    RunBlasts();
     return hasFired;
 }
 
@@ -361,8 +368,8 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
     for (const Cell next : Around(cell)) {
         TurnCell& leafy = At(next);
         if (!RuleOf(leafy.cover).isLeaf) continue;
-        // A beetle on it only hides its leaf for a while.
-        if (leafy.cover == CoverType::Beetle && leafy.coverState != 0) continue;
+        // A beetle on it only hides its leaf for a while; and its leaf comes off a colour bubble only.
+        if (leafy.cover == CoverType::Beetle && (leafy.coverState != 0 || !leafy.IsColor())) continue;
         Peel(next);
     }
 }
@@ -387,8 +394,8 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
             hasFired = true;
         }
     }
-    RunBlasts();
     if (hasFired) Destroy(shot);
+    RunBlasts();
 }
 
 void TurnModel::ResolveTouchedBlockers(Cell shot) {
@@ -446,7 +453,7 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
 // Popping.
 
 void TurnModel::QueueBlast(std::vector<Cell> cells) {
-    blasts_.push_back({std::move(cells), false, false});
+    blasts_.push_back({std::move(cells), false, false, false, Has(lastShot_) ? lastShot_ : kNoCell});
 }
 
 void TurnModel::RunBlasts() {
@@ -457,9 +464,8 @@ void TurnModel::RunBlasts() {
     }
 }
 
-std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells) const {
+std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
     if (cells.empty()) return cells;
-    const Cell center = Has(lastShot_) ? lastShot_ : cells.front();
     std::vector<Cell> ordered;
     for (const Cell cell : cells) {
         if (Distance(center, cell) < kMostRings && !Holds(ordered, cell)) ordered.push_back(cell);
@@ -473,12 +479,15 @@ void TurnModel::RunBlast(Blast blast) {
         for (const Cell cell : blast.cells) Fall(cell);
         return;
     }
-    std::vector<Cell> cells = RingOrder(std::move(blast.cells));
+    const Cell center = blast.center != kNoCell ? blast.center
+                        : Has(lastShot_)        ? lastShot_
+                        : blast.cells.empty()   ? kNoCell
+                                                : blast.cells.front();
+    std::vector<Cell> cells = RingOrder(std::move(blast.cells), center);
     if (blast.checkBoosters) {
         FireMatchedBoosters(cells, ActivateType::Match3);
         FireMatchedBoosters(cells, ActivateType::Pop);
     }
-    const Cell center = Has(lastShot_) ? lastShot_ : (cells.empty() ? kNoCell : cells.front());
     std::ranges::stable_sort(cells, std::greater{}, &Cell::row);
     const int sequence = ++sequence_;
     for (const Cell cell : cells) {
@@ -635,8 +644,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
 
     if (gone.IsColor()) {
         if (RuleOf(gone.cover).givesShots && gone.coverState > 0) {
-            tallies_.shotsLeft += gone.coverState;
-            Note({What::ShotsGained, cell, kNoCell, 0, gone.coverState});
+            GainShots(gone.coverState, cell);
         }
         if (transformVoids) FillVoidsBeside(cell, gone.color);
     } else if (gone.piece == Piece::Blocker && RuleOf(gone.blocker).slimes) {
@@ -654,14 +662,26 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
             afterScroll_.push_back({cell, gone});
         }
         if (const int shots = RuleOf(gone.booster).shotsWhenPopped) {
-            tallies_.shotsLeft += shots;
-            Note({What::ShotsGained, cell, kNoCell, 0, shots});
+            GainShots(shots, cell);
         }
     }
     if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
     CountGone(gone);
     SetOffMines(mines);
     if (addScore && gone.piece != Piece::Bought) Score(false, cell);
+}
+
+void TurnModel::EndCombo() {
+    tallies_.scoreCombo = tallies_.fireballCombo = 0;
+}
+
+void TurnModel::GainShots(int shots, Cell cell) {
+    const int before = tallies_.shotsLeft;
+    tallies_.shotsLeft = std::max(before + shots, 0);
+    Note({What::ShotsGained, cell, kNoCell, 0, shots});
+    // The launcher holds the next two of the shots left; those that it loses pop, and score.
+    const auto loaded = [](int shotsLeft) { return std::clamp(shotsLeft, 0, kLoadedBubbles); };
+    for (int lost = loaded(before) - loaded(tallies_.shotsLeft); lost > 0; --lost) Score(false, cell);
 }
 
 void TurnModel::CountGone(const TurnCell& content) {
@@ -866,10 +886,8 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     TurnCell flying = spark.content;
     flying.color = ColorBubbleType::NONE;
     flying.cover = CoverType::None;
-    if (candidates.empty()) {
-        CountGone(flying);
-        return;
-    }
+    // With nowhere to fly, it bursts where it is, for nothing.
+    if (candidates.empty()) return;
     const Cell target =
         candidates[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(candidates.size())))];
     Note({What::Flew, spark.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::Spark, true});

@@ -77,6 +77,10 @@ struct TurnTallies {
     /// Of the last turn: every hit that reached a bubble, and every bubble that fell.
     int popCount = 0;
     int fallCount = 0;
+    /// One more than the bubbles that the last turn scored after its combo window had closed. Only when it is
+    /// 1 at a shot is the combo judged by the last turn's hits; otherwise by whether this shot's turn hits
+    /// anything. The model has no time, and leaves it at 1 after each of its turns.
+    int turnMatchCount = 1;
 
     /// Of one single colour.
     int ColorsGone(ColorBubbleType color) const { return colors[static_cast<size_t>(color)]; }
@@ -203,6 +207,8 @@ private:
         bool transformVoids = false;
         bool checkBoosters = false;
         bool fall = false;
+        /// The ring order's centre, as it was when the blast was set off; kNoCell for the last shot.
+        Cell center = kNoCell;
     };
     struct AfterScroll {
         Cell cell;
@@ -225,13 +231,16 @@ private:
     void RunBlast(Blast blast);
     void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
     void FireInSequence(Cell booster, std::vector<Cell>& cells);
-    std::vector<Cell> RingOrder(std::vector<Cell> cells) const;
+    std::vector<Cell> RingOrder(std::vector<Cell> cells, Cell center) const;
     void Fall(Cell cell);
     void DropIslands();
     void ChainVoids();
     void FillVoidsBeside(Cell cell, ColorBubbleType color);
     void SetOffMines(const std::vector<Cell>& mines);
     void SpreadSlime(Cell bomb);
+    void EndCombo();
+    /// Adds shots, or takes them away, and pops the launcher's bubbles that go with them.
+    void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
     void Score(bool falling, Cell cell);
     void RunAfterScroll();

@@ -24,6 +24,8 @@ namespace {
 constexpr float kFlightSeconds = 0.8f;
 constexpr int kFlightRaise = 7;
 constexpr float kSparkWindUp = 0.4f;
+/// How soon a spark that found nothing to fly to goes back to its pool.
+constexpr float kAimlessSparkReturn = 0.1f;
 constexpr size_t kFireBallCopies = 3;
 
 /// It dips below the straight line by half that line's length.
@@ -93,11 +95,20 @@ Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete)
         jolt->DelaySetAni(kSparkWindUp, "Pop", true);
         SoundPlayer::PlaySoundFx(Sound::kGameActSpark);
         spark->BallSprite().SetEnabled(false);
+        // What flies is the spark, no longer a bubble of its colour.
+        spark->Type = ColorBubbleType::NONE;
         co_await FlyWithTrail(spark, target->GetCell());
         spark->BallSprite().SetEnabled(true);
     }
 
     RemoveCover(*spark, true);
+    if (!target) {
+        // With nowhere to fly, it bursts where it is, for no score and no goal.
+        spark->IsBeingDestroyed = true;
+        DestroyReadyBubble(*spark, kAimlessSparkReturn);
+        if (onComplete) onComplete();
+        co_return;
+    }
     DestroyBubble(spark);
     if (IsHanging(target)) DestroyTiles(LevelUtils::GetMatches(*level, *target), kMatch);
     if (onComplete) onComplete();

@@ -85,6 +85,8 @@ public:
     void BeginTurn(bool isBoosterShot, const AimInfo& aim);
     /// Where the last shot came to hang, if it did.
     std::optional<Cell> LandedCell() const { return landedCell_; }
+    /// The cells of the pass-through blockers that the last shot burst as it landed.
+    const std::vector<Cell>& BurstCells() const { return burstCells_; }
 
     void HandleMatches(Bubble& shot, Bubble& touched) override;
     void HandleTopRowMatches(Bubble& shot) override;
@@ -373,6 +375,7 @@ private:
     bool mayHaveIslands_ = false;
 
     std::optional<Cell> landedCell_;
+    std::vector<Cell> burstCells_;
     Ref<Bubble> lastTouchedBubble;
     bool didBubbleCollideWithTop = false;
     /// The pass-through blockers on the path that the present shot was fired along.

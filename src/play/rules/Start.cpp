@@ -51,6 +51,7 @@ void GameLogic::Reset() {
     // What the last attempt still owes goes with it.
     scoring_ = {};
     landedCell_.reset();
+    burstCells_.clear();
     mayHaveIslands_ = shouldChainVoids = isShotUndone_ = false;
     shotsGained_ = 0;
     for (BubbleList* list : {&currentExplodingBubbles, &EmptyBubbles, &scrollAfterActionBubble, &flying_})

@@ -123,7 +123,11 @@ Cell GameLogic::NearestFreeCell(Vec2 position) const {
 void GameLogic::ShootBubbleAttach(Bubble& shot, int row, int column, bool setPos) {
     thisTurnMatchCount = 0;
     if (!EmptyBubbles.empty()) SoundPlayer::PlaySoundFx(Sound::kGamePopEmpty);
-    for (Bubble* empty : std::exchange(EmptyBubbles, {})) DestroyBubble(empty, false, false);
+    burstCells_.clear();
+    for (Bubble* empty : std::exchange(EmptyBubbles, {})) {
+        if (IsHanging(empty)) burstCells_.push_back(empty->GetCell());
+        DestroyBubble(empty, false, false);
+    }
     AddBubble(shot, row, column, setPos);
     landedCell_ = shot.GetCell();
     StartRoutine(ResolveShot(&shot));

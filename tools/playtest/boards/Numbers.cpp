@@ -41,16 +41,11 @@ void NumbersCheck::AfterTurn() {
         ++skipped_;
         return;
     }
-    // The shells that the shot flew through are those that the game took and the model, without them, kept.
-    TurnModel trial = before_;
-    trial.Resolve(ShotOf(color_, *landed, {}));
-    std::vector<Cell> shells;
-    // A shot that lands in a shell's cell has burst it too.
-    if (before_.Has(*landed) && before_.At(*landed).Is(BlockerBubbleType::Empty)) shells.push_back(*landed);
-    for (const Cell cell : trial.Everything()) {
-        if (trial.At(cell).Is(BlockerBubbleType::Empty) && !rules.level->GetTile(cell))
-            shells.push_back(cell);
-    }
+    // The shells that the shot flew through, and the one that it lands in.
+    std::vector<Cell> shells = rules.BurstCells();
+    if (before_.Has(*landed) && before_.At(*landed).Is(BlockerBubbleType::Empty) &&
+        std::ranges::find(shells, *landed) == shells.end())
+        shells.push_back(*landed);
     after_ = before_;
     const std::vector<TurnEvent> events = after_.Resolve(ShotOf(color_, *landed, shells));
     if (std::ranges::any_of(events, &TurnEvent::isChance)) {

@@ -60,6 +60,8 @@ private:
             Fidget();
         }
         FinishTurn();
+        // Falling bubbles score as they land, and a friend counts once its clone has arrived.
+        driver_.WaitUntil([] { return !IsScorePending(); }, "the bubbles to land");
         numbers_.AfterTurn();
         if (!rules_.IsDecided() && Chance(0.2f)) TakeBack();
         if (!rules_.IsDecided() && Chance(0.15f)) Rest();

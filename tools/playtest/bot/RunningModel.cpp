@@ -27,6 +27,7 @@ TurnTallies TalliesOfRunningLevel() {
     tallies.totalShots = rules.totalShootCount;
     tallies.popCount = rules.popBubbleCount;
     tallies.fallCount = rules.fallBubbleCount;
+    tallies.turnMatchCount = rules.TurnMatchCount();
     return tallies;
 }
 
