@@ -1,9 +1,11 @@
 #include "backend/records/SaveKeys.h"
 #include "backend/records/UserInfoMgr.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/DropDown.h"
 #include "foundation/EditedBuildOption.h"
+#include "foundation/screens/SceneLoaderMgr.h"
 #include "foundation/ui/AnimatedButton.h"
 #include "foundation/ui/RichText.h"
 #include "frontend/popups/LoadingPopup.h"
@@ -216,6 +218,25 @@ TEST_F(TitleTest, LoadingCoversNest) {
     EXPECT_THAT(OpenPopups(), ElementsAre("LoadingPopup"));
     LoadingPopup::Destroy();
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(TitleTest, TheFirstLevelsGoalBannerWaitsUntilTheLoadingScreenHasFadedOut) {
+    Tap("Login");
+    driver->Tap("OnOK");
+    bool wasLoading = false;
+    bool wasShown = false;
+    for (int frame = 0; frame < 600 && !wasShown; ++frame) {
+        driver->Step();
+        wasLoading = wasLoading || SceneLoaderMgr::Inst;
+        const Skeleton* banner = SpineImagePopup::Inst
+                                     ? SpineImagePopup::Inst->Object().GetComponentInChildren<Skeleton>()
+                                     : nullptr;
+        const bool isShown = banner && banner->Object().IsActiveInScene();
+        if (SceneLoaderMgr::Inst) EXPECT_FALSE(isShown) << "frame " << frame;
+        wasShown = wasShown || isShown;
+    }
+    EXPECT_TRUE(wasLoading);
+    EXPECT_TRUE(wasShown);
 }
 
 }  // namespace
