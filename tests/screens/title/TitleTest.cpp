@@ -13,6 +13,7 @@
 #include "frontend/popups/SpineImagePopup.h"
 #include "frontend/startup/HomeScreen.h"
 #include "frontend/terms/ConsentPopup.h"
+#include "frontend/widgets/NoAD_Button.h"
 #include "frontend/terms/PageBlocks.h"
 #include "frontend/terms/WebView.h"
 #include "frontend/terms/WebViewPopup.h"
@@ -220,7 +221,8 @@ TEST_F(TitleTest, LoadingCoversNest) {
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
-TEST_F(TitleTest, TheFirstLevelsGoalBannerWaitsUntilTheLoadingScreenHasFadedOut) {
+// The no-ads badge has no place on the banner, and would stand over the undo button.
+TEST_F(TitleTest, TheFirstLevelsGoalBannerWaitsUntilTheLoadingScreenHasFadedOutAndShowsNoBadge) {
     Tap("Login");
     driver->Tap("OnOK");
     bool wasLoading = false;
@@ -234,6 +236,8 @@ TEST_F(TitleTest, TheFirstLevelsGoalBannerWaitsUntilTheLoadingScreenHasFadedOut)
         const bool isShown = banner && banner->Object().IsActiveInScene();
         if (SceneLoaderMgr::Inst) EXPECT_FALSE(isShown) << "frame " << frame;
         wasShown = wasShown || isShown;
+        if (std::ranges::count(OpenPopups(), "LevelGoalsPopup") > 0 && NoAD_Button::current)
+            EXPECT_FALSE(NoAD_Button::current->Object().IsActiveInScene()) << "frame " << frame;
     }
     EXPECT_TRUE(wasLoading);
     EXPECT_TRUE(wasShown);
