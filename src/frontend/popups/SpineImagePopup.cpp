@@ -7,6 +7,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/text/Label.h"
 #include "foundation/screens/BaseScreen.h"
+#include "foundation/screens/SceneLoaderMgr.h"
 #include "foundation/screens/Transition.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/timing/DelayedCall.h"
@@ -16,6 +17,11 @@ REGISTER_COMPONENT(SpineImagePopup);
 namespace {
 
 using enum SpineImagePopType;
+
+/// A fade between scenes, or the loading screen fading out over the new one.
+bool IsScreenUncovering() {
+    return Transition::IsIng() || SceneLoaderMgr::Inst;
+}
 
 struct Reservation {
     SpineImagePopType reserveType;
@@ -103,13 +109,13 @@ void SpineImagePopup::SetData(SpineImagePopType shown, Action whenComplete) {
     spine->data = spineDatas.at(static_cast<size_t>(type));
     spine->completed.Add(this, [this](const std::string&) { OnSpineComplete(); });
     // A banner that came in while the screen is still uncovering would pass half seen.
-    if (!Transition::IsIng()) return spine->Play("animation", true);
+    if (!IsScreenUncovering()) return spine->Play("animation", true);
     spine->Object().SetActive(false);
     StartRoutine(PlayAfterTransition());
 }
 
 Routine SpineImagePopup::PlayAfterTransition() {
-    co_await Until([] { return !Transition::IsIng(); });
+    co_await Until([] { return !IsScreenUncovering(); });
     spine->Object().SetActive(true);
     spine->Play("animation", true);
 }

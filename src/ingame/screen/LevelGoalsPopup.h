@@ -12,6 +12,8 @@ struct LevelInfo;
 class LevelGoalsPopup final : public Popup {
 public:
     void SetGoals(const LevelInfo& info, START_TYPE type);
+    /// The banner has no panel to carry it, and the badge would stand over the level's boosters.
+    bool AllowsNoAdButton() const override { return false; }
 
 private:
     void OnCreate() override;

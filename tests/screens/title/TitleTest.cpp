@@ -1,9 +1,11 @@
 #include "backend/records/SaveKeys.h"
 #include "backend/records/UserInfoMgr.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/DropDown.h"
 #include "foundation/EditedBuildOption.h"
+#include "foundation/screens/SceneLoaderMgr.h"
 #include "foundation/ui/AnimatedButton.h"
 #include "foundation/ui/RichText.h"
 #include "frontend/popups/LoadingPopup.h"
@@ -14,6 +16,7 @@
 #include "frontend/terms/PageBlocks.h"
 #include "frontend/terms/WebView.h"
 #include "frontend/terms/WebViewPopup.h"
+#include "frontend/widgets/NoAD_Button.h"
 #include "platform/Preferences.h"
 #include "platform/services/GamesPlatform.h"
 #include "platform/services/Services.h"
@@ -216,6 +219,28 @@ TEST_F(TitleTest, LoadingCoversNest) {
     EXPECT_THAT(OpenPopups(), ElementsAre("LoadingPopup"));
     LoadingPopup::Destroy();
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+// The no-ads badge has no place on the banner, and would stand over the undo button.
+TEST_F(TitleTest, TheFirstLevelsGoalBannerWaitsUntilTheLoadingScreenHasFadedOutAndShowsNoBadge) {
+    Tap("Login");
+    driver->Tap("OnOK");
+    bool wasLoading = false;
+    bool wasShown = false;
+    for (int frame = 0; frame < 600 && !wasShown; ++frame) {
+        driver->Step();
+        wasLoading = wasLoading || SceneLoaderMgr::Inst;
+        const Skeleton* banner = SpineImagePopup::Inst
+                                     ? SpineImagePopup::Inst->Object().GetComponentInChildren<Skeleton>()
+                                     : nullptr;
+        const bool isShown = banner && banner->Object().IsActiveInScene();
+        if (SceneLoaderMgr::Inst) EXPECT_FALSE(isShown) << "frame " << frame;
+        wasShown = wasShown || isShown;
+        if (std::ranges::count(OpenPopups(), "LevelGoalsPopup") > 0 && NoAD_Button::current)
+            EXPECT_FALSE(NoAD_Button::current->Object().IsActiveInScene()) << "frame " << frame;
+    }
+    EXPECT_TRUE(wasLoading);
+    EXPECT_TRUE(wasShown);
 }
 
 }  // namespace
