@@ -1,11 +1,11 @@
 #include <chrono>
 
 #include "backend/records/UserInfo.h"
+#include "engine/core/TemporaryFolder.h"
 #include "foundation/util/DateText.h"
 #include "liveops/Snooze.h"
-#include "platform/Preferences.h"
-#include "engine/core/TemporaryFolder.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "support/EngineTest.h"
 
 using namespace std::chrono;
