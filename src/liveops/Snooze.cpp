@@ -13,8 +13,15 @@ void Snooze::Start() const {
 }
 
 bool Snooze::IsRunning() const {
-    const auto started = TryParseDate(Preferences::GetString(key));
-    if (started && UserInfo::Now() - *started < kLength) return true;
+    const DateTime now = UserInfo::Now();
+    auto started = TryParseDate(Preferences::GetString(key));
+    // A moment of asking in the future was stored while the clock was wrong; it counts as now, so that the
+    // rest lasts no longer than its own length.
+    if (started && *started > now) {
+        Start();
+        started = now;
+    }
+    if (started && now - *started < kLength) return true;
     Preferences::DeleteKey(key);
     return false;
 }

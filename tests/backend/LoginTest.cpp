@@ -221,6 +221,30 @@ TEST_F(LoginTest, ASettingOutOfRangeKeepsItsDefaultAndTheRestOfTheLogin) {
     EXPECT_THAT(logged, Contains(HasSubstr("BubbleShootSpeed cannot be 0")));
 }
 
+TEST_F(LoginTest, ASettingOfTheWrongKindKeepsItsDefaultAndTheRestOfTheLogin) {
+    const std::pair<std::string, Json> settings[] = {
+        {"InitialCoins", 2.5},
+        {"DropScore", "3"},
+        {"FreeFireBallCount", true},
+        {"BubbleShootSpeed", Json::array({30})},
+    };
+    for (const auto& [field, value] : settings) {
+        SCOPED_TRACE(field);
+        StartWithSave(6, true);
+        const Json record{{"next_level", 20}, {"num_coins", kServerCoins}};
+        const Json configuration{{"gameConfig", {{field, value}, {"MoreBubblesCost", 150}}}};
+        server.On(kLogin, {Packet(0, Json{{"userInfo", record}, {"srvInfo", configuration}}.dump())});
+        EXPECT_TRUE(Load());
+        EXPECT_EQ(User().next_level, 20);
+        const GameConfiguration& kept = UserInfoMgr::SrvInfo().gameConfig;
+        EXPECT_EQ(kept.MoreBubblesCost, 150);
+        EXPECT_EQ(kept.InitialCoins, GameConfiguration().InitialCoins);
+        EXPECT_EQ(kept.DropScore, GameConfiguration().DropScore);
+        EXPECT_EQ(kept.FreeFireBallCount, GameConfiguration().FreeFireBallCount);
+        EXPECT_EQ(kept.BubbleShootSpeed, GameConfiguration().BubbleShootSpeed);
+    }
+}
+
 TEST_F(LoginTest, HttpsNeedsATrustedCertificate) {
     const Certificate certificate;
     WebServer secure(&certificate);

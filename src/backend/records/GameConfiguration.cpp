@@ -1,19 +1,43 @@
 #include "backend/records/GameConfiguration.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/records/RecordLimits.h"
+#include "engine/core/Log.h"
 #include "engine/data/Description.h"
+
+namespace {
+
+/// The settings as a document of their own, which reads as `source` does.
+Document SettingsDocument(const Data& source, Json settings) {
+    Document document(source.Source().Name(), std::move(settings));
+    document.ignoresUnknownFields = source.Source().ignoresUnknownFields;
+    return document;
+}
+
+/// A value of the wrong kind for its field, such as a fraction for a whole number, keeps the default too.
+bool IsReadable(std::string_view field, const Data& value) {
+    try {
+        GameConfiguration scratch;
+        Description::Of(scratch).Read(SettingsDocument(value, {{std::string(field), value.Raw()}}).Root());
+        return true;
+    } catch (const DataError& error) {
+        Log::Error(fmt::format("{}, and {} keeps its default", error.what(), field));
+        return false;
+    }
+}
+
+}  // namespace
 
 void GameConfiguration::Read(const Data& data) {
     if (!data.IsObject()) data.Fail("expected an object");
     Json usable = Json::object();
     for (const auto& [field, value] : data.Members()) {
-        if (IsUsableSetting(field, value)) usable[std::string(field)] = value.Raw();
+        if (IsUsableSetting(field, value) && IsReadable(field, value))
+            usable[std::string(field)] = value.Raw();
     }
-    Document kept(data.Source().Name(), std::move(usable));
-    kept.ignoresUnknownFields = data.Source().ignoresUnknownFields;
-    Description::Of(*this).Read(kept.Root());
+    Description::Of(*this).Read(SettingsDocument(data, std::move(usable)).Root());
 }
 
 void GameConfiguration::Describe(Description& d) {

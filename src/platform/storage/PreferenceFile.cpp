@@ -1,5 +1,6 @@
 #include "platform/storage/PreferenceFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -19,6 +20,9 @@ using Connection = PreferenceFile::Connection;
 
 /// The row that holds the check of all the others.
 constexpr std::string_view kCheckKey = "#check";
+/// The number of writes that the database, and the copy, have seen, so that a database that lost its latest
+/// writes (a damaged log, or one that never reached the disk) gives way to a copy that has them.
+constexpr std::string_view kGenerationKey = "#generation";
 /// The copy begins with this line, then the check of the rest on a line of its own.
 constexpr std::string_view kCopyHeading = "Quorble preferences, second copy\n";
 constexpr size_t kCheckDigits = 8;
@@ -120,6 +124,16 @@ void RemoveDrafts(const fs::path& copy) {
 std::string CheckOf(std::string_view text) {
     return fmt::format("{:0{}x}", crc32(0, reinterpret_cast<const Bytef*>(text.data()), text.size()),
                        kCheckDigits);
+}
+
+/// Takes the number of writes out of the values; 0 in a file of an older game.
+int TakeGeneration(PreferenceValues& values) {
+    const auto found = values.find(kGenerationKey);
+    if (found == values.end()) return 0;
+    const int* generation = std::get_if<int>(&found->second);
+    const int taken = generation ? *generation : 0;
+    values.erase(found);
+    return taken;
 }
 
 /// The copy, if it is there and whole.
@@ -269,10 +283,13 @@ PreferenceValues PreferenceFile::Load() {
     PreferenceValues values;
     std::error_code error;
     const bool existed = fs::exists(path_, error);
+    bool isReadWhole = false;
     try {
         Connect();
         ReadAll(database_.get(), values);
+        generation_ = TakeGeneration(values);
         if (!TakeCheck(values)) throw Error("the values do not match their check", true);
+        isReadWhole = existed;
     } catch (const Error& error) {
         Log::Error(fmt::format("{}: {}", path_.string(), error.what()));
         if (error.isDamage) {
@@ -282,10 +299,18 @@ PreferenceValues PreferenceFile::Load() {
         }
     }
     values.erase(std::string(kCheckKey));
+    values.erase(std::string(kGenerationKey));
     if (isUnread_) return values;
 
     RemoveDrafts(CopyPath());
     auto copy = ReadCopy(CopyPath());
+    const int copyGeneration = copy ? TakeGeneration(*copy) : 0;
+    if (copy && isReadWhole && copyGeneration > generation_) {
+        Log::Error(fmt::format("{} has lost writes that its copy has", path_.string()));
+        SetAside();
+        if (isUnread_) return values;
+    }
+    generation_ = std::max(generation_, copyGeneration);
     // A database that is gone while its copy is there was lost, and comes back as one that was damaged.
     if (copy && (wasDamaged_ || !existed)) {
         Log::Error(fmt::format("The values of {} come back from {}", path_.string(), CopyPath().string()));
@@ -321,7 +346,12 @@ void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::s
         put.Bind(1, checkKey);
         put.Bind(2, check);
         put.Step();
+        const std::string generationKey(kGenerationKey);
+        put.Bind(1, generationKey);
+        put.Bind(2, generation_ + 1);
+        put.Step();
         Execute(database, "COMMIT");
+        ++generation_;
     } catch (const Error& error) {
         database_.reset();  // Closing rolls the transaction back.
         if (error.isDamage) SetAside();
@@ -330,7 +360,8 @@ void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::s
     WriteCopy(values, mustReachDisk);
 }
 
-void PreferenceFile::WriteCopy(const PreferenceValues& values, bool mustReachDisk) {
+void PreferenceFile::WriteCopy(PreferenceValues values, bool mustReachDisk) {
+    values[std::string(kGenerationKey)] = generation_;
     const std::string text = Serialise(values);
     try {
         Files::WriteAtomically(CopyPath(), fmt::format("{}{}\n{}", kCopyHeading, CheckOf(text), text),

@@ -45,12 +45,14 @@ private:
     void Connect();
     void ReadWithoutWriting(PreferenceValues& values);
     void SetAside();
-    void WriteCopy(const PreferenceValues& values, bool mustReachDisk);
+    void WriteCopy(PreferenceValues values, bool mustReachDisk);
 
     std::filesystem::path path_;
     Connection database_{nullptr, nullptr};
     bool wasDamaged_ = false;
     bool wasRestored_ = false;
+    /// The writes that the values have seen.
+    int generation_ = 0;
     /// The file holds values that the game has not seen, and which a write would replace.
     bool isUnread_ = false;
 };
