@@ -30,7 +30,15 @@ Records& LoadedRecords() {
 /// A text that cannot be read whole is kept aside, and gives what can still be read of it.
 template <class Record>
 bool ReadStored(std::string_view key, Record& record) {
-    if (!Preferences::HasKey(key)) return false;
+    const bool isProgress = key == SaveKey::kRecord;
+    if (!Preferences::HasKey(key)) {
+        // A store of which only some rows could be read may have lost the progress with the others; then the
+        // player is told that it is lost, not that all that could be was restored.
+        using enum Preferences::Trouble;
+        if (const auto trouble = isProgress ? Preferences::TakeTrouble() : std::nullopt)
+            Preferences::Report(*trouble == Damaged ? Lost : *trouble);
+        return false;
+    }
     const std::string text = Preferences::GetString(key);
     try {
         record = RecordFromText<Record>(std::string(key), text);
@@ -40,7 +48,6 @@ bool ReadStored(std::string_view key, Record& record) {
         Preferences::SetAside(key);
     }
     auto salvaged = SalvageRecord<Record>(std::string(key), text);
-    const bool isProgress = key == SaveKey::kRecord;
     if (salvaged || isProgress)
         Preferences::Report(salvaged ? Preferences::Trouble::Damaged : Preferences::Trouble::Lost);
     if (!salvaged) return false;
