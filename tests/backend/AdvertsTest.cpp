@@ -95,6 +95,21 @@ TEST_F(AdvertsTest, ASecondRequestDoesNotSwallowTheFirstOnesAnswer) {
     }
 }
 
+TEST_F(AdvertsTest, ARefusedRequestDoesNotLetAReturnAdvertCoverTheOneShowing) {
+    EXPECT_TRUE(Await([&](Completion first) {
+        Adverts().ShowRewardAd(first);
+        EXPECT_FALSE(Watch(&AdvertisementMgr::ShowRewardAd, {}));
+        engine->Pause();
+        engine->Resume(60);
+        StepFrames(3);
+        ASSERT_THAT(network->shown, ElementsAre(AdvertKind::Rewarded)) << "an interstitial over it";
+        network->Raise(Type::RewardEarned);
+        network->Raise(Type::Hidden);
+    }));
+    StepSeconds(1);
+    EXPECT_THAT(network->shown, ElementsAre(AdvertKind::Rewarded)) << "nor one just after it";
+}
+
 TEST_F(AdvertsTest, AdRemovalLeavesOnlyRewardedAdverts) {
     UserInfoMgr::UserInfo().subscribed_vip = true;
     Adverts().ActiveBanner(true);

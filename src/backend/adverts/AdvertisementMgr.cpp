@@ -93,13 +93,13 @@ void AdvertisementMgr::ShowInterstitial(bool isLight, Completion onComplete) {
 }
 
 Completion AdvertisementMgr::BeginAdvert(Completion then) {
-    isReturnFromAds = false;
+    ++advertsShowing_;
     return Bind(this, [this, then](bool isSuccess) {
         if (isSuccess) {
             lastAdTime = WallClock::LocalNow();
             Qel::Log("lastAdTime : " + DateToText(lastAdTime));
         }
-        isReturnFromAds = true;
+        --advertsShowing_;
         CheckExcute::Subscribe(
             this, [this] { return isAwake; }, std::bind_front(then, isSuccess));
     });
@@ -127,7 +127,7 @@ void AdvertisementMgr::OnReturn(int secondsAway) {
     if (!SrvInfo::isActivated(EVENT_TYPE::ET_START_AD, true)) return;
 
     CheckExcute::Subscribe(
-        this, [this] { return isReturnFromAds; },
+        this, [this] { return isReturnFromAds(); },
         [this, interval = config.MinnimumAdInterval] {
             const double sinceLastAd =
                 std::chrono::duration<double>(WallClock::LocalNow() - lastAdTime).count();

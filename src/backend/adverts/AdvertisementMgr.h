@@ -47,7 +47,11 @@ private:
     /// the game is awake.
     Completion BeginAdvert(Completion then);
 
-    bool isReturnFromAds = true;
+    /// No advert of this manager is on screen. A request that the network refuses at once leaves the one
+    /// that is showing counted.
+    bool isReturnFromAds() const { return advertsShowing_ == 0; }
+
+    int advertsShowing_ = 0;
     DateTime lastAdTime = WallClock::LocalNow() - std::chrono::days(20);
     int nCount = 0;
     int GameEndCount = 0;
