@@ -20,7 +20,8 @@ struct Pixmap {
 
     Pixmap() = default;
     Pixmap(int width, int height) : width(width), height(height), pixels(size_t(width) * height) {}
-    /// From a PNG, JPEG or QOI file; empty when the bytes are none of these.
+    /// From a PNG, JPEG or QOI file; empty when the bytes are none of these, or the image is over 8192 pixels
+    /// wide or high.
     static Pixmap Decode(std::string_view bytes);
 
     Rgba& At(int x, int y) { return pixels[size_t(y) * width + x]; }

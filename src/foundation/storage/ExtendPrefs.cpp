@@ -1,5 +1,6 @@
 #include "foundation/storage/ExtendPrefs.h"
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -53,12 +54,15 @@ const char* BoolText(bool value) {
 
 namespace ExtendPrefs {
 
+// A count read from the file may already stand at its limit, and stays there.
 void IncInt(std::string_view key) {
-    SetInt(key, GetInt(key) + 1);
+    const int value = GetInt(key);
+    SetInt(key, value < std::numeric_limits<int>::max() ? value + 1 : value);
 }
 
 void DecInt(std::string_view key) {
-    SetInt(key, GetInt(key) - 1);
+    const int value = GetInt(key);
+    SetInt(key, value > std::numeric_limits<int>::min() ? value - 1 : value);
 }
 
 void SetBool(std::string_view key, bool value) {

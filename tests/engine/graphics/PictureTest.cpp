@@ -1,5 +1,7 @@
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include "engine/core/Owned.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/data/Template.h"
@@ -159,6 +161,28 @@ TEST_F(PictureTest, APageLoadedInBandsIsThePageLoadedWhole) {
         joined.insert(joined.end(), band.pixels.pixels.begin(), band.pixels.pixels.end());
     });
     EXPECT_TRUE(joined == page.Load().pixels);
+}
+
+/// A JPEG of an image of that size, as a camera might write it.
+std::string Jpeg(int width, int height) {
+    std::string bytes(size_t{1} << 20, '\0');
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB24));
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_EQ(IMG_SaveJPG_RW(surface.get(), stream, 0, 90), 0);
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+TEST_F(PictureTest, AnImageTooLargeForATextureIsRefusedBeforeItIsDecoded) {
+    for (const auto& [width, height] : {std::pair{8192, 2}, {8193, 2}, {2, 8193}}) {
+        const bool fits = width <= 8192 && height <= 8192;
+        for (const std::string& file : {Texture(width, height).EncodePng(), Jpeg(width, height)}) {
+            const auto texture = Texture::Decode(file);
+            EXPECT_EQ(texture != nullptr, fits) << width << "x" << height << " " << file.substr(1, 3);
+        }
+    }
 }
 
 TEST_F(PictureTest, AScreenshotReadsBackAsWhatWasDrawn) {

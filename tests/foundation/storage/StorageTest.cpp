@@ -1,4 +1,5 @@
 #include <csignal>
+#include <limits>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,6 +38,12 @@ TEST_F(StorageTest, PreferencesTakeMoreTypes) {
     DecInt("down");
     EXPECT_EQ(GetInt("up"), 1);
     EXPECT_EQ(GetInt("down"), -1);
+    SetInt("full", std::numeric_limits<int>::max());
+    IncInt("full");
+    SetInt("empty", std::numeric_limits<int>::min());
+    DecInt("empty");
+    EXPECT_EQ(GetInt("full"), std::numeric_limits<int>::max());
+    EXPECT_EQ(GetInt("empty"), std::numeric_limits<int>::min());
 
     EXPECT_TRUE(GetBool("flag", true));
     SetString("flag", " fALSE ");

@@ -67,4 +67,16 @@ TEST_F(RichTextTest, ALinkAnswersOnEachOfItsLinesAndNowhereElse) {
     EXPECT_THAT(tapped, ElementsAre("terms", "terms"));
 }
 
+TEST_F(RichTextTest, ALongTextIsReadWhateverItsMarkUp) {
+    RichText& text = Make<RichText>("Text", &canvas);
+    text.Object().SetSize({900, 400});
+    const std::string words(100'000, 'a');
+    text.SetText("<quad name=ui#coin size=40 width=1/><a href=terms>" + words + "</a><a href=open>" + words +
+                 "<quad name=ui#heart" + words);
+    StepFrames();
+    const std::vector<Image*> images = text.Object().GetComponentsInChildren<Image>();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0]->sprite.Name(), "ui/coin");
+}
+
 }  // namespace
