@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "backend/records/UserInfoMgr.h"
 #include "engine/graphics/Camera.h"
 #include "platform/Preferences.h"
@@ -74,6 +76,12 @@ TEST_F(LauncherTest, ChosenJoltsAreSpentOnceAndLaidEvenOnACoveredBoard) {
     AwaitTurn(*driver);
     EXPECT_EQ(CountCovers(CoverType::Web), 5);
     EXPECT_EQ(Preferences::GetInt(PlayKey::StageStart(0)), 3);
+
+    // A count that a damaged or edited store left at its limit stays there, in place of wrapping round.
+    Preferences::SetInt(PlayKey::StageStart(0), std::numeric_limits<int>::max());
+    Logic().RestartGame(START_TYPE::ST_RESTART);
+    AwaitTurn(*driver);
+    EXPECT_EQ(Preferences::GetInt(PlayKey::StageStart(0)), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "board/levels/LevelInfo.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/storage/ExtendPrefs.h"
 #include "foundation/timing/GameSecTimer.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -46,7 +47,7 @@ void GameLogic::SendPlayLog(bool isGameStart, bool isComplete, bool isFirstPlay)
 void GameLogic::UpdateLevelStartLog() const {
     const std::string key = PlayKey::StageStart(levelInfo->Number);
     SendPlayLog(true, false, !Preferences::HasKey(key));
-    Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+    ExtendPrefs::IncInt(key);
 }
 
 void GameLogic::UpdateLevelSuccessLog() const {
