@@ -58,6 +58,25 @@ TEST_F(MissionTest, LeavingWhileTheBarsFillEarnsTheBoxOnce) {
     EXPECT_EQ(OpenPopups(), Names{});
 }
 
+TEST_F(MissionTest, BoxesLeftUnopenedWhenTheGameEndsOpenInTheLobbyNextTime) {
+    User().mission_infos = {{"First_Star", 19}, {"Second_Red", 1499}, {"Third_Item", 199}};
+    Pending() = {{"First_Star", 1}, {"Second_Red", 1}, {"Third_Item", 1}};
+    Arrive();
+    AwaitPopup("RewardPopup");
+    const Holdings withFirst = Owned();
+    Restart();
+
+    Arrive();
+    const std::vector<Reward> second = Collect(), third = Collect();
+    EXPECT_TRUE(IsFromBox(second, "box2"));
+    EXPECT_TRUE(IsFromBox(third, "box3"));
+    EXPECT_THAT(User().mission_infos, testing::Each(Pair(testing::_, 0)));
+    ExpectOwnedAfterRestart(Plus(Plus(withFirst, second), third));
+    Arrive();
+    driver->Wait(3);
+    EXPECT_EQ(OpenPopups(), Names{}) << "no box is opened twice";
+}
+
 TEST_F(MissionTest, AnUnknownColourCountsNothing) {
     User().mission_infos = {{"First_Star", 0}, {"Second_Mauve", 4}, {"Third_Item", 0}, {"Fourth", 1}};
     Win(5);
