@@ -44,11 +44,8 @@ void PayAdvert(RewardPopup& popup) {
     popup.SetInfo(Reward{RewardType::kGold, FreeCoinPopup::CurrentCoin(earlier)}, false);
     UserInfoMgr::save();
     TolvaneEncMgr::Get()->GetTolvanePoint(1);
-    if (!FreeCoinPopup::HasAdvertsLeft()) {
-        popup.OnClose.Add(nullptr, [] {
-            RewardPopup::Pop([](RewardPopup* box) { box->SetInfoList({kLastAdvertBox}, false); });
-        });
-    }
+    if (!FreeCoinPopup::HasAdvertsLeft())
+        popup.OnClose.Add(nullptr, [] { RewardPopup::PopOwedBox(kLastAdvertBox); });
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ void RewardPopup::PopBox(std::string boxType) {
     Pop([boxType = std::move(boxType)](RewardPopup* popup) { popup->SetInfo(boxType, false); });
 }
 
+void RewardPopup::PopOwedBox(std::string boxType) {
+    Pop([boxType = std::move(boxType)](RewardPopup* popup) { popup->SetInfoList({boxType}, false); });
+}
+
 void RewardPopup::PopOwedBoxes() {
     Pop([](RewardPopup* popup) { popup->SetInfoList(OwedBoxes::All(), false); });
 }

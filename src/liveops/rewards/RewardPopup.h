@@ -20,7 +20,9 @@ public:
     static void Pop(std::function<void(RewardPopup*)> onOpened);
     /// Opens one gift box, which is not doubled.
     static void PopBox(std::string boxType);
-    /// Opens the boxes that were earned in an earlier game and never opened (see OwedBoxes).
+    /// Opens a box that is owed (see OwedBoxes), which is not doubled, and takes it off.
+    static void PopOwedBox(std::string boxType);
+    /// Opens the boxes that were earned in an earlier game and never opened.
     static void PopOwedBoxes();
 
     RewardPopup* SetInfo(const std::string& boxType, bool VIPBonus);
