@@ -41,6 +41,23 @@ TEST_F(MissionTest, AWinCompletesTwoMissionsWhoseBoxesOpenInTurn) {
                 ElementsAre(Pair("First_Star", 0), Pair(newColor, 0), Pair("Third_Item", 180)));
 }
 
+TEST_F(MissionTest, AWinCountsThoughTheGameEndsBeforeTheLobbyAndOnlyOnce) {
+    Win(5);
+    Restart();
+    Arrive();
+    const std::vector<Reward> first = Collect(), second = Collect();
+    EXPECT_TRUE(IsFromBox(first, "box1"));
+    EXPECT_TRUE(IsFromBox(second, "box2"));
+    const Progress settled = User().mission_infos;
+    EXPECT_EQ(settled.at("First_Star"), 0);
+
+    Restart();
+    Arrive();
+    driver->Wait(3);
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("RewardPopup")));
+    EXPECT_EQ(User().mission_infos, settled);
+}
+
 TEST_F(MissionTest, AReplayEarnsNoStarsTwice) {
     Win(5);
     Win(5);
