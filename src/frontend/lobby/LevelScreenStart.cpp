@@ -18,6 +18,8 @@
 #include "liveops/hunts/CollectItemEventPopup.h"
 #include "liveops/hunts/CollectItemInfoMgr.h"
 #include "liveops/hunts/TreasureHunt.h"
+#include "liveops/rewards/OwedBoxes.h"
+#include "liveops/rewards/RewardPopup.h"
 #include "liveops/shop/PiggyBankAccounPopup.h"
 #include "liveops/wheels/RoulettePopup.h"
 #include "platform/Preferences.h"
@@ -49,6 +51,7 @@ bool AreFreeCoinsOffered() {
 
 /// In the order in which they open.
 const AutomaticPopup kAutomaticPopups[] = {
+    {&OwedBoxes::Any, &RewardPopup::PopOwedBoxes},
     {[] { return AttendancePopup::GetDailyRewardIndex() >= 1; },
      [] { BaseScreen::Pop<AttendancePopup>(&AttendancePopup::Init); }},
     {&RoulettePopup::isCanSpin, &OpenPlain<RoulettePopup>},

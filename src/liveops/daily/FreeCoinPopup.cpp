@@ -13,6 +13,7 @@
 #include "foundation/util/DateText.h"
 #include "frontend/popups/AlertPopup.h"
 #include "liveops/Snooze.h"
+#include "liveops/rewards/OwedBoxes.h"
 #include "liveops/rewards/RewardPopup.h"
 
 REGISTER_COMPONENT(FreeCoinPopup);
@@ -37,11 +38,14 @@ void PayAdvert(RewardPopup& popup) {
     UserInfo& user = UserInfoMgr::UserInfo();
     if (earlier == 0) user.lastRewardADTime = DateToText(WallClock::LocalNow());
     user.todayFreeCoinAd = earlier + 1;
+    // The box is owed from the step that pays the last advert, so that a game that ends over the gold still
+    // opens it later.
+    if (!FreeCoinPopup::HasAdvertsLeft()) OwedBoxes::Add(kLastAdvertBox);
     popup.SetInfo(Reward{RewardType::kGold, FreeCoinPopup::CurrentCoin(earlier)}, false);
     UserInfoMgr::save();
     TolvaneEncMgr::Get()->GetTolvanePoint(1);
     if (!FreeCoinPopup::HasAdvertsLeft())
-        popup.OnClose.Add(nullptr, [] { RewardPopup::PopBox(kLastAdvertBox); });
+        popup.OnClose.Add(nullptr, [] { RewardPopup::PopOwedBox(kLastAdvertBox); });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/sound/SoundPlayer.h"
 #include "frontend/widgets/Countdown.h"
 #include "liveops/hunts/TreasureHunt.h"
+#include "liveops/rewards/OwedBoxes.h"
 #include "liveops/rewards/RewardPopup.h"
 #include "liveops/shop/Offer.h"
 #include "liveops/shop/PurchaseManager.h"
@@ -93,6 +94,11 @@ void TreasureHuntPopup::ShowKey() {
 
 Routine TreasureHuntPopup::OpenChest() {
     isOpeningChest_ = true;
+    // The chest is opened, and its box owed, before the opening plays, so that a game that ends meanwhile
+    // neither loses the box nor opens the chest again.
+    TreasureHunt::MarkOpened();
+    OwedBoxes::Add(RewardType::kBox4);
+    UserInfoMgr::saveLocal();
     for (SceneObject* hidden : {BoxRoot, KeyRoot, rewardBtn}) hidden->SetActive(false);
     message_->SetTerm("Treasure_Opened");
     RewardSpine->Object().SetActive(true);
@@ -101,8 +107,7 @@ Routine TreasureHuntPopup::OpenChest() {
     SoundPlayer::PlaySoundFx(Sound::kComItemGet);
     co_await Seconds(RewardSpine->ClipLength(kOpeningClip) - kPrizeLeadSeconds);
 
-    TreasureHunt::MarkOpened();
-    RewardPopup::PopBox(RewardType::kBox4);
+    RewardPopup::PopOwedBox(RewardType::kBox4);
     rewardBtn->SetActive(true);
     isOpeningChest_ = false;
 }

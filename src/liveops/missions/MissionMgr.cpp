@@ -1,10 +1,13 @@
 #include "liveops/missions/MissionMgr.h"
 
+#include <charconv>
+
 #include "backend/records/UserInfoMgr.h"
 #include "board/Kinds.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "liveops/rewards/RewardPopup.h"
+#include "platform/Preferences.h"
 #include "play/rules/GameLogic.h"
 
 using Corvalis::ColorBubbleType;
@@ -17,6 +20,8 @@ constexpr int kItemRow = 2;
 constexpr auto kStarKey = "First_Star";
 constexpr auto kItemKey = "Third_Item";
 constexpr int kSingleColors = 6;
+/// The pending progress, a line of key and amount for each mission.
+constexpr std::string_view kPendingKey = "mission_changes";
 
 std::map<std::string, int>& Stored() {
     return UserInfoMgr::UserInfo().mission_infos;
@@ -43,7 +48,31 @@ std::string_view MissionMgr::ColorOf(std::string_view key) {
     return RowOf(key) == kColorRow ? key.substr(kKinds[kColorRow].prefix.size()) : "";
 }
 
+void MissionMgr::StorePending() const {
+    std::string text;
+    for (const auto& [key, change] : change_mission_infos) {
+        if (change != 0) text += fmt::format("{} {}\n", key, change);
+    }
+    text.empty() ? Preferences::DeleteKey(kPendingKey) : Preferences::SetString(kPendingKey, text);
+}
+
+void MissionMgr::LoadPending() {
+    const std::string text = Preferences::GetString(kPendingKey);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        const size_t space = line.find(' ');
+        int change = 0;
+        if (space != std::string_view::npos &&
+            std::from_chars(line.data() + space + 1, line.data() + line.size(), change).ec == std::errc() &&
+            change > 0)
+            change_mission_infos[std::string(line.substr(0, space))] += change;
+        start = end + 1;
+    }
+}
+
 void MissionMgr::InitMission() {
+    if (!CheckMissionChange()) LoadPending();
     if (Stored().empty()) {
         Stored() = {
             {kStarKey, 0}, {MakeRandomTargetColorBubbleType(kKinds[kColorRow].prefix), 0}, {kItemKey, 0}};
@@ -72,7 +101,9 @@ void MissionMgr::OnLevelWon(int newStars) {
 
 void MissionMgr::AddChange(int row, int amount) {
     const std::string key = KeyOf(row);
-    if (!key.empty() && amount > 0 && !UserInfoMgr::isSpecialStage()) change_mission_infos[key] += amount;
+    if (key.empty() || amount <= 0 || UserInfoMgr::isSpecialStage()) return;
+    change_mission_infos[key] += amount;
+    StorePending();
 }
 
 void MissionMgr::SetStarMissionChange(int starCount) {
@@ -116,6 +147,7 @@ void MissionMgr::SetMissionCount() {
         Stored()[next] = 0;
     }
     change_mission_infos.clear();
+    StorePending();
     InitMission();
 }
 

@@ -17,8 +17,9 @@ struct MissionKind {
     std::string_view box;
 };
 
-/// Collect stars, pop bubbles of one colour, use boosters. What a level adds is pending, for this run of the
-/// game only, until the lobby's panel has shown it and moves it into the record.
+/// Collect stars, pop bubbles of one colour, use boosters. What a level adds is pending until the lobby's
+/// panel has shown it and moves it into the record. The pending progress is kept on the device meanwhile, so
+/// that a game that ends before the lobby does not lose it.
 class MissionMgr final : public MonoSingleton<MissionMgr> {
 public:
     /// In the order of the panel's rows.
@@ -62,4 +63,7 @@ public:
 
 private:
     void AddChange(int row, int amount);
+    /// Written in the step that changes it, whose save holds the record that goes with it.
+    void StorePending() const;
+    void LoadPending();
 };

@@ -13,6 +13,7 @@
 #include "foundation/ui/AnimatedButton.h"
 #include "foundation/util/NumberText.h"
 #include "liveops/missions/MissionMgr.h"
+#include "liveops/rewards/OwedBoxes.h"
 
 REGISTER_COMPONENT(MissionWidget);
 
@@ -103,11 +104,13 @@ Routine MissionWidget::Settle() {
 
 void MissionWidget::ProgressFinish() {
     // Boxes are earned only now, as the progress is settled: leaving the lobby earlier must not earn them
-    // twice.
+    // twice. They are owed in the step that starts their missions again, and saves.
     MissionMgr& missions = *MissionMgr::Get();
     for (const auto& [key, progress] : UserInfoMgr::UserInfo().mission_infos) {
-        if (missions.IsCompleted(key))
-            missions.AddReward(std::string(MissionMgr::kKinds[*MissionMgr::RowOf(key)].box));
+        if (!missions.IsCompleted(key)) continue;
+        const std::string_view box = MissionMgr::kKinds[*MissionMgr::RowOf(key)].box;
+        missions.AddReward(std::string(box));
+        OwedBoxes::Add(box);
     }
     missions.OpenRewardPopup();
     missions.SetMissionCount();

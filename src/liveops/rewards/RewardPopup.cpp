@@ -11,6 +11,7 @@
 #include "liveops/missions/MissionMgr.h"
 #include "liveops/rewards/GiftBoxInfoMgr.h"
 #include "liveops/rewards/GiftBoxPopup.h"
+#include "liveops/rewards/OwedBoxes.h"
 #include "liveops/rewards/RewardObj.h"
 
 REGISTER_COMPONENT(RewardPopup);
@@ -43,6 +44,14 @@ void RewardPopup::Pop(std::function<void(RewardPopup*)> onOpened) {
 
 void RewardPopup::PopBox(std::string boxType) {
     Pop([boxType = std::move(boxType)](RewardPopup* popup) { popup->SetInfo(boxType, false); });
+}
+
+void RewardPopup::PopOwedBox(std::string boxType) {
+    Pop([boxType = std::move(boxType)](RewardPopup* popup) { popup->SetInfoList({boxType}, false); });
+}
+
+void RewardPopup::PopOwedBoxes() {
+    Pop([](RewardPopup* popup) { popup->SetInfoList(OwedBoxes::All(), false); });
 }
 
 void RewardPopup::OnEnable() {
@@ -81,7 +90,9 @@ RewardPopup* RewardPopup::SetInfo(const std::vector<Reward>& rewards, bool VIPBo
 void RewardPopup::SetInfoList(const std::vector<std::string>& boxTypes, bool VIPBonus) {
     rewardBoxList.insert(rewardBoxList.end(), boxTypes.begin(), boxTypes.end());
     if (rewardBoxList.empty()) return Qel::LogError("rewardBoxList.Count == 0");
+    // In the step that grants the box, whose save holds both.
     SetInfo(rewardBoxList.front(), VIPBonus);
+    OwedBoxes::Remove(rewardBoxList.front());
     rewardBoxList.erase(rewardBoxList.begin());
     MissionMgr::Get()->ClearRewardList();
 }

@@ -20,6 +20,10 @@ public:
     static void Pop(std::function<void(RewardPopup*)> onOpened);
     /// Opens one gift box, which is not doubled.
     static void PopBox(std::string boxType);
+    /// Opens a box that is owed (see OwedBoxes), which is not doubled, and takes it off.
+    static void PopOwedBox(std::string boxType);
+    /// Opens the boxes that were earned in an earlier game and never opened.
+    static void PopOwedBoxes();
 
     RewardPopup* SetInfo(const std::string& boxType, bool VIPBonus);
     /// In these two forms a gift box is opened, and is never doubled.
@@ -27,7 +31,8 @@ public:
     RewardPopup* SetInfo(const Reward& reward, bool VIPBonus);
     /// Skips rewards of amount 0.
     RewardPopup* SetInfo(const std::vector<Reward>& rewards, bool VIPBonus);
-    /// Opens the missions' boxes, one popup after another. Only the first is doubled.
+    /// Opens the missions' boxes, one popup after another. Only the first is doubled. Each box that is opened
+    /// is no longer owed.
     void SetInfoList(const std::vector<std::string>& boxTypes, bool VIPBonus);
 
     void GiftBoxAnimationPlay(const std::string& boxType);

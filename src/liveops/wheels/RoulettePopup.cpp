@@ -99,7 +99,9 @@ void RoulettePopup::OnAdSpinButtonPressed() {
     if (!WebConnector::isConnected()) return AlertPopup::Show(Localization::Translate("check network"));
     closeBtn->SetActive(false);
     Qel_Utill::DisableObj(*adBtn, true);
-    AdvertisementMgr::Get()->ShowRewardAd(Bind(this, [this](bool isEarned) { OnAdvertClosed(isEarned); }));
+    // Until the advert's answer is in, neither the free spin nor the back key may take the spin's place.
+    AdvertisementMgr::Get()->ShowRewardAdFor(Object(),
+                                             Bind(this, [this](bool isEarned) { OnAdvertClosed(isEarned); }));
 }
 
 void RoulettePopup::OnAdvertClosed(bool isEarned) {

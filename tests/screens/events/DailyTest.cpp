@@ -84,6 +84,25 @@ TEST_F(FreeCoinsTest, FiveAdvertsPayMoreEachTimeAndThenABox) {
     EXPECT_TRUE(FreeCoinPopup::isShowAdsPop());
 }
 
+TEST_F(FreeCoinsTest, TheFifthAdvertsBoxOpensInTheLobbyAfterAGameThatEndedOverItsGold) {
+    User().todayFreeCoinAd = 4;
+    User().lastRewardADTime = DateToText(WallClock::LocalNow());
+    Arrive();
+    AwaitPopup("FreeCoinPopup");
+    Tap("OnRecvRewardPressed");
+    AwaitPopup("RewardPopup");
+    const Holdings withGold = Owned();
+    Restart();
+
+    Arrive();
+    const std::vector<Reward> box = Collect();
+    EXPECT_TRUE(IsFromBox(box, "box2"));
+    ExpectOwnedAfterRestart(Plus(withGold, box));
+    Arrive();
+    driver->Wait(3);
+    EXPECT_EQ(OpenPopups(), Names{}) << "the box is not opened twice";
+}
+
 TEST_F(FreeCoinsTest, TheSameDayOfAnotherMonthIsANewDay) {
     for (const auto& [firstAdvert, count] : {std::pair{"2026-03-02 00:00:00", 5},
                                              {"2026-03-01 23:59:59", 0},

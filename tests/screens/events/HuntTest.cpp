@@ -63,6 +63,24 @@ TEST_F(TreasureHuntTest, AKeyThatIsNotReachedInThreeHoursIsLost) {
     EXPECT_EQ(ChestAndKey(), std::pair(0, 0));
 }
 
+TEST_F(TreasureHuntTest, AChestThatAGameEndsWhileItOpensStillGivesItsBoxOnce) {
+    User().next_level = 209;
+    TreasureHunt::PlaceChest(201);
+    TreasureHunt::PlaceKey(204);
+    ASSERT_EQ(Win(209), "TreasureHuntPopup");
+    const Holdings before = Owned();
+    Restart();
+    EXPECT_FALSE(TreasureHuntPopup::isShowTreasurePop(209)) << "a replay must not open it again";
+
+    Arrive();
+    const std::vector<Reward> prize = Collect();
+    EXPECT_TRUE(IsFromBox(prize, "box4"));
+    ExpectOwnedAfterRestart(Plus(before, prize));
+    Arrive();
+    driver->Wait(3);
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("RewardPopup")));
+}
+
 struct DiamondsTest : LiveOpsTest {
     DiamondsTest() {
         User().attendant = 1;

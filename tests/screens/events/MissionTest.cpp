@@ -41,6 +41,23 @@ TEST_F(MissionTest, AWinCompletesTwoMissionsWhoseBoxesOpenInTurn) {
                 ElementsAre(Pair("First_Star", 0), Pair(newColor, 0), Pair("Third_Item", 180)));
 }
 
+TEST_F(MissionTest, AWinCountsThoughTheGameEndsBeforeTheLobbyAndOnlyOnce) {
+    Win(5);
+    Restart();
+    Arrive();
+    const std::vector<Reward> first = Collect(), second = Collect();
+    EXPECT_TRUE(IsFromBox(first, "box1"));
+    EXPECT_TRUE(IsFromBox(second, "box2"));
+    const Progress settled = User().mission_infos;
+    EXPECT_EQ(settled.at("First_Star"), 0);
+
+    Restart();
+    Arrive();
+    driver->Wait(3);
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("RewardPopup")));
+    EXPECT_EQ(User().mission_infos, settled);
+}
+
 TEST_F(MissionTest, AReplayEarnsNoStarsTwice) {
     Win(5);
     Win(5);
@@ -56,6 +73,25 @@ TEST_F(MissionTest, LeavingWhileTheBarsFillEarnsTheBoxOnce) {
     EXPECT_TRUE(IsFromBox(Collect(), "box1"));
     driver->Wait(1);
     EXPECT_EQ(OpenPopups(), Names{});
+}
+
+TEST_F(MissionTest, BoxesLeftUnopenedWhenTheGameEndsOpenInTheLobbyNextTime) {
+    User().mission_infos = {{"First_Star", 19}, {"Second_Red", 1499}, {"Third_Item", 199}};
+    Pending() = {{"First_Star", 1}, {"Second_Red", 1}, {"Third_Item", 1}};
+    Arrive();
+    AwaitPopup("RewardPopup");
+    const Holdings withFirst = Owned();
+    Restart();
+
+    Arrive();
+    const std::vector<Reward> second = Collect(), third = Collect();
+    EXPECT_TRUE(IsFromBox(second, "box2"));
+    EXPECT_TRUE(IsFromBox(third, "box3"));
+    EXPECT_THAT(User().mission_infos, testing::Each(Pair(testing::_, 0)));
+    ExpectOwnedAfterRestart(Plus(Plus(withFirst, second), third));
+    Arrive();
+    driver->Wait(3);
+    EXPECT_EQ(OpenPopups(), Names{}) << "no box is opened twice";
 }
 
 TEST_F(MissionTest, AnUnknownColourCountsNothing) {

@@ -7,6 +7,7 @@
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
 #include "playtest/Controls.h"
+#include "screens/AdvertRace.h"
 
 namespace {
 
@@ -111,6 +112,30 @@ TEST_F(WheelTest, AnAdvertLeftEarlyGivesTheButtonsBack) {
     EXPECT_TRUE(CanTap("OnQuitButtonPressed"));
     const Reward wedge = Spin("OnAdSpinButtonPressed");
     EXPECT_THAT(Collect(), ElementsAre(wedge));
+}
+
+TEST_F(WheelTest, AnAdvertsSpinIsHadWhateverIsPressedBeforeItComes) {
+    using namespace AdvertRace;
+    // The free spin is due as well, so that pressing it is a real choice.
+    for (const Interruption interruption : {Interruption::OtherButton, Interruption::BackKey}) {
+        for (int frames = 0; frames <= 20; frames += 2) {
+            SCOPED_TRACE(testing::Message()
+                         << frames << " frames after the advert, "
+                         << (interruption == Interruption::BackKey ? "back key" : "free spin"));
+            User().lastWheelSpinTime = User().lastAD_WheelSpinTime = "";
+            EnterLobby();
+            Open("OnRouletteButtonPressed", "RoulettePopup");
+            WatchAndInterrupt(*driver, "OnAdSpinButtonPressed", "OnSpinButtonPressed", frames, interruption);
+            const WheelPopup* wheel = BaseScreen::GetPopup<WheelPopup>();
+            ASSERT_TRUE(wheel && !wheel->IsClosing());
+            driver->WaitUntil([&] { return !wheel->isSpining; }, "the wheel to stop", 10);
+            const Reward wedge = UnderPointer<RoulettePie>().info.reward;
+            EXPECT_THAT(Collect(), ElementsAre(wedge));
+            EXPECT_FALSE(RoulettePopup::isCanAD_Spin());
+            EXPECT_TRUE(RoulettePopup::isCanSpin());
+            if (HasFailure()) return;
+        }
+    }
 }
 
 TEST_F(WheelTest, ASpinPressedAsTheWheelClosesIsRefusedAndLeavesNoLock) {
