@@ -144,7 +144,6 @@ void BaseScreen::ClosePopup(Popup& popup) {
     if (!ScreenHooks::Get().usesMRec()) return;
     RaiseNoAdButtonOver(expandRoot);
     ScreenHooks::Get().setNoAdButton(*top);
-    ScreenHooks::Get().activeMRec(true);
 }
 
 Popup* BaseScreen::GetTop() const {

@@ -88,6 +88,17 @@ TEST_F(ScreenTest, ACoveredResultPopupStepsAsideAndReturnsEvenIfAdvertsWereRemov
     EXPECT_FALSE(isBannerOn);
 }
 
+TEST_F(ScreenTest, AnUncoveredResultPopupShowsNoRectangleAdvertThatItNeverShowed) {
+    std::vector<bool> rectangleAdverts;
+    ScreenHooks::Get().usesMRec = [] { return true; };
+    ScreenHooks::Get().activeMRec = [&](bool isOn) { rectangleAdverts.push_back(isOn); };
+
+    const auto result = Open<ResultPopup>("Foundation/ResultPopup");
+    Open()->Close();
+    EXPECT_EQ(result->Object().LocalPosition().x, 0);
+    EXPECT_THAT(rectangleAdverts, testing::ElementsAre(false));
+}
+
 TEST_F(ScreenTest, LocksAreCountedAndNeverGoBelowZero) {
     screen->UnlockInput();
     screen->LockInput();
