@@ -143,8 +143,18 @@ void BaseScreen::ClosePopup(Popup& popup) {
     top->SetAside(false);
     if (!ScreenHooks::Get().usesMRec()) return;
     RaiseNoAdButtonOver(expandRoot);
-    ScreenHooks::Get().setNoAdButton(*top);
-    ScreenHooks::Get().activeMRec(true);
+    // The ad-removal button hides as it hears of a close, so it is told of the uncovered popup after that.
+    if (popup.IsClosing()) {
+        uncovered_ = top;
+    } else {
+        ScreenHooks::Get().setNoAdButton(*top);
+    }
+}
+
+void BaseScreen::AfterPopupClosed() {
+    Popup* uncovered = std::exchange(uncovered_, nullptr);
+    if (uncovered && uncovered == GetTop() && !uncovered->IsClosing())
+        ScreenHooks::Get().setNoAdButton(*uncovered);
 }
 
 Popup* BaseScreen::GetTop() const {

@@ -85,6 +85,8 @@ public:
     void CloseCurrentPopup();
     /// Takes a closing popup off the stack, wherever in it that popup is.
     void ClosePopup(Popup& popup);
+    /// The last step of a close, once everyone has heard of it.
+    void AfterPopupClosed();
     Popup* GetTop() const;
     Image* GetTopPanel() const;
 
@@ -131,4 +133,7 @@ private:
     static bool BeginOpening(const OpenRequest& request);
     Popup* CreatePopup(const OpenRequest& request, float backAlpha);
     void Push(Popup& popup);
+
+    /// A result popup that came back from under a closing one.
+    Ref<Popup> uncovered_;
 };

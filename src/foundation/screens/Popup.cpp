@@ -99,6 +99,7 @@ void Popup::Close() {
     Leave();
     Qel::Log("Close " + Name());
     QelEventManager::dispatchEvent(EventId::kPopupDestroy, ZEvent(this));
+    if (ParentScreen) ParentScreen->AfterPopupClosed();
 }
 
 void Popup::FadeOutBackPanel() {

@@ -88,6 +88,28 @@ TEST_F(ScreenTest, ACoveredResultPopupStepsAsideAndReturnsEvenIfAdvertsWereRemov
     EXPECT_FALSE(isBannerOn);
 }
 
+TEST_F(ScreenTest, AnUncoveredResultPopupGetsTheNoAdsButtonBackButNoAdvertThatItNeverShowed) {
+    std::vector<bool> rectangleAdverts;
+    bool isButtonShown = false;
+    ScreenHooks::Get().usesMRec = [] { return true; };
+    ScreenHooks::Get().activeMRec = [&](bool isOn) { rectangleAdverts.push_back(isOn); };
+    ScreenHooks::Get().setNoAdButton = [&](Popup&) { isButtonShown = true; };
+    // As the ad-removal button does: it hides whenever a popup closes.
+    QelEventManager::addEventListener(EventId::kPopupDestroy, nullptr, [&] { isButtonShown = false; });
+
+    const auto result = Open<ResultPopup>("Foundation/ResultPopup");
+    Open()->Close();
+    EXPECT_EQ(result->Object().LocalPosition().x, 0);
+    EXPECT_TRUE(isButtonShown);
+    EXPECT_THAT(rectangleAdverts, testing::ElementsAre(false));
+
+    isButtonShown = false;
+    Open()->Object().Destroy();
+    EXPECT_TRUE(isButtonShown) << "a popup destroyed unclosed tells nobody of it";
+    result->Close();
+    EXPECT_FALSE(isButtonShown);
+}
+
 TEST_F(ScreenTest, LocksAreCountedAndNeverGoBelowZero) {
     screen->UnlockInput();
     screen->LockInput();
