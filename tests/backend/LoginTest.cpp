@@ -36,6 +36,14 @@ std::string LoginPacket(int level) {
     return Packet(0, Json{{"userInfo", record}, {"srvInfo", {{"GameInterstitialInterval", 7}}}}.dump());
 }
 
+/// A games-platform user who is signed in, as the platform may do by itself at start-up.
+struct SignedIn final : GamesPlatform {
+    bool IsAvailable() const override { return true; }
+    void Activate(bool) override {}
+    void Authenticate(Completion onComplete) override { onComplete(true); }
+    std::optional<GamesPlatform::User> SignedInUser() const override { return {{"g-1", "Ada"}}; }
+};
+
 class LoginTest : public NetworkTest {
 protected:
     LoginTest() {
@@ -71,7 +79,7 @@ protected:
     }
 
     /// Uploads follow a login that the server answered; these tests are about what comes after it.
-    static void AsAfterALogin() { UserInfoMgr::hasLoggedIn = true; }
+    static void AsAfterALogin() { UserInfoMgr::loggedInAccount = ""; }
 
     std::vector<UserInfo> TakeUploads() {
         std::vector<UserInfo> uploads;
@@ -344,12 +352,6 @@ TEST_F(LoginTest, OneAccountsProgressIsNotHandedToAnother) {
 }
 
 TEST_F(LoginTest, ASignedInUserIsProbedForAndNamedInUploads) {
-    struct SignedIn final : GamesPlatform {
-        bool IsAvailable() const override { return true; }
-        void Activate(bool) override {}
-        void Authenticate(Completion onComplete) override { onComplete(true); }
-        std::optional<GamesPlatform::User> SignedInUser() const override { return {{"g-1", "Ada"}}; }
-    };
     StartWithSave(5, true);
     AsAfterALogin();
     server.On(kLogin, {LoginPacket(12)});
@@ -358,8 +360,8 @@ TEST_F(LoginTest, ASignedInUserIsProbedForAndNamedInUploads) {
 
     Services::Get().gamesPlatform = std::make_unique<SignedIn>();
     EXPECT_TRUE(Await(UserInfoMgr::SaveMyinfoNet));
-    EXPECT_THAT(TakeUploads(),
-                ElementsAre(AllOf(Field(&UserInfo::UID, "g-1"), Field(&UserInfo::Name, "Ada"))));
+    // The account itself is written only once a login has read it.
+    EXPECT_THAT(TakeUploads(), ElementsAre(AllOf(Field(&UserInfo::UID, ""), Field(&UserInfo::Name, "Ada"))));
 
     Preferences::SetString(SaveKey::kGoogleId, "g-1");
     EXPECT_EQ(Probe(), true);
@@ -377,6 +379,44 @@ TEST_F(LoginTest, ASignedInUserIsProbedForAndNamedInUploads) {
         server.On(kLogin, reply);
         EXPECT_EQ(Probe(), answer) << reply.body;
     }
+}
+
+TEST_F(LoginTest, AnAccountIsWrittenOnlyAfterALoginHasReadIt) {
+    // The device has a record of its own; the server asks nothing of it.
+    StartWithSave(5, true);
+    server.On(kLogin, {Packet(1)});
+    EXPECT_TRUE(Load());
+    TakeUploads();
+
+    // The platform signs a user in by itself, and a level is won: the login asked about the device alone, so
+    // the account's record, which another device may have taken further, is left alone.
+    Services::Get().gamesPlatform = std::make_unique<SignedIn>();
+    User().next_level = 6;
+    EXPECT_TRUE(Await(UserInfoMgr::save));
+    // The account is signed in to and has a record, but the login that would read it fails.
+    Preferences::SetString(SaveKey::kGoogleId, "g-1");
+    server.On(kLogin, {LoginPacket(40)});
+    EXPECT_EQ(Probe(), true);
+    server.On(kLogin, {LoginPacket(40), 503});
+    EXPECT_FALSE(Await(UserInfoMgr::Login));
+    User().next_level = 7;
+    EXPECT_TRUE(Await(UserInfoMgr::save));
+    EXPECT_THAT(TakeUploads(),
+                AllOf(SizeIs(2), Each(AllOf(Field(&UserInfo::UID, ""), Field(&UserInfo::Name, "Ada")))));
+
+    // Once a login has read the account's record, the account is written.
+    server.On(kLogin, {LoginPacket(40)});
+    EXPECT_TRUE(Await(UserInfoMgr::Login));
+    EXPECT_TRUE(Await(UserInfoMgr::save));
+    EXPECT_THAT(TakeUploads(),
+                ElementsAre(AllOf(Field(&UserInfo::UID, "g-1"), Field(&UserInfo::next_level, 40))));
+
+    // An account of which the server has no record may be given this one.
+    Preferences::SetString(SaveKey::kGoogleId, "g-2");
+    server.On(kLogin, {Packet(1)});
+    EXPECT_EQ(Probe(), false);
+    EXPECT_TRUE(Await(UserInfoMgr::SaveMyinfoNet));
+    EXPECT_THAT(TakeUploads(), ElementsAre(Field(&UserInfo::UID, "g-2")));
 }
 
 TEST_F(LoginTest, LogsAndPathRequestsFollowTheProtocol) {

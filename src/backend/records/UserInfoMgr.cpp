@@ -20,7 +20,10 @@ struct Records {
     bool isLoaded = false;
 };
 Global<Records> records;
-const ResetHook reset{[] { UserInfoMgr::isRecvLogin = UserInfoMgr::hasLoggedIn = false; }};
+const ResetHook reset{[] {
+    UserInfoMgr::isRecvLogin = false;
+    UserInfoMgr::loggedInAccount.reset();
+}};
 
 Records& LoadedRecords() {
     if (!records->isLoaded) UserInfoMgr::loadLocal();

@@ -15,9 +15,11 @@ class UserInfoMgr {
 public:
     /// The server has delivered, or taken, this player's record.
     static inline bool isRecvLogin = false;
-    /// A login in this process has had the server's answer about this player's record. Until then nothing is
-    /// uploaded: an upload could put an old save over further progress that the server holds.
-    static inline bool hasLoggedIn = false;
+    /// The games-platform account ("" for the device alone) of which a login in this process has had the
+    /// server's answer, or of which the server has said that it holds no record. Until there is one nothing
+    /// is uploaded, and then only to it: an upload could put an old save over further progress that the
+    /// server holds for an account whose record the game has not read.
+    static inline std::optional<std::string> loggedInAccount;
 
     /// Read from the local save on first use. A login replaces their values, but references stay valid.
     static ::UserInfo& UserInfo();
@@ -55,8 +57,9 @@ public:
     static void save(Completion onComplete = {});
     /// Saves locally, then uploads only if the server lacks something.
     static void SaveAndUploadIfDirty();
-    /// Uploads. A player who has not won a level is not uploaded, which counts as success. Before a login has
-    /// succeeded nothing is uploaded, which counts as failure, and the save stays dirty.
+    /// Uploads, to the account of `loggedInAccount`. A player who has not won a level is not uploaded, which
+    /// counts as success. Before a login has succeeded nothing is uploaded, which counts as failure, and the
+    /// save stays dirty.
     static void SaveMyinfoNet(Completion onComplete = {});
     /// Saves and uploads even at level 1, so that the next login does not undo a reset of progress.
     static void SaveReset(Completion onComplete = {});

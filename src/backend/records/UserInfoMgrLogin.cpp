@@ -62,8 +62,8 @@ void MergeLocalSave(const Completion& onComplete) {
 
 void UserInfoMgr::Login(Completion onComplete) {
     const BasicPacketBody ids = FillStoredIdentity();
-    WebConnector::Get()->Login(ids.UID, ids.DID, ids.FID, [onComplete](int code, const PktLogin* login) {
-        hasLoggedIn |= code == ReturnCode::kNoRecord || login;
+    const auto onRecv = [onComplete, account = ids.UID](int code, const PktLogin* login) {
+        if (code == ReturnCode::kNoRecord || login) loggedInAccount = account;
         if (code == ReturnCode::kNoRecord) {
             return SaveMyinfoNet([onComplete](bool isCreated) {
                 isRecvLogin |= isCreated;
@@ -72,7 +72,8 @@ void UserInfoMgr::Login(Completion onComplete) {
         }
         if (login) Adopt(*login);
         CallIfSet(onComplete, login != nullptr);
-    });
+    };
+    WebConnector::Get()->Login(ids.UID, ids.DID, ids.FID, onRecv);
 }
 
 void UserInfoMgr::load(Completion onComplete) {
@@ -90,9 +91,12 @@ void UserInfoMgr::isHasSocialID_DB(RecordAnswer onResult) {
         CallIfSet(onResult, false);
         return Qel::LogError("UserInfo.UID == '' && UserInfo.FID == ''");
     }
-    WebConnector::Get()->Login(ids.UID, "", ids.FID, [onResult](int code, const PktLogin* login) {
+    const auto onRecv = [onResult, account = ids.UID](int code, const PktLogin* login) {
         // Only the server's own "no record" is one; silence or nonsense says nothing about the account.
         if (login) return CallIfSet(onResult, true);
+        // Nothing of such an account can be lost, once the device's own record has been read.
+        if (code == ReturnCode::kNoRecord && loggedInAccount) loggedInAccount = account;
         CallIfSet(onResult, code == ReturnCode::kNoRecord ? std::optional(false) : std::nullopt);
-    });
+    };
+    WebConnector::Get()->Login(ids.UID, "", ids.FID, onRecv);
 }

@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,16 @@
 
 namespace {
 
+/// The account is the one whose record the login read. A games-platform user who has signed in since, or an
+/// account that was stored since without a login that answered, is not written to: its record on the server
+/// may hold progress that this one lacks.
 void FillIdentity(UserInfo& user) {
-    user.SetUID(UserInfoMgr::GetID(), Device::Identifier(),
+    std::string id = UserInfoMgr::GetID();
+    if (const auto& read = UserInfoMgr::loggedInAccount; read && *read != id) {
+        Qel::LogFormat("Uploaded to the account that the login read, not to {}", id);
+        id = *read;
+    }
+    user.SetUID(std::move(id), Device::Identifier(),
                 Preferences::GetString(SaveKey::kFacebookId, UserInfo::kNoId));
     if (const auto account = Services::Get().gamesPlatform->SignedInUser()) user.Name = account->name;
     user.OS = Device::OperatingSystem();
@@ -62,7 +71,7 @@ Global<Uploader> uploader;
 /// server holds; the local save stays dirty instead, for the next login to merge.
 void Upload(Completion onComplete) {
     if (Application::IsQuitting()) return UserInfoMgr::saveLocal();
-    if (!UserInfoMgr::hasLoggedIn) {
+    if (!UserInfoMgr::loggedInAccount) {
         UserInfoMgr::saveLocal();
         Qel::Log("Not uploaded before a login");
         return CallIfSet(onComplete, false);
