@@ -3,9 +3,11 @@
 #include "backend/server/WebConnector.h"
 #include "devtools/DebugButton.h"
 #include "devtools/DeveloperPanel.h"
+#include "engine/text/Label.h"
 #include "foundation/EditedBuildOption.h"
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/screens/SceneNames.h"
+#include "frontend/popups/MessageBoxPopup.h"
 #include "platform/Preferences.h"
 #include "play/rules/GameLogic.h"
 #include "playtest/LevelPlay.h"
@@ -34,6 +36,10 @@ protected:
         const int quits = driver->QuitCount();
         driver->Console(line);
         driver->Settle();
+        // The box quits the game, and must not ask whether to play a level again.
+        const MessageBoxPopup* box = BaseScreen::GetPopup<MessageBoxPopup>();
+        ASSERT_NE(box, nullptr) << line;
+        EXPECT_THAT(box->secondaryText->Text(), HasSubstr("Quit the game")) << line;
         driver->Tap("OnLeftButtonPressed");
         driver->Settle();
         EXPECT_EQ(driver->QuitCount(), quits + 1) << line;

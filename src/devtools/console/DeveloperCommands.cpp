@@ -36,8 +36,13 @@ Completion LogResult(std::string prefix) {
     return [prefix](bool result) { Qel::Log(prefix + TrueOrFalse(result)); };
 }
 
+/// Its words are written here, not a term: the term "restart game ?" is the pause popup's question whether to
+/// play the level again, and this box quits the game.
+constexpr std::string_view kRestartQuestion =
+    "The change takes effect when the game starts again. Quit the game now?";
+
 void AskToRestart() {
-    MessageBoxPopup::Tell("restart game", "restart game ?", Application::Quit);
+    MessageBoxPopup::Tell("restart game", std::string(kRestartQuestion), Application::Quit);
 }
 
 void UploadAndAskToRestart() {
