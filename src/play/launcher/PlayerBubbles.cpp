@@ -136,6 +136,12 @@ void PlayerBubbles::AddBubble(int count) {
     if (!isProcessing()) Restock();
 }
 
+void PlayerBubbles::SetShotsLeft(int count) {
+    if (count == numBubblesLeft_) return;
+    SetCount(count);
+    if (!isProcessing()) Restock();
+}
+
 void PlayerBubbles::SetCount(int count) {
     numBubblesLeft_ = std::max(count, 0);
     SetBubbleNumText(numBubblesLeft_);

@@ -56,6 +56,15 @@ const LevelGoal* GameLogic::FirstOpenGoal() const {
 Routine GameLogic::JudgeWhenPossible() {
     co_await Until([this] { return IsDecided() || CanJudge(); });
     if (IsDecided()) co_return;
+    TakeModelsCounts();
+    if (isModelTurn_) {
+        if (model_.IsWon()) {
+            Win();
+        } else if (model_.IsLost()) {
+            Lose();
+        }
+        co_return;
+    }
     const LevelGoal* open = FirstOpenGoal();
     if (!open) {
         Win();
