@@ -94,11 +94,11 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
 
 void GameLogic::TakeModelsCounts() {
     if (!std::exchange(isModelDue_, false) || !isModelTurn_) return;
-    WriteTallies(model_.Tallies(), false);
-    playerBubbles->SetShotsLeft(model_.Tallies().shotsLeft);
-    // After a win the board falls for its bonus as the scene plays it: the score is the verdict's.
-    const auto won = std::ranges::find(modelEvents_, TurnEvent::What::Won, &TurnEvent::what);
-    SetScore(won != modelEvents_.end() ? won->amount : model_.Tallies().score);
+    // After a win the board falls for its bonus as the scene plays it, and counts on from the verdict.
+    const TurnTallies& tallies = model_.IsWon() ? model_.TalliesAtWin() : model_.Tallies();
+    WriteTallies(tallies, false);
+    playerBubbles->SetShotsLeft(tallies.shotsLeft);
+    SetScore(tallies.score);
 }
 
 void GameLogic::WriteTallies(const TurnTallies& tallies, bool isUndo) {
