@@ -133,7 +133,8 @@ Routine PlayerBubbles::RestockAfterPause() {
 void PlayerBubbles::AddBubble(int count) {
     SetCount(numBubblesLeft_ + count);
     Tweens::Punch(numBubblesText->Object(), kCounterPunch, kSlideSeconds);
-    if (!isProcessing()) Restock();
+    // Shots taken away pop the loaded bubbles only once none is left: the last shot may still hold two.
+    if (!isProcessing() && (count > 0 || numBubblesLeft_ == 0)) Restock();
 }
 
 void PlayerBubbles::SetShotsLeft(int count) {

@@ -198,6 +198,9 @@ public:
     bool IsModelTurn() const { return isModelTurn_; }
     /// The counts that the level has kept so far, as the model keeps them.
     TurnTallies RunningTallies() const;
+    /// What a won level comes to once its closing is over, known from the verdict on: the model's win with
+    /// the bonus of every shot left. The scene's closing only adds to it.
+    int FinalScore() const;
 
     // GameLogic.cpp: what the board asks about the launcher and the screen
 
