@@ -976,7 +976,6 @@ void TurnModel::Judge() {
 
 void TurnModel::Win() {
     isWon_ = true;
-    talliesAtWin_ = tallies_;
     Note({What::Won, kNoCell, kNoCell, 0, tallies_.score});
     // The whole board falls, each bubble for a bonus.
     for (const Cell cell : Everything()) {

@@ -162,8 +162,6 @@ public:
     // The counts.
     const TurnTallies& Tallies() const { return tallies_; }
     TurnTallies& Tallies() { return tallies_; }
-    /// The counts as they stood when the level was won, before the board fell for its bonus.
-    const TurnTallies& TalliesAtWin() const { return talliesAtWin_; }
     const std::vector<TurnGoal>& Goals() const { return goals_; }
     bool IsMet(const TurnGoal& goal) const;
     bool AreGoalsMet() const;
@@ -258,7 +256,6 @@ private:
     int columns_ = 1;
     int showRow_ = 0;
     TurnTallies tallies_;
-    TurnTallies talliesAtWin_;
     std::vector<TurnGoal> goals_;
     std::array<int, 3> stars_{};
     ScoreRules scores_;

@@ -94,11 +94,14 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
 
 void GameLogic::TakeModelsCounts() {
     if (!std::exchange(isModelDue_, false) || !isModelTurn_) return;
-    // After a win the board falls for its bonus as the scene plays it, and counts on from the verdict.
-    const TurnTallies& tallies = model_.IsWon() ? model_.TalliesAtWin() : model_.Tallies();
-    WriteTallies(tallies, false);
-    playerBubbles->SetShotsLeft(tallies.shotsLeft);
-    SetScore(tallies.score);
+    WriteTallies(model_.Tallies(), false);
+    playerBubbles->SetShotsLeft(model_.Tallies().shotsLeft);
+    const auto won = std::ranges::find(modelEvents_, TurnEvent::What::Won, &TurnEvent::what);
+    if (won == modelEvents_.end()) return SetScore(model_.Tallies().score);
+    // The tallies of a win count the board that falls after it: the closing that the scene plays counts for
+    // nothing more, and its score climbs from the verdict's with each bonus.
+    GameState.isSettled = true;
+    SetScore(won->amount);
 }
 
 int GameLogic::FinalScore() const {
