@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/records/UserInfoMgr.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/goals/GoalEvents.h"
 #include "board/grid/Level.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/events/EventManager.h"
 #include "play/launcher/PlayerBubbles.h"
@@ -94,6 +97,16 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
 
 void GameLogic::TakeModelsCounts() {
     if (!std::exchange(isModelDue_, false) || !isModelTurn_) return;
+    // Where the scene's own rule code counted otherwise, the developer log says so.
+    const TurnTallies counted = RunningTallies();
+    const TurnTallies& modelled = model_.Tallies();
+    if (counted.colors != modelled.colors || counted.blockers != modelled.blockers ||
+        counted.leaves != modelled.leaves || counted.friends != modelled.friends ||
+        counted.shotsLeft != modelled.shotsLeft)
+        Log::Info(fmt::format(
+            "Turn {}: the scene counted {} leaves, {} friends and {} shots left; the model {}, {}, {}",
+            totalShootCount, counted.leaves, counted.friends, counted.shotsLeft, modelled.leaves,
+            modelled.friends, modelled.shotsLeft));
     WriteTallies(model_.Tallies(), false);
     playerBubbles->SetShotsLeft(model_.Tallies().shotsLeft);
     const auto won = std::ranges::find(modelEvents_, TurnEvent::What::Won, &TurnEvent::what);
