@@ -237,6 +237,16 @@ TEST_F(KindsTest, AMirrorKeepsItsColourForALongShot) {
     EXPECT_EQ(BoardText(), "G . . . . . . . . . G");
 }
 
+TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {
+    // Its fifth shot sets off a void chain that peels five leaves, and the level counted one of them twice.
+    RandomPlayTally tally;
+    PlayRandomBoard(*driver, 144, tally);
+    EXPECT_GE(tally.shots, 5);
+    EXPECT_GT(tally.compared, 0);
+    for (const std::string& difference : tally.differences)
+        EXPECT_EQ(difference.find("leaves"), std::string::npos) << difference;
+}
+
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
     RandomPlayTally tally;
     for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);

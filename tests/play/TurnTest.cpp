@@ -166,6 +166,22 @@ TEST_F(TurnTest, AMinusThatTakesTheLastShotWhileTheLauncherLoadsLosesTheLevel) {
     EXPECT_EQ(Launcher().NumBubblesLeft(), 4);
 }
 
+TEST_F(TurnTest, ShotsTakenAwayPopTheLoadedBubblesOnlyWhenNoneIsLeft) {
+    Enter("shots 2\nscript R R R R\nG . . . . . . . . . .\n");
+    Launcher().AddBubble(-1);
+    driver->Wait(1);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 1);
+    EXPECT_NE(Launcher().PrimaryBubble(), nullptr);
+    EXPECT_NE(Launcher().SecondaryBubble(), nullptr);
+    EXPECT_EQ(Logic().GameState.Score, 0);
+
+    Launcher().AddBubble(-1);
+    driver->Wait(1);
+    EXPECT_EQ(Launcher().PrimaryBubble(), nullptr);
+    EXPECT_EQ(Launcher().SecondaryBubble(), nullptr);
+    EXPECT_EQ(Logic().GameState.Score, 20);
+}
+
 TEST_F(TurnTest, ATwoColourShotBesideABlackHoleIsEitherSwallowedOrPopped) {
     for (uint64_t seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(seed);

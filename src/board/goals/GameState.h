@@ -17,6 +17,9 @@ public:
     std::map<ColorBubbleType, int> ExplodedBubbles;
     std::map<BlockerBubbleType, int> CollectedBlockers;
     int CollectedLeaves = 0;
+    /// The tallies are final, as the rules have counted the whole level: what the closing of a win still
+    /// plays counts for nothing more.
+    bool isSettled = false;
 
     GameState();
 

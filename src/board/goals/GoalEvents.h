@@ -29,11 +29,14 @@ struct LeavesCollectedEvent {
 /// A colour bubble has gone or come: count them again.
 struct ClearAllBubblesEvent {};
 
-/// An undo has put every tally back as it was before the shot: what shows a count shows it again.
+/// Every tally has been set anew, by an undo or by the rules at the end of a turn: what shows a count shows
+/// it again.
 struct TalliesRestoredEvent {
     const GameState* state;
     /// The friends freed.
     int collectables;
+    /// An undo put them back as they were before the shot; otherwise they are the turn's own.
+    bool isUndo = true;
 };
 
 }  // namespace Corvalis

@@ -679,9 +679,9 @@ void TurnModel::GainShots(int shots, Cell cell) {
     const int before = tallies_.shotsLeft;
     tallies_.shotsLeft = std::max(before + shots, 0);
     Note({What::ShotsGained, cell, kNoCell, 0, shots});
-    // The launcher holds the next two of the shots left; those that it loses pop, and score.
-    const auto loaded = [](int shotsLeft) { return std::clamp(shotsLeft, 0, kLoadedBubbles); };
-    for (int lost = loaded(before) - loaded(tallies_.shotsLeft); lost > 0; --lost) Score(false, cell);
+    // The launcher holds the next two of the shots left, and pops them, each for a score, once none is left.
+    const int lost = tallies_.shotsLeft == 0 ? std::clamp(before, 0, kLoadedBubbles) : 0;
+    for (int popped = 0; popped < lost; ++popped) Score(false, cell);
 }
 
 void TurnModel::CountGone(const TurnCell& content) {

@@ -65,7 +65,8 @@ void InGameBoosterButton::RememberGaugeAtShot() {
     atShot_ = {IsGaugeFull(), gaugeTarget_, 0};
 }
 
-void InGameBoosterButton::HandleEvent(TalliesRestoredEvent) {
+void InGameBoosterButton::HandleEvent(TalliesRestoredEvent restored) {
+    if (!restored.isUndo) return;
     if (Is(Bomb))
         Preferences::SetInt(kBombGaugeKey, std::max(Preferences::GetInt(kBombGaugeKey) - atShot_.falls, 0));
     atShot_.falls = 0;

@@ -70,7 +70,9 @@ void GameScreen::OnApplicationQuit() {
 
 // Before any popup, so that quitting in one of them loses nothing.
 GameScreen::WinResult GameScreen::StoreResult() {
-    const int score = GameLogic->GameState.Score;
+    // A result taken before the fireworks are over, as at a quit, is what they come to.
+    const int score = GameLogic->FinalScore();
+    if (score != GameLogic->GameState.Score) GameLogic->SetScore(score);
     const WinResult result{levelInfo->Number, score, StarsFor(score, *levelInfo)};
     isResultStored_ = true;
 

@@ -133,6 +133,13 @@ Routine PlayerBubbles::RestockAfterPause() {
 void PlayerBubbles::AddBubble(int count) {
     SetCount(numBubblesLeft_ + count);
     Tweens::Punch(numBubblesText->Object(), kCounterPunch, kSlideSeconds);
+    // Shots taken away pop the loaded bubbles only once none is left: the last shot may still hold two.
+    if (!isProcessing() && (count > 0 || numBubblesLeft_ == 0)) Restock();
+}
+
+void PlayerBubbles::SetShotsLeft(int count) {
+    if (count == numBubblesLeft_) return;
+    SetCount(count);
     if (!isProcessing()) Restock();
 }
 

@@ -80,6 +80,8 @@ public:
     void SwapBubbles();
     /// Adds shots, or with a negative number takes some away.
     void AddBubble(int count);
+    /// The shots left, as the rules have counted them.
+    void SetShotsLeft(int count);
     void SetBubbleNumText(int count);
     /// Takes the primary bubble out of the launcher.
     void primaryBubbleNull();

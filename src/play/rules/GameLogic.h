@@ -9,6 +9,7 @@
 #include "board/bubbles/ShotPath.h"
 #include "board/goals/GameState.h"
 #include "board/levels/TileInfo.h"
+#include "board/turn/TurnModel.h"
 #include "foundation/singletons/MonoSingle.h"
 #include "play/rules/PendingWork.h"
 #include "play/rules/PopRules.h"
@@ -185,6 +186,22 @@ public:
         return circleBombCount + nukeBombCount + HorizeBombCount + FireBallCount + UndoCount;
     }
 
+    // Model.cpp: the turn model, which decides every count
+
+    /// The rules of the running level as plain data. It is built just before each shot, from the board and
+    /// the counts, and resolves the shot once, as it lands.
+    const TurnModel& Model() const { return model_; }
+    /// What the model said that the last shot did, in order.
+    const std::vector<TurnEvent>& TurnEvents() const { return modelEvents_; }
+    /// Whether the last shot's counts and verdict are the model's: a colour shot that nothing drew by chance.
+    /// The scene keeps its own for the rest, until it plays the model's draws and bought boosters.
+    bool IsModelTurn() const { return isModelTurn_; }
+    /// The counts that the level has kept so far, as the model keeps them.
+    TurnTallies RunningTallies() const;
+    /// What a won level comes to once its closing is over, known from the verdict on: the model's win with
+    /// the bonus of every shot left. The scene's closing only adds to it.
+    int FinalScore() const;
+
     // GameLogic.cpp: what the board asks about the launcher and the screen
 
     float LauncherHeight() const override;
@@ -212,15 +229,8 @@ private:
         bool operator==(const SavedCell& other) const;
     };
 
-    /// Every count that a shot may change, as it was before the shot. The launcher keeps the score.
+    /// What the scene keeps of a shot for its undo, beside the model from before it.
     struct Tallies {
-        std::map<ColorBubbleType, int> explodedBubbles;
-        std::map<BlockerBubbleType, int> collectedBlockers;
-        int collectedLeaves = 0;
-        std::vector<int> colorsDestroyed;
-        int collectables = 0;
-        int scoreCombo = 0, fireballCombo = 0, turnMatchCount = 0;
-        int popCount = 0, fallCount = 0;
         int greatShot = -1;
     };
 
@@ -340,6 +350,15 @@ private:
     void FreeFriend(ColorBubble& bubble, bool holdsInput);
     void AnnounceGreatShot();
 
+    // Model.cpp
+    void BuildModel();
+    void ResolveInModel(const Bubble& shot);
+    /// Once per model turn, when the turn is at rest: every count becomes the model's.
+    void TakeModelsCounts();
+    /// Writes the model's counts into those that the screen and the goals read.
+    void WriteTallies(const TurnTallies& tallies, bool isUndo);
+    void UndoInModel();
+
     // Goals.cpp
     bool CanJudge() const;
     const LevelGoal* FirstOpenGoal() const;
@@ -400,6 +419,14 @@ private:
     bool isShotUndone_ = false;
     /// The shots that the present turn has gained, which an undo takes back.
     int shotsGained_ = 0;
+
+    TurnModel model_;
+    /// As it was before the last shot, for the undo.
+    std::optional<TurnModel> modelBeforeShot_;
+    std::vector<TurnEvent> modelEvents_;
+    bool isModelTurn_ = false;
+    /// The model has resolved a shot whose counts have not been taken yet.
+    bool isModelDue_ = false;
 };
 
 }  // namespace Corvalis

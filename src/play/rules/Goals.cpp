@@ -56,8 +56,11 @@ const LevelGoal* GameLogic::FirstOpenGoal() const {
 Routine GameLogic::JudgeWhenPossible() {
     co_await Until([this] { return IsDecided() || CanJudge(); });
     if (IsDecided()) co_return;
+    // The counts are the model's; a win that the model has decided is a win even where the scene's board
+    // still holds what the model's has cleared, and goals met on the board as shown are never left unwon.
+    TakeModelsCounts();
     const LevelGoal* open = FirstOpenGoal();
-    if (!open) {
+    if (!open || (isModelTurn_ && model_.IsWon())) {
         Win();
         co_return;
     }

@@ -78,6 +78,7 @@ void GameLogic::CountForGoals(Bubble& bubble) {
 }
 
 void GameLogic::ColorBubbleDestroyCount(const ColorBubble& bubble) {
+    if (GameState.isSettled) return;
     EventManager::RaiseEvent(BubblesCollectedEvent{bubble.Type, 1});
     ColorBubDestroyCount.resize(ColorBubbleTypeUtill::SingleColorCount);
     if (!ColorBubbleTypeUtill::isTwoColor(bubble.Type)) ++ColorBubDestroyCount[static_cast<int>(bubble.Type)];
@@ -86,8 +87,10 @@ void GameLogic::ColorBubbleDestroyCount(const ColorBubble& bubble) {
 void GameLogic::FreeFriend(ColorBubble& bubble, bool holdsInput) {
     const auto onArrival = [this, holdsInput] {
         if (holdsInput) UnlockInput();
-        ++CollectableCount;
-        EventManager::RaiseEvent(CollectablesCollectedEvent{1});
+        if (!GameState.isSettled) {
+            ++CollectableCount;
+            EventManager::RaiseEvent(CollectablesCollectedEvent{1});
+        }
         CheckGoals();
     };
     if (holdsInput) LockInput();

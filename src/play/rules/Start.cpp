@@ -54,6 +54,9 @@ void GameLogic::Reset() {
     burstCells_.clear();
     mayHaveIslands_ = shouldChainVoids = isShotUndone_ = false;
     shotsGained_ = 0;
+    modelBeforeShot_.reset();
+    modelEvents_.clear();
+    isModelTurn_ = isModelDue_ = false;
     for (BubbleList* list : {&currentExplodingBubbles, &EmptyBubbles, &scrollAfterActionBubble, &flying_})
         list->clear();
     newBubbles.clear();

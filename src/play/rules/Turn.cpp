@@ -130,6 +130,7 @@ void GameLogic::ShootBubbleAttach(Bubble& shot, int row, int column, bool setPos
     }
     AddBubble(shot, row, column, setPos);
     landedCell_ = shot.GetCell();
+    ResolveInModel(shot);
     StartRoutine(ResolveShot(&shot));
 }
 

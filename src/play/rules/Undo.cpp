@@ -46,22 +46,12 @@ GameLogic::SavedCell GameLogic::SaveCell(const Bubble* bubble) {
 }
 
 GameLogic::Tallies GameLogic::SaveTallies() const {
-    return {
-        .explodedBubbles = GameState.ExplodedBubbles,
-        .collectedBlockers = GameState.CollectedBlockers,
-        .collectedLeaves = GameState.CollectedLeaves,
-        .colorsDestroyed = ColorBubDestroyCount,
-        .collectables = CollectableCount,
-        .scoreCombo = scoreCombo,
-        .fireballCombo = fireballCombo,
-        .turnMatchCount = thisTurnMatchCount,
-        .popCount = popBubbleCount,
-        .fallCount = fallBubbleCount,
-        .greatShot = shoot_cnt_for_GreatShot,
-    };
+    return {.greatShot = shoot_cnt_for_GreatShot};
 }
 
 void GameLogic::SaveCurrentState() {
+    TakeModelsCounts();
+    BuildModel();
     snapshot_ = Snapshot{{}, level->GetGround(), LevelUtils::ScrolledHeight(), SaveTallies()};
     for (const BubbleList& row : level->Tiles) {
         std::vector<SavedCell>& saved = snapshot_->saveTiles.emplace_back();
@@ -110,21 +100,9 @@ Routine GameLogic::eUndo(Snapshot saved) {
 
 void GameLogic::RestoreTallies(const Tallies& saved) {
     isShotUndone_ = true;
-    SetScore(playerBubbles->LastScore);
-    GameState.ExplodedBubbles = saved.explodedBubbles;
-    GameState.CollectedBlockers = saved.collectedBlockers;
-    GameState.CollectedLeaves = saved.collectedLeaves;
-    ColorBubDestroyCount = saved.colorsDestroyed;
-    CollectableCount = saved.collectables;
-    scoreCombo = saved.scoreCombo;
-    fireballCombo = saved.fireballCombo;
-    thisTurnMatchCount = saved.turnMatchCount;
-    popBubbleCount = saved.popCount;
-    fallBubbleCount = saved.fallCount;
     shoot_cnt_for_GreatShot = saved.greatShot;
-    // Shots bought since the shot stay.
-    if (const int gained = std::exchange(shotsGained_, 0); gained != 0) playerBubbles->AddBubble(-gained);
-    EventManager::RaiseEvent(TalliesRestoredEvent{&GameState, CollectableCount});
+    // Every count as the model had it before the shot, with the shot spent.
+    UndoInModel();
 
     if (playerBubbles->LastCollectItemCount == 0) return;
     UserInfoMgr::UserInfo().collectItemCount = playerBubbles->LastCollectItemCount;

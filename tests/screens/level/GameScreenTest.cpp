@@ -125,6 +125,18 @@ TEST_F(GameScreenTest, AWinStoresAndShowsEveryPointOfItsLastShot) {
     }
 }
 
+TEST_F(GameScreenTest, AQuitDuringTheFireworksStoresTheStarsThatTheyComeTo) {
+    // The winning shot makes 270, and the two shots left 1,000 more as they go up.
+    Enter("\nscript R\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y", "shots 3\nstars 100 270 1270");
+    const int level = Screen().levelInfo->Number;
+    Record().SetLevelStar(level, 0);
+    Shoot(*driver, 90);
+    driver->WaitUntil([] { return Launcher().IsPlayingEndGameSequence(); }, "the fireworks");
+    ASSERT_LT(Rules().GameState.Score, 1270);
+    World::Get().NotifyQuit();
+    EXPECT_EQ(Record().GetLevelStar(level), 3);
+}
+
 TEST_F(GameScreenTest, ANewWinPassesThePiggyBankAndTheTreasureHuntOnItsWayToTheResult) {
     Enter("\nshots 1\nscript R\n. . . . R R R . . . .", "stars 10 20 100000");
     Screen().levelInfo->Number = Record().next_level = KitSettings().PiggyBankLvLimit;

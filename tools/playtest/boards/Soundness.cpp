@@ -73,8 +73,8 @@ void CheckBetweenTurns() {
     Require(!rules.AreGoalsMet() || rules.totalShootCount == 0,
             "the goals are met, but the level is not won");
     Require(launcher.NumBubblesLeft() > 0, "the shots have run out, but the level is not decided");
-    Require(launcher.PrimaryBubble() &&
-                (launcher.NumBubblesLeft() > 1) == (launcher.SecondaryBubble() != nullptr),
+    // A shot taken away may leave the last shot with two bubbles loaded.
+    Require(launcher.PrimaryBubble() && (launcher.NumBubblesLeft() <= 1 || launcher.SecondaryBubble()),
             "the launcher's bubbles disagree with its count");
 }
 

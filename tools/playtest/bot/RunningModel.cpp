@@ -10,25 +10,7 @@
 using namespace Corvalis;
 
 TurnTallies TalliesOfRunningLevel() {
-    const GameLogic& rules = *GameLogic::Inst;
-    TurnTallies tallies;
-    tallies.score = rules.GameState.Score;
-    tallies.scoreCombo = rules.ScoreCombo();
-    tallies.fireballCombo = rules.FireballCombo();
-    for (const auto& [type, count] : rules.GameState.ExplodedBubbles)
-        tallies.colors.at(static_cast<size_t>(type)) = count;
-    tallies.anyColorGone = !rules.ColorBubDestroyCount.empty();
-    for (const auto& [type, count] : rules.GameState.CollectedBlockers) {
-        if (type != BlockerBubbleType::None) tallies.blockers.at(static_cast<size_t>(type)) = count;
-    }
-    tallies.leaves = rules.GameState.CollectedLeaves;
-    tallies.friends = rules.CollectableCount;
-    tallies.shotsLeft = PlayerBubbles::Inst->NumBubblesLeft();
-    tallies.totalShots = rules.totalShootCount;
-    tallies.popCount = rules.popBubbleCount;
-    tallies.fallCount = rules.fallBubbleCount;
-    tallies.turnMatchCount = rules.TurnMatchCount();
-    return tallies;
+    return GameLogic::Inst->RunningTallies();
 }
 
 TurnModel ModelOfRunningLevel() {

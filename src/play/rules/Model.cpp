@@ -1,0 +1,163 @@
+// The turn model of the running level: it resolves each shot once, as it lands, and its counts and verdict
+// are those that the level shows, judges and stores.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "backend/records/UserInfoMgr.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/goals/GoalEvents.h"
+#include "board/grid/Level.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "foundation/events/EventManager.h"
+#include "play/launcher/PlayerBubbles.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+namespace {
+
+ScoreRules ScoresOfConfig() {
+    const auto& config = UserInfoMgr::SrvInfo().gameConfig;
+    return {config.DefaultBubbleScore, config.DropScore, config.BonusScore};
+}
+
+/// The scene still draws its own chance for what it plays: the model draws the same numbers, from a copy.
+class ChanceKept {
+public:
+    ChanceKept() : saved_(Random::Rules()) {}
+    ~ChanceKept() { Random::Rules() = saved_; }
+    ChanceKept(const ChanceKept&) = delete;
+    ChanceKept& operator=(const ChanceKept&) = delete;
+
+private:
+    Random saved_;
+};
+
+}  // namespace
+
+TurnTallies GameLogic::RunningTallies() const {
+    TurnTallies tallies;
+    tallies.score = GameState.Score;
+    tallies.scoreCombo = scoreCombo;
+    tallies.fireballCombo = fireballCombo;
+    for (const auto& [type, count] : GameState.ExplodedBubbles)
+        tallies.colors.at(static_cast<size_t>(type)) = count;
+    tallies.anyColorGone = !ColorBubDestroyCount.empty();
+    for (const auto& [type, count] : GameState.CollectedBlockers) {
+        if (type != BlockerBubbleType::None) tallies.blockers.at(static_cast<size_t>(type)) = count;
+    }
+    tallies.leaves = GameState.CollectedLeaves;
+    tallies.friends = CollectableCount;
+    tallies.shotsLeft = playerBubbles->NumBubblesLeft();
+    tallies.totalShots = totalShootCount;
+    tallies.popCount = popBubbleCount;
+    tallies.fallCount = fallBubbleCount;
+    tallies.turnMatchCount = thisTurnMatchCount;
+    return tallies;
+}
+
+void GameLogic::BuildModel() {
+    const ChanceKept keep;
+    model_ = TurnModel::FromBoard(*level, *levelInfo, RunningTallies(), ScoresOfConfig());
+    const ColorBubble* primary = playerBubbles->PrimaryBubble();
+    const ColorBubble* secondary = playerBubbles->SecondaryBubble();
+    model_.launcher = {primary ? primary->Type : ColorBubbleType::NONE,
+                       secondary ? secondary->Type : ColorBubbleType::NONE};
+    modelBeforeShot_ = model_;
+    modelEvents_.clear();
+    isModelTurn_ = isModelDue_ = false;
+}
+
+void GameLogic::ResolveInModel(const Bubble& shot) {
+    if (!landedCell_ || !modelBeforeShot_) return;
+    TurnShot turn{.landing = *landedCell_, .shells = burstCells_};
+    if (lastTouchedBubble) turn.touched = lastTouchedBubble->GetCell();
+    // A shot that comes to rest in a shell bursts it too.
+    if (model_.Has(turn.landing) && model_.At(turn.landing).Is(BlockerBubbleType::Empty) &&
+        std::ranges::find(turn.shells, turn.landing) == turn.shells.end())
+        turn.shells.push_back(turn.landing);
+    const auto* bought = dynamic_cast<const PurchasableBoosterBubble*>(&shot);
+    const auto* color = dynamic_cast<const ColorBubble*>(&shot);
+    if (bought) {
+        turn.bought = bought->Type;
+    } else if (color) {
+        turn.color = color->Type;
+    } else {
+        return;
+    }
+    const ChanceKept keep;
+    modelEvents_ = model_.Resolve(turn);
+    isModelTurn_ = !bought && std::ranges::none_of(modelEvents_, &TurnEvent::isChance);
+    isModelDue_ = true;
+}
+
+void GameLogic::TakeModelsCounts() {
+    if (!std::exchange(isModelDue_, false) || !isModelTurn_) return;
+    // Where the scene's own rule code counted otherwise, the developer log says so.
+    const TurnTallies counted = RunningTallies();
+    const TurnTallies& modelled = model_.Tallies();
+    if (counted.colors != modelled.colors || counted.blockers != modelled.blockers ||
+        counted.leaves != modelled.leaves || counted.friends != modelled.friends ||
+        counted.shotsLeft != modelled.shotsLeft)
+        Log::Info(fmt::format(
+            "Turn {}: the scene counted {} leaves, {} friends and {} shots left; the model {}, {}, {}",
+            totalShootCount, counted.leaves, counted.friends, counted.shotsLeft, modelled.leaves,
+            modelled.friends, modelled.shotsLeft));
+    WriteTallies(model_.Tallies(), false);
+    playerBubbles->SetShotsLeft(model_.Tallies().shotsLeft);
+    const auto won = std::ranges::find(modelEvents_, TurnEvent::What::Won, &TurnEvent::what);
+    if (won == modelEvents_.end()) return SetScore(model_.Tallies().score);
+    // The tallies of a win count the board that falls after it: the closing that the scene plays counts for
+    // nothing more, and its score climbs from the verdict's with each bonus.
+    GameState.isSettled = true;
+    SetScore(won->amount);
+}
+
+int GameLogic::FinalScore() const {
+    const int bonus = ScoresOfConfig().bonus;
+    if (!isModelTurn_ || !model_.IsWon())
+        return GameState.Score + (GameWon ? playerBubbles->NumBubblesLeft() * bonus : 0);
+    return std::max(GameState.Score, model_.Tallies().score + model_.Tallies().shotsLeft * bonus);
+}
+
+void GameLogic::WriteTallies(const TurnTallies& tallies, bool isUndo) {
+    // Every kind has its entry, none included.
+    for (const ColorBubbleType type : AllKinds<ColorBubbleType>())
+        GameState.ExplodedBubbles[type] = tallies.ColorsGone(type);
+    ColorBubDestroyCount.clear();
+    if (tallies.anyColorGone) {
+        for (int type = 0; type < ColorBubbleTypeUtill::SingleColorCount; ++type)
+            ColorBubDestroyCount.push_back(tallies.ColorsGone(static_cast<ColorBubbleType>(type)));
+    }
+    for (const BlockerBubbleType type : AllKinds<BlockerBubbleType>())
+        GameState.CollectedBlockers[type] = type == BlockerBubbleType::None ? 0 : tallies.BlockersGone(type);
+    GameState.CollectedLeaves = tallies.leaves;
+    CollectableCount = tallies.friends;
+    scoreCombo = tallies.scoreCombo;
+    fireballCombo = tallies.fireballCombo;
+    popBubbleCount = tallies.popCount;
+    fallBubbleCount = tallies.fallCount;
+    // The model has no time: the running turn's combo window is the scene's, except where an undo goes back.
+    if (isUndo) thisTurnMatchCount = tallies.turnMatchCount;
+    EventManager::RaiseEvent(TalliesRestoredEvent{&GameState, CollectableCount, isUndo});
+}
+
+void GameLogic::UndoInModel() {
+    TakeModelsCounts();
+    // The shots that the shot gained go with it; those bought since stay.
+    const int gained = isModelTurn_ ? model_.Tallies().shotsLeft - (modelBeforeShot_->Tallies().shotsLeft - 1)
+                                    : shotsGained_;
+    model_ = model_.Undone(*modelBeforeShot_);
+    modelEvents_.clear();
+    isModelTurn_ = isModelDue_ = false;
+    shotsGained_ = 0;
+    WriteTallies(model_.Tallies(), true);
+    SetScore(model_.Tallies().score);
+    if (gained != 0) playerBubbles->AddBubble(-gained);
+}
+
+}  // namespace Corvalis
