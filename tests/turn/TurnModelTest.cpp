@@ -244,6 +244,30 @@ TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
     }
 }
 
+TEST(TurnModelTest, TheShotBreaksTheJarsBesideItBeforeAnythingPopsOrFalls) {
+    const struct {
+        const char* name;
+        const char* map;
+        Cell landing;
+        int score;
+    } kCases[] = {
+        // Both jars break at the touch, and take the shot along unscored; the rope's own blast finds its jar
+        // gone, and nothing is left to fall.
+        {"a roped jar holds up the shot", "G . Jr . . . G\n . . J . . .", {1, 1}, 2 * 10},
+        // The jar breaks, and the shot with it, before its group pops: the jar does not fall with it.
+        {"a group holds up a jar", "R R . . . . G\n . J . . . .", {0, 2}, 3 * 10},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().score, test.score);
+        EXPECT_EQ(model.Tallies().fallCount, 0);
+        EXPECT_THAT(events, Not(Contains(Field(&TurnEvent::what, What::Fell))));
+    }
+}
+
 TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
     TurnModel model = ModelOf("goal color P 1\nG R R . # . G");
     for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) model.At(cell).cover = CoverType::Beetle;

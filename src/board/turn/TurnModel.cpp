@@ -302,24 +302,20 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
         if (RuleOf(At(next).cover).holdsIsland && (piece == Piece::Blocker || piece == Piece::Booster))
             roped.push_back(next);
     }
-    // A group's pops take their time, so the shot in it still touches its neighbours below.
-    bool popsLater = false;
+    // A group's pops take their time: what it sets off goes at once, but the shot in it still touches its
+    // neighbours, and the jars beside it break, before anything pops or falls.
     if (!FireTouchedBoosters(landing, false)) {
         PeelLeavesBeside(landing);
         if (Has(landing)) group = GroupOf(landing, lastShotColor_);
         if (Has(landing) && group.size() >= kMinMatch) {
-            popsLater = true;
             group.insert(group.end(), roped.begin(), roped.end());
             const std::vector<Cell> popping = group;
-            blasts_.push_back({std::move(group), true, true});
-            RunBlasts();
+            SetOff({std::move(group), true, true});
             for (const Cell cell : popping) PeelLeavesBeside(cell);
         } else if (!roped.empty()) {
-            blasts_.push_back({std::move(roped), true, false});
+            SetOff({std::move(roped), true, false});
         }
     }
-    RunBlasts();
-    if (!Has(landing) && !popsLater) return;
     ResolveAfterPopBoosters(landing);
     ResolveTouchedBlockers(landing);
 }
@@ -375,6 +371,7 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
 }
 
 void TurnModel::ResolveAfterPopBoosters(Cell shot) {
+    if (!Has(shot)) return;
     bool hasFired = false;
     for (const Cell next : Around(shot)) {
         const TurnCell cell = At(next);
@@ -395,10 +392,11 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
         }
     }
     if (hasFired) Destroy(shot);
-    RunBlasts();
 }
 
 void TurnModel::ResolveTouchedBlockers(Cell shot) {
+    // A shot that has gone touches nothing.
+    if (!Has(shot)) return;
     bool changed = false, breaksShot = false;
     for (const Cell next : Around(shot)) {
         TurnCell& cell = At(next);
@@ -427,6 +425,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
         }
     }
     if (changed && breaksShot) Destroy(shot, true, false);
+    if (changed) DropIslands();
 }
 
 void TurnModel::ResolveBought(const TurnShot& shot) {
@@ -474,21 +473,33 @@ std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) con
     return ordered;
 }
 
+void TurnModel::SetOff(Blast blast) {
+    Prepare(blast);
+    blasts_.push_back(std::move(blast));
+}
+
+void TurnModel::Prepare(Blast& blast) {
+    if (blast.fall || std::exchange(blast.isPrepared, true)) return;
+    blast.center = blast.center != kNoCell ? blast.center
+                   : Has(lastShot_)        ? lastShot_
+                   : blast.cells.empty()   ? kNoCell
+                                           : blast.cells.front();
+    blast.cells = RingOrder(std::move(blast.cells), blast.center);
+    if (blast.checkBoosters) {
+        FireMatchedBoosters(blast.cells, ActivateType::Match3);
+        FireMatchedBoosters(blast.cells, ActivateType::Pop);
+    }
+    std::ranges::stable_sort(blast.cells, std::greater{}, &Cell::row);
+}
+
 void TurnModel::RunBlast(Blast blast) {
     if (blast.fall) {
         for (const Cell cell : blast.cells) Fall(cell);
         return;
     }
-    const Cell center = blast.center != kNoCell ? blast.center
-                        : Has(lastShot_)        ? lastShot_
-                        : blast.cells.empty()   ? kNoCell
-                                                : blast.cells.front();
-    std::vector<Cell> cells = RingOrder(std::move(blast.cells), center);
-    if (blast.checkBoosters) {
-        FireMatchedBoosters(cells, ActivateType::Match3);
-        FireMatchedBoosters(cells, ActivateType::Pop);
-    }
-    std::ranges::stable_sort(cells, std::greater{}, &Cell::row);
+    Prepare(blast);
+    const Cell center = blast.center;
+    const std::vector<Cell>& cells = blast.cells;
     const int sequence = ++sequence_;
     for (const Cell cell : cells) {
         if (!Has(cell)) continue;

@@ -209,6 +209,8 @@ private:
         bool fall = false;
         /// The ring order's centre, as it was when the blast was set off; kNoCell for the last shot.
         Cell center = kNoCell;
+        /// In ring order, with the boosters that it sets off already gone off.
+        bool isPrepared = false;
     };
     struct AfterScroll {
         Cell cell;
@@ -228,6 +230,10 @@ private:
     void OpenHelmets(Cell landing);
 
     void RunBlasts();
+    /// Puts the cells in the order in which they pop, and sets off the boosters beside them, at once; they
+    /// pop later, with the blasts before them.
+    void SetOff(Blast blast);
+    void Prepare(Blast& blast);
     void RunBlast(Blast blast);
     void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
     void FireInSequence(Cell booster, std::vector<Cell>& cells);
