@@ -232,7 +232,7 @@ TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
         // The plus, and the shot that set it off at once: neither falls.
         {"a shot that sets off a booster goes with it", "G . + . . . G\n . . . . . .", {1, 2}, 10 + 10},
         {"a minus that takes the last shot pops the loaded bubble", "shots 2\nG . - . . . G", {0, 3}, 3 * 10},
-        {"and the next one, when it takes the last but one", "shots 3\nG . - . . . G", {0, 3}, 3 * 10},
+        {"a minus that leaves one shot pops none", "shots 3\nG . - . . . G", {0, 3}, 2 * 10},
         {"a minus with shots to spare pops none", "shots 5\nG . - . . . G", {0, 3}, 2 * 10},
     };
     for (const auto& test : kCases) {

@@ -690,9 +690,10 @@ void TurnModel::GainShots(int shots, Cell cell) {
     const int before = tallies_.shotsLeft;
     tallies_.shotsLeft = std::max(before + shots, 0);
     Note({What::ShotsGained, cell, kNoCell, 0, shots});
-    // The launcher holds the next two of the shots left; those that it loses pop, and score.
-    const auto loaded = [](int shotsLeft) { return std::clamp(shotsLeft, 0, kLoadedBubbles); };
-    for (int lost = loaded(before) - loaded(tallies_.shotsLeft); lost > 0; --lost) Score(false, cell);
+    // The launcher holds the next two of the shots left; when shots are taken and none is left, those that
+    // it holds pop, and score.
+    if (shots >= 0 || tallies_.shotsLeft > 0) return;
+    for (int lost = std::clamp(before, 0, kLoadedBubbles); lost > 0; --lost) Score(false, cell);
 }
 
 void TurnModel::CountGone(const TurnCell& content) {
