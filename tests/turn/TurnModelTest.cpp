@@ -277,12 +277,16 @@ TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
     EXPECT_EQ(model.Tallies().leaves, 1);
 }
 
-TEST(TurnModelTest, ASparkWithNothingToFlyToCountsForNothing) {
-    TurnModel model = ModelOf("goal color P 1\n# . . . R* R* . . . . #");
-    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
-    EXPECT_EQ(model.Tallies().score, 10);
-    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 1);
-    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
+TEST(TurnModelTest, ASparkOrAFireballWithNothingToStrikeCountsForNothing) {
+    // Only the shot scores: the spark's bubble leaves for no colour, and the fireball bursts unscored.
+    for (const char* map : {"# . . . R* R* . . . . #", "# # F . . # #"}) {
+        SCOPED_TRACE(map);
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
+        model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().score, 10);
+        EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 1);
+        EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
+    }
 }
 
 TEST(TurnModelTest, AComboIsJudgedByThisTurnWhenTheLastScoredOnAfterItsWindow) {

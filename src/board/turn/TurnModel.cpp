@@ -924,6 +924,8 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     }
     ListShuffle::Shuffle(candidates);
     if (candidates.size() > kFireBallTargets) candidates.resize(kFireBallTargets);
+    // With nothing to strike, it bursts where it is, for nothing.
+    if (candidates.empty()) return;
     // The fireball itself goes as its last copy leaves.
     TurnCell source = fireBall.content;
     source.cover = CoverType::None;
