@@ -268,6 +268,15 @@ TEST(TurnModelTest, TheShotBreaksTheJarsBesideItBeforeAnythingPopsOrFalls) {
     }
 }
 
+TEST(TurnModelTest, AColourBombTakesTheShotsColourOnScreenOnly) {
+    // Three rows are shown: the red above them stays.
+    TurnModel model =
+        ModelOf("show 3\ngoal color P 1\nR G G G G G G\n G G G G G G\nG G G G G G G\n G . @ . R .");
+    model.Resolve({.landing = {3, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(BoardText(model), "R G G G G G G | G G G G G G | G G G G G G G | G . . . . .");
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 2);
+}
+
 TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
     TurnModel model = ModelOf("goal color P 1\nG R R . # . G");
     for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) model.At(cell).cover = CoverType::Beetle;
