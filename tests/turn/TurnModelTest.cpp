@@ -277,6 +277,23 @@ TEST(TurnModelTest, AColourBombTakesTheShotsColourOnScreenOnly) {
     EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 2);
 }
 
+TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
+    const struct {
+        const char* name;
+        const char* map;
+        const char* result;
+    } kCases[] = {
+        {"a plus that a slime pushes on still flips", "} + . . . . G", "} ? - . . R G"},
+        {"a switching hole that a spider spins on still turns", "Gp q . . . . G", "Gw Qp . . . R G"},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + test.map);
+        model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
+        EXPECT_THAT(Outcomes(test.result), Contains(BoardText(model)));
+    }
+}
+
 TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
     TurnModel model = ModelOf("goal color P 1\nG R R . # . G");
     for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) model.At(cell).cover = CoverType::Beetle;

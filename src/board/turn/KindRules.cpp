@@ -218,7 +218,7 @@ void SlimePushes(TurnModel& model, Cell slime) {
     TurnCell spawned;
     spawned.piece = Piece::Color;
     spawned.color = model.DrawColor();
-    spawned.actedAt = model.ShotCount();
+    spawned.actedAt = spawned.coverActedAt = model.ShotCount();
     const Cell beside{slime.row, slime.column + step};
     model.Put(beside, spawned);
     model.Note({What::Spawned, beside, kNoCell, 0, 0, spawned.color, CoverType::None, true});
@@ -260,14 +260,14 @@ void Spread(TurnModel& model, Cell cell, CoverType cover, bool skipsShells) {
         model.At(cell).coverState = 0;
         target.cover = cover;
         target.coverState = 1;
-        target.actedAt = model.ShotCount();
+        target.coverActedAt = model.ShotCount();
         model.Note({What::Changed, next, kNoCell, 0, 0, target.color, cover, true});
         return;
     }
     if (fallback == kNoCell) return;
     model.At(cell).coverState = 0;
     model.At(fallback).coverState = 1;
-    model.At(fallback).actedAt = model.ShotCount();
+    model.At(fallback).coverActedAt = model.ShotCount();
     model.Note({What::Flew, cell, fallback, 0, 0, ColorBubbleType::NONE, cover, true});
 }
 
@@ -294,7 +294,7 @@ void CounterCounts(TurnModel& model, Cell cell) {
     TurnCell stone;
     stone.piece = Piece::Blocker;
     stone.blocker = BlockerBubbleType::Stone;
-    stone.actedAt = model.ShotCount();
+    stone.actedAt = stone.coverActedAt = model.ShotCount();
     model.Put(cell, stone);
 }
 

@@ -944,18 +944,26 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
 
 void TurnModel::PassTurn() {
     const int shot = tallies_.totalShots;
-    for (const Cell cell : Everything()) {
-        if (!Has(cell)) continue;
-        TurnCell& content = At(cell);
-        if (content.actedAt == shot) continue;
-        content.actedAt = shot;
-        TurnStep steps[] = {
-            content.piece == Piece::Blocker ? RuleOf(content.blocker).onTurn : nullptr,
-            content.piece == Piece::Booster ? RuleOf(content.booster).onTurn : nullptr,
-            RuleOf(content.cover).onTurn,
-        };
-        for (const TurnStep step : steps) {
-            if (step && Has(cell)) step(*this, cell);
+    // A bubble and its cover act each on its own, wherever they are: a slime may push a bubble on into a
+    // cell that has been passed, so the board is gone over again until nothing is left to act.
+    for (bool hasActed = true; hasActed;) {
+        hasActed = false;
+        for (const Cell cell : Everything()) {
+            if (!Has(cell)) continue;
+            if (TurnCell& content = At(cell); content.actedAt != shot) {
+                content.actedAt = shot;
+                hasActed = true;
+                const TurnStep step = content.piece == Piece::Blocker   ? RuleOf(content.blocker).onTurn
+                                      : content.piece == Piece::Booster ? RuleOf(content.booster).onTurn
+                                                                        : nullptr;
+                if (step) step(*this, cell);
+            }
+            if (!Has(cell)) continue;
+            if (TurnCell& content = At(cell); content.coverActedAt != shot) {
+                content.coverActedAt = shot;
+                hasActed = true;
+                if (const TurnStep step = RuleOf(content.cover).onTurn) step(*this, cell);
+            }
         }
     }
 }
