@@ -294,6 +294,14 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
     }
 }
 
+TEST(TurnModelTest, PaintColoursTheShotThatSetItOffBeforeItGoes) {
+    // Green is the one colour on the board, so the paint's.
+    TurnModel model = ModelOf("goal color P 1\nG G % . . . G");
+    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 0);
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Green), 1);
+}
+
 TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
     TurnModel model = ModelOf("goal color P 1\nG R R . # . G");
     for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) model.At(cell).cover = CoverType::Beetle;

@@ -161,13 +161,13 @@ std::vector<Cell> PotionTargets(TurnModel& model, Cell booster, Cell) {
 
 std::vector<Cell> PaintTargets(TurnModel& model, Cell booster, Cell shot) {
     const ColorBubbleType color = model.DrawColor();
-    // Over colour bubbles only, from those already reached.
+    // Over colour bubbles only, from those already reached: the shot that set it off is one of them.
     std::vector<Cell> reached, edge{booster};
     for (int step = 0; step < kPaintRadius; ++step) {
         std::vector<Cell> next;
         for (const Cell from : edge) {
             for (const Cell cell : model.Around(from)) {
-                if (model.At(cell).IsColor() && !Contains(reached, cell) && cell != shot) {
+                if (model.At(cell).IsColor() && !Contains(reached, cell)) {
                     reached.push_back(cell);
                     next.push_back(cell);
                 }
