@@ -302,6 +302,27 @@ TEST(TurnModelTest, PaintColoursTheShotThatSetItOffBeforeItGoes) {
     EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Green), 1);
 }
 
+TEST(TurnModelTest, ALeafCountsOnceWhicheverWayItsBubbleLeaves) {
+    const struct {
+        const char* name;
+        const char* map;
+        Cell landing;
+        int leaves;
+    } kCases[] = {
+        {"popped", "G Rl R . . . G", {0, 3}, 1},
+        {"peeled beside the shot", "G Bl . . . . G", {0, 2}, 1},
+        {"fallen", "G . R R . . G\n . . Bl . . .", {0, 4}, 1},
+        // Its beetle keeps it on while the group beside it pops.
+        {"a void that turns into a bubble", "G R R Ve . . G", {1, 1}, 1},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
+        model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().leaves, test.leaves);
+    }
+}
+
 TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
     TurnModel model = ModelOf("goal color P 1\nG R R . # . G");
     for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) model.At(cell).cover = CoverType::Beetle;

@@ -720,7 +720,8 @@ void TurnModel::Score(bool falling, Cell cell) {
 void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
     for (const Cell next : Around(cell)) {
         if (At(next).piece != Piece::Blocker || !RuleOf(At(next).blocker).takesColor) continue;
-        // The blocker has gone, for the goals, and a bubble takes its cell.
+        // The blocker has gone, for the goals, with its leaf, and a bubble takes its cell.
+        if (RuleOf(At(next).cover).isLeaf) ++tallies_.leaves;
         CountGone(At(next));
         TurnCell filled;
         filled.piece = Piece::Color;
