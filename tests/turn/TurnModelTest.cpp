@@ -285,10 +285,16 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
     } kCases[] = {
         {"a plus that a slime pushes on still flips", "} + . . . . G", "} ? - . . R G"},
         {"a switching hole that a spider spins on still turns", "Gp q . . . . G", "Gw Qp . . . R G"},
+        // The second spider was laid first, and goes first: it takes the red, and the first spider, with
+        // nowhere left to spin, moves over to the web that it left.
+        {"spiders spin in the order in which they were laid", "Gp Bp . . . . G\nR . . . . .",
+         "Gw Bp . . . R G | Rp . . . . ."},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.name);
         TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + test.map);
+        model.At({0, 1}).coverOrder = 0;
+        model.At({0, 0}).coverOrder = 1;
         model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
         EXPECT_THAT(Outcomes(test.result), Contains(BoardText(model)));
     }

@@ -15,6 +15,8 @@
 #include "board/turn/KindRules.h"
 #include "board/turn/TurnModel.h"
 #include "engine/core/Random.h"
+#include "foundation/events/EventIds.h"
+#include "foundation/events/QelEventManager.h"
 
 namespace Corvalis {
 
@@ -130,6 +132,11 @@ TurnModel TurnModel::FromBoard(const Level& level, const LevelInfo& info, const 
                 cell.coverState = cover->State();
             }
         }
+        // Whatever acts once a turn does so when the board has settled, in the order in which it began to
+        // listen for that.
+        cell.order = QelEventManager::positionOf(EventId::kScrollComplete, bubble);
+        if (const auto* cover = bubble->cover.Get())
+            cell.coverOrder = QelEventManager::positionOf(EventId::kScrollComplete, cover);
         if (const auto* booster = dynamic_cast<const BoosterBubble*>(bubble)) {
             cell.direction = booster->startDir;
             if (const auto* mirror = dynamic_cast<const MirrorBubble*>(booster))

@@ -945,27 +945,47 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
 
 void TurnModel::PassTurn() {
     const int shot = tallies_.totalShots;
-    // A bubble and its cover act each on its own, wherever they are: a slime may push a bubble on into a
-    // cell that has been passed, so the board is gone over again until nothing is left to act.
-    for (bool hasActed = true; hasActed;) {
-        hasActed = false;
-        for (const Cell cell : Everything()) {
-            if (!Has(cell)) continue;
-            if (TurnCell& content = At(cell); content.actedAt != shot) {
-                content.actedAt = shot;
-                hasActed = true;
-                const TurnStep step = content.piece == Piece::Blocker   ? RuleOf(content.blocker).onTurn
-                                      : content.piece == Piece::Booster ? RuleOf(content.booster).onTurn
-                                                                        : nullptr;
-                if (step) step(*this, cell);
-            }
-            if (!Has(cell)) continue;
-            if (TurnCell& content = At(cell); content.coverActedAt != shot) {
-                content.coverActedAt = shot;
-                hasActed = true;
-                if (const TurnStep step = RuleOf(content.cover).onTurn) step(*this, cell);
-            }
+    // Each bubble and each cover acts on its own, in the order in which it was laid; those whose order is
+    // not known come after, in the order of the board.
+    int next = 0;
+    for (const TurnCell& cell : cells_) next = std::max({next, cell.order + 1, cell.coverOrder + 1});
+    for (const Cell cell : Everything()) {
+        TurnCell& content = At(cell);
+        if (content.order < 0) content.order = next++;
+        if (content.coverOrder < 0) content.coverOrder = next++;
+    }
+    struct Turn {
+        int order;
+        bool isCover;
+        Cell cell;
+    };
+    std::vector<Turn> turns;
+    for (const Cell cell : Everything()) {
+        turns.push_back({At(cell).order, false, cell});
+        turns.push_back({At(cell).coverOrder, true, cell});
+    }
+    std::ranges::sort(turns, {}, &Turn::order);
+    const auto orderAt = [this](Cell cell, bool isCover) {
+        return !Has(cell) ? -1 : isCover ? At(cell).coverOrder : At(cell).order;
+    };
+    for (Turn& turn : turns) {
+        // Wherever it is by then: a slime may have pushed it on before its turn came.
+        if (orderAt(turn.cell, turn.isCover) != turn.order) {
+            const std::vector<Cell> all = Everything();
+            const auto found = std::ranges::find_if(
+                all, [&](Cell cell) { return orderAt(cell, turn.isCover) == turn.order; });
+            if (found == all.end()) continue;
+            turn.cell = *found;
         }
+        TurnCell& content = At(turn.cell);
+        int& actedAt = turn.isCover ? content.coverActedAt : content.actedAt;
+        if (actedAt == shot) continue;
+        actedAt = shot;
+        const TurnStep step = turn.isCover                      ? RuleOf(content.cover).onTurn
+                              : content.piece == Piece::Blocker ? RuleOf(content.blocker).onTurn
+                              : content.piece == Piece::Booster ? RuleOf(content.booster).onTurn
+                                                                : nullptr;
+        if (step) step(*this, turn.cell);
     }
 }
 
