@@ -143,7 +143,7 @@ std::vector<Cell> ColorBombTargets(TurnModel& model, Cell booster, Cell shot) {
 }
 
 std::vector<Cell> PotionTargets(TurnModel& model, Cell booster, Cell) {
-    model.At(booster).cover = CoverType::None;
+    model.DropCover(booster);
     std::vector<Cell> hit;
     for (const Cell cell : model.Around(booster)) {
         const TurnCell& content = model.At(cell);
@@ -192,7 +192,7 @@ std::vector<Cell> LightningTargets(TurnModel& model, Cell booster, Cell) {
 }
 
 std::vector<Cell> ItselfOnly(TurnModel& model, Cell booster, Cell) {
-    model.At(booster).cover = CoverType::None;
+    model.DropCover(booster);
     return {booster};
 }
 

@@ -413,7 +413,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
             case BlockerRule::Touch::Unwraps:
                 if (cell.isOpen) {
                     cell.isOpen = false;
-                    if (cell.cover == CoverType::Beetle) cell.cover = CoverType::None;
+                    if (cell.cover == CoverType::Beetle) DropCover(next);
                     Note({What::Changed, next});
                 } else {
                     Destroy(next);
@@ -610,6 +610,13 @@ void TurnModel::Peel(Cell cell) {
     }
     if (RuleOf(cover).isLeaf) ++tallies_.leaves;
     content.cover = RuleOf(cover).leaves;
+    content.coverState = 0;
+}
+
+void TurnModel::DropCover(Cell cell) {
+    TurnCell& content = At(cell);
+    if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
+    content.cover = CoverType::None;
     content.coverState = 0;
 }
 
@@ -923,13 +930,15 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
         if (IsOnScreen(cell) && !withstands && !content.Is(BoosterBubbleType::Paint) && cell != spentShot_)
             candidates.push_back(cell);
     }
+    // It drops its cover first.
+    TurnCell source = fireBall.content;
+    if (RuleOf(source.cover).isLeaf) ++tallies_.leaves;
+    source.cover = CoverType::None;
     ListShuffle::Shuffle(candidates);
     if (candidates.size() > kFireBallTargets) candidates.resize(kFireBallTargets);
     // With nothing to strike, it bursts where it is, for nothing.
     if (candidates.empty()) return;
     // The fireball itself goes as its last copy leaves.
-    TurnCell source = fireBall.content;
-    source.cover = CoverType::None;
     ++tallies_.popCount;
     CountGone(source);
     Score(false, fireBall.cell);

@@ -188,6 +188,8 @@ public:
     void Destroy(Cell cell, bool transformVoids = true, bool addScore = true);
     /// Takes a cover off, as a hit or a touch does.
     void Peel(Cell cell);
+    /// Takes a cover off at once and without a word; a leaf still counts.
+    void DropCover(Cell cell);
     /// Removes a bubble for no score and no tally.
     void Clear(Cell cell);
     void Put(Cell cell, const TurnCell& content);
