@@ -308,6 +308,21 @@ TEST(TurnModelTest, PaintColoursTheShotThatSetItOffBeforeItGoes) {
     EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Green), 1);
 }
 
+TEST(TurnModelTest, AShotThatSetsOffAFireballFallsAndHoldsUpNothing) {
+    // The red shot beside the fireball is on its way out: it does not pop with the reds, and the yellow
+    // that hangs from it falls with it. The fireball then finds only the stones, and strikes nothing.
+    TurnModel model = ModelOf("goal color P 1\n# R R . F # #\n . . . Y . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(BoardText(model), "# . . . . # #");
+    std::vector<Cell> fell;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Fell) fell.push_back(event.cell);
+    }
+    EXPECT_THAT(fell, UnorderedElementsAre(Cell{0, 3}, Cell{1, 3}));
+    // Two reds pop at 10, and the shot and the yellow fall at 20.
+    EXPECT_EQ(model.Tallies().score, 2 * 10 + 2 * 20);
+}
+
 TEST(TurnModelTest, ALeafCountsOnceWhicheverWayItsBubbleLeaves) {
     const struct {
         const char* name;
@@ -343,12 +358,13 @@ TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
 }
 
 TEST(TurnModelTest, ASparkOrAFireballWithNothingToStrikeCountsForNothing) {
-    // Only the shot scores: the spark's bubble leaves for no colour, and the fireball bursts unscored.
-    for (const char* map : {"# . . . R* R* . . . . #", "# # F . . # #"}) {
+    // Only the shot scores, as it pops or falls: the spark's bubble leaves for no colour, and the fireball
+    // bursts unscored.
+    for (const auto& [map, score] : {std::pair{"# . . . R* R* . . . . #", 10}, {"# # F . . # #", 20}}) {
         SCOPED_TRACE(map);
         TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
         model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
-        EXPECT_EQ(model.Tallies().score, 10);
+        EXPECT_EQ(model.Tallies().score, score);
         EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 1);
         EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
     }

@@ -384,7 +384,7 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
             afterScroll_.push_back({next, cell});
             At(next) = {};
             Note({What::Queued, next});
-            // It goes with what it set off.
+            // The shot is on its way out, and falls when the islands next do.
             spentShot_ = shot;
         } else {
             Fire(next, shot);
@@ -625,7 +625,8 @@ void TurnModel::Clear(Cell cell) {
 }
 
 void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
-    if (!Has(cell)) return;
+    // Nor does anything pop it.
+    if (!Has(cell) || cell == spentShot_) return;
     ++tallies_.popCount;
     TurnCell& content = At(cell);
     const CoverRule& cover = RuleOf(content.cover);
@@ -809,6 +810,11 @@ void TurnModel::Fall(Cell cell) {
 void TurnModel::DropIslands() {
     std::vector<char> seen(cells_.size());
     std::vector<Cell> loose;
+    // A shot that has set off what acts after the scroll is on its way out: it holds up nothing, and falls.
+    if (const Cell spent = std::exchange(spentShot_, kNoCell); Has(spent)) {
+        seen[static_cast<size_t>(spent.row * columns_ + spent.column)] = true;
+        loose.push_back(spent);
+    }
     for (const Cell start : Everything()) {
         const auto index = static_cast<size_t>(start.row * columns_ + start.column);
         if (std::exchange(seen[index], true)) continue;
@@ -887,10 +893,6 @@ void TurnModel::RunAfterScroll() {
         RunBlasts();
         DropIslands();
         ChainVoids();
-    }
-    if (Has(spentShot_)) {
-        Destroy(spentShot_);
-        DropIslands();
     }
     spentShot_ = kNoCell;
 }

@@ -278,7 +278,7 @@ private:
     std::vector<Cell> newFromVoids_;
     std::vector<Cell> fired_;
     Cell lastShot_ = kNoCell;
-    /// A shot that set off what acts after the scroll, and goes with it.
+    /// A shot that set off what acts after the scroll: nothing pops it, and it falls with the next islands.
     Cell spentShot_ = kNoCell;
     ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
     bool isComboOpen_ = false;
