@@ -268,13 +268,20 @@ TEST(TurnModelTest, TheShotBreaksTheJarsBesideItBeforeAnythingPopsOrFalls) {
     }
 }
 
-TEST(TurnModelTest, AColourBombTakesTheShotsColourOnScreenOnly) {
+TEST(TurnModelTest, AColourBombTakesTheShotsColourThatTheCameraShowsOnly) {
     // Three rows are shown: the red above them stays.
     TurnModel model =
         ModelOf("show 3\ngoal color P 1\nR G G G G G G\n G G G G G G\nG G G G G G G\n G . @ . R .");
     model.Resolve({.landing = {3, 3}, .color = ColorBubbleType::Red});
     EXPECT_EQ(BoardText(model), "R G G G G G G | G G G G G G | G G G G G G G | G . . . . .");
     EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 2);
+
+    // A camera that shows more takes more.
+    TurnModel seen =
+        ModelOf("show 3\ngoal color P 1\nR G G G G G G\n G G G G G G\nG G G G G G G\n G . @ . R .");
+    seen.firstSeenRow = 0;
+    seen.Resolve({.landing = {3, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(seen.Tallies().ColorsGone(ColorBubbleType::Red), 3);
 }
 
 TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {

@@ -132,9 +132,9 @@ std::vector<Cell> ColorBombTargets(TurnModel& model, Cell booster, Cell shot) {
     std::vector<Cell> hit;
     if (model.Has(shot) && model.At(shot).IsColor()) {
         const ColorBubbleType color = model.At(shot).color;
-        // Of those on screen only.
+        // Of those that the camera shows only.
         for (const Cell cell : model.Everything()) {
-            if (model.At(cell).IsColor() && model.At(cell).color == color && model.IsOnScreen(cell))
+            if (model.At(cell).IsColor() && model.At(cell).color == color && model.IsSeen(cell))
                 hit.push_back(cell);
         }
     }

@@ -5,6 +5,7 @@
 #include "board/boosters/BoosterBubble.h"
 #include "board/boosters/MirrorBubble.h"
 #include "board/bubbles/Bubble.h"
+#include "board/bubbles/ColorBubble.h"
 #include "board/covers/BubbleCover.h"
 #include "board/covers/HelmatCover.h"
 #include "board/covers/IceCover.h"
@@ -143,6 +144,10 @@ TurnModel TurnModel::FromBoard(const Level& level, const LevelInfo& info, const 
                 cell.color = mirror->currentType;
         }
         model.At(bubble->GetCell()) = cell;
+        if (const auto* color = dynamic_cast<const ColorBubble*>(bubble); color && color->Visible()) {
+            const int row = bubble->GetCell().row;
+            model.firstSeenRow = model.firstSeenRow < 0 ? row : std::min(model.firstSeenRow, row);
+        }
     }
     model.goals_ = GoalsOf(info);
     model.stars_ = {info.Star1Score, info.Star2Score, info.Star3Score};

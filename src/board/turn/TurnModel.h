@@ -156,6 +156,9 @@ public:
     int Ground() const;
     /// Whether the rows on screen hold the cell.
     bool IsOnScreen(Cell cell) const;
+    /// Whether the camera shows the cell: from the first row that it shows, where that is known, which may
+    /// be more than the rows on screen; else the rows on screen.
+    bool IsSeen(Cell cell) const { return firstSeenRow >= 0 ? cell.row >= firstSeenRow : IsOnScreen(cell); }
     /// Whether a colour bubble is left on the board.
     bool HasColorBubbles() const;
 
@@ -174,6 +177,8 @@ public:
     const std::vector<ColorBubbleType>& Colors() const { return colors_; }
     /// The colours loaded in the launcher; NONE where that is not known yet.
     std::array<ColorBubbleType, 2> launcher{ColorBubbleType::NONE, ColorBubbleType::NONE};
+    /// The first row that the camera shows, which stays for as long as the turn lasts; -1 when not known.
+    int firstSeenRow = -1;
 
     // For the kinds' rules.
 
