@@ -307,6 +307,14 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
     }
 }
 
+TEST(TurnModelTest, IceOnAMirrorEndsTheGroupThere) {
+    TurnModel model = ModelOf("goal color P 1\nR R . Ii R R R");
+    model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+    // And it melts once the board has settled.
+    EXPECT_EQ(BoardText(model), ". . . I R R R");
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 3);
+}
+
 TEST(TurnModelTest, PaintColoursTheShotThatSetItOffBeforeItGoes) {
     // Green is the one colour on the board, so the paint's.
     TurnModel model = ModelOf("goal color P 1\nG G % . . . G");

@@ -163,7 +163,11 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
         if (!Holds(matches, from) && RuleOf(At(from).cover).match != MatchRule::Stops)
             matches.push_back(from);
         for (const Cell next : candidates) {
-            if (At(next).IsColor() && RuleOf(At(next).cover).match == MatchRule::Melts) continue;
+            // Ice ends the search there, a mirror's as a bubble's.
+            if (RuleOf(At(next).cover).match == MatchRule::Melts) {
+                At(next).coverState = 1;
+                continue;
+            }
             if (!Holds(matches, next)) self(self, next);
         }
     };
