@@ -509,7 +509,9 @@ void TurnModel::RunBlast(Blast blast) {
         if (!Has(cell)) continue;
         const TurnCell& content = At(cell);
         if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
-        if (content.IsColor() && RuleOf(content.cover).withstandsWhenShut && content.coverState == 0)
+        // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
+        if (content.piece != Piece::Blocker && RuleOf(content.cover).withstandsWhenShut &&
+            content.coverState == 0)
             continue;
         const size_t before = events_.size();
         Destroy(cell, blast.transformVoids, true);
