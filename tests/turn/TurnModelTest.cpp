@@ -245,7 +245,7 @@ TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
     }
 }
 
-TEST(TurnModelTest, TheShotBreaksTheJarsBesideItBeforeAnythingPopsOrFalls) {
+TEST(TurnModelTest, WhatTheShotTouchesActsBeforeAnythingPopsOrFalls) {
     const struct {
         const char* name;
         const char* map;
@@ -257,6 +257,9 @@ TEST(TurnModelTest, TheShotBreaksTheJarsBesideItBeforeAnythingPopsOrFalls) {
         {"a roped jar holds up the shot", "G . Jr . . . G\n . . J . . .", {1, 1}, 2 * 10},
         // The jar breaks, and the shot with it, before its group pops: the jar does not fall with it.
         {"a group holds up a jar", "R R . . . . G\n . J . . . .", {0, 2}, 3 * 10},
+        // The potion beside the shot goes off as the group does, and pops side by side with it: it does not
+        // fall for the group that holds it up.
+        {"a group holds up a potion", "R R . . . . G\n . ! . . . .", {0, 2}, 4 * 10},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.name);

@@ -460,11 +460,16 @@ void TurnModel::QueueBlast(std::vector<Cell> cells) {
 }
 
 void TurnModel::RunBlasts() {
+    // The sequences that are set off together pop side by side: what one of them hits does not fall for the
+    // end of another before it has popped.
+    bool hasRun = false;
     while (!blasts_.empty()) {
         Blast blast = std::move(blasts_.front());
         blasts_.erase(blasts_.begin());
         RunBlast(std::move(blast));
+        hasRun = true;
     }
+    if (hasRun) DropIslands();
 }
 
 std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
@@ -522,7 +527,6 @@ void TurnModel::RunBlast(Blast blast) {
             }
         }
     }
-    DropIslands();
 }
 
 void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment) {
