@@ -111,6 +111,7 @@ const Rule kRules[] = {
     {"closed metal does not match, and opens", "G R Rm . . . G", "0,3", "G R RM R . . G"},
     {"open metal matches", "G R RM . . . GM", "0,3", "G . . . . . Gm"},
     {"closed metal holds a booster through its own blast", "G Y *m . . . G", "0,3", "G . *M . . . G"},
+    {"but not one that drops its cover as it goes off", "G Y =m . . . G", "0,3", ""},
     {"a spark pops another group", "# R R* . . G G", "0,3", "# . . . . . ."},
     {"a flash clears its row", "G G G G G G G | B # R R= . Y", "1,4", "G G G G G G G | . # . . . ."},
     {"a morph takes a colour on the board", "B~ . . . . . G", "0,3", "?~ . . R . . G"},

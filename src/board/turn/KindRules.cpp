@@ -113,6 +113,8 @@ std::vector<Cell> BombTargets(TurnModel& model, Cell booster, Cell) {
 }
 
 std::vector<Cell> ArrowTargets(TurnModel& model, Cell booster, Cell) {
+    // It drops its cover as it goes off, whatever the cover.
+    model.DropCover(booster);
     const StartDir direction = model.At(booster).direction;
     std::vector<Cell> hit;
     if (direction == StartDir::LEFT || direction == StartDir::RIGHT) {
@@ -186,6 +188,7 @@ std::vector<Cell> PaintTargets(TurnModel& model, Cell booster, Cell shot) {
 }
 
 std::vector<Cell> LightningTargets(TurnModel& model, Cell booster, Cell) {
+    model.DropCover(booster);
     std::vector<Cell> hit = RowOf(model, booster.row, 0, model.Columns());
     SpareBlockers(model, hit);
     return hit;
