@@ -110,6 +110,8 @@ const Rule kRules[] = {
      "G R R R . G G | . . R . . ."},
     {"closed metal does not match, and opens", "G R Rm . . . G", "0,3", "G R RM R . . G"},
     {"open metal matches", "G R RM . . . GM", "0,3", "G . . . . . Gm"},
+    {"closed metal holds a booster through its own blast", "G Y *m . . . G", "0,3", "G . *M . . . G"},
+    {"but not one that drops its cover as it goes off", "G Y =m . . . G", "0,3", ""},
     {"a spark pops another group", "# R R* . . G G", "0,3", "# . . . . . ."},
     {"a flash clears its row", "G G G G G G G | B # R R= . Y", "1,4", "G G G G G G G | . # . . . ."},
     {"a morph takes a colour on the board", "B~ . . . . . G", "0,3", "?~ . . R . . G"},
@@ -232,10 +234,7 @@ TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
         // The plus, and the shot that set it off at once: neither falls.
         {"a shot that sets off a booster goes with it", "G . + . . . G\n . . . . . .", {1, 2}, 10 + 10},
         {"a minus that takes the last shot pops the loaded bubble", "shots 2\nG . - . . . G", {0, 3}, 3 * 10},
-        {"but none when it leaves one shot, which may still hold two",
-         "shots 3\nG . - . . . G",
-         {0, 3},
-         2 * 10},
+        {"a minus that leaves one shot pops none", "shots 3\nG . - . . . G", {0, 3}, 2 * 10},
         {"a minus with shots to spare pops none", "shots 5\nG . - . . . G", {0, 3}, 2 * 10},
     };
     for (const auto& test : kCases) {
@@ -244,6 +243,128 @@ TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
         model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
         EXPECT_EQ(model.Tallies().score, test.score);
         EXPECT_GE(model.Tallies().shotsLeft, 0);
+    }
+}
+
+TEST(TurnModelTest, WhatTheShotTouchesActsBeforeAnythingPopsOrFalls) {
+    const struct {
+        const char* name;
+        const char* map;
+        Cell landing;
+        int score;
+    } kCases[] = {
+        // Both jars break at the touch, and take the shot along unscored; the rope's own blast finds its jar
+        // gone, and nothing is left to fall.
+        {"a roped jar holds up the shot", "G . Jr . . . G\n . . J . . .", {1, 1}, 2 * 10},
+        // The jar breaks, and the shot with it, before its group pops: the jar does not fall with it.
+        {"a group holds up a jar", "R R . . . . G\n . J . . . .", {0, 2}, 3 * 10},
+        // The potion beside the shot goes off as the group does, and pops side by side with it: it does not
+        // fall for the group that holds it up.
+        {"a group holds up a potion", "R R . . . . G\n . ! . . . .", {0, 2}, 4 * 10},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().score, test.score);
+        EXPECT_EQ(model.Tallies().fallCount, 0);
+        EXPECT_THAT(events, Not(Contains(Field(&TurnEvent::what, What::Fell))));
+    }
+}
+
+TEST(TurnModelTest, AColourBombTakesTheShotsColourThatTheCameraShowsOnly) {
+    // Three rows are shown: the red above them stays.
+    TurnModel model =
+        ModelOf("show 3\ngoal color P 1\nR G G G G G G\n G G G G G G\nG G G G G G G\n G . @ . R .");
+    model.Resolve({.landing = {3, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(BoardText(model), "R G G G G G G | G G G G G G | G G G G G G G | G . . . . .");
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 2);
+
+    // A camera that shows more takes more.
+    TurnModel seen =
+        ModelOf("show 3\ngoal color P 1\nR G G G G G G\n G G G G G G\nG G G G G G G\n G . @ . R .");
+    seen.firstSeenRow = 0;
+    seen.Resolve({.landing = {3, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(seen.Tallies().ColorsGone(ColorBubbleType::Red), 3);
+}
+
+TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
+    const struct {
+        const char* name;
+        const char* map;
+        const char* result;
+    } kCases[] = {
+        {"a plus that a slime pushes on still flips", "} + . . . . G", "} ? - . . R G"},
+        {"a switching hole that a spider spins on still turns", "Gp q . . . . G", "Gw Qp . . . R G"},
+        // The second spider was laid first, and goes first: it takes the red, and the first spider, with
+        // nowhere left to spin, moves over to the web that it left.
+        {"spiders spin in the order in which they were laid", "Gp Bp . . . . G\nR . . . . .",
+         "Gw Bp . . . R G | Rp . . . . ."},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + test.map);
+        model.At({0, 1}).coverOrder = 0;
+        model.At({0, 0}).coverOrder = 1;
+        model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
+        EXPECT_THAT(Outcomes(test.result), Contains(BoardText(model)));
+    }
+}
+
+TEST(TurnModelTest, IceOnAMirrorEndsTheGroupThere) {
+    TurnModel model = ModelOf("goal color P 1\nR R . Ii R R R");
+    model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+    // And it melts once the board has settled.
+    EXPECT_EQ(BoardText(model), ". . . I R R R");
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 3);
+}
+
+TEST(TurnModelTest, PaintColoursTheShotThatSetItOffBeforeItGoes) {
+    // Green is the one colour on the board, so the paint's.
+    TurnModel model = ModelOf("goal color P 1\nG G % . . . G");
+    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 0);
+    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Green), 1);
+}
+
+TEST(TurnModelTest, AShotThatSetsOffAFireballFallsAndHoldsUpNothing) {
+    // The red shot beside the fireball is on its way out: it does not pop with the reds, and the yellow
+    // that hangs from it falls with it. The fireball then finds only the stones, and strikes nothing.
+    TurnModel model = ModelOf("goal color P 1\n# R R . F # #\n . . . Y . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(BoardText(model), "# . . . . # #");
+    std::vector<Cell> fell;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Fell) fell.push_back(event.cell);
+    }
+    EXPECT_THAT(fell, UnorderedElementsAre(Cell{0, 3}, Cell{1, 3}));
+    // Two reds pop at 10, and the shot and the yellow fall at 20.
+    EXPECT_EQ(model.Tallies().score, 2 * 10 + 2 * 20);
+}
+
+TEST(TurnModelTest, ALeafCountsOnceWhicheverWayItsBubbleLeaves) {
+    const struct {
+        const char* name;
+        const char* map;
+        Cell landing;
+        int leaves;
+    } kCases[] = {
+        {"popped", "G Rl R . . . G", {0, 3}, 1},
+        {"peeled beside the shot", "G Bl . . . . G", {0, 2}, 1},
+        {"fallen", "G . R R . . G\n . . Bl . . .", {0, 4}, 1},
+        // Its beetle keeps it on while the group beside it pops.
+        {"a void that turns into a bubble", "G R R Ve . . G", {1, 1}, 1},
+        // Boosters that drop their cover as they go off.
+        {"a plus", "G . +e . . . G", {0, 3}, 1},
+        {"a potion", "G . !e . . . G", {0, 3}, 1},
+        {"an unwrapped mummy", "G . Ue . . . G", {0, 3}, 1},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
+        model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().leaves, test.leaves);
     }
 }
 
@@ -256,12 +377,17 @@ TEST(TurnModelTest, ALeafWithoutItsBeetleComesOffAColourBubbleOnly) {
     EXPECT_EQ(model.Tallies().leaves, 1);
 }
 
-TEST(TurnModelTest, ASparkWithNothingToFlyToCountsForNothing) {
-    TurnModel model = ModelOf("goal color P 1\n# . . . R* R* . . . . #");
-    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
-    EXPECT_EQ(model.Tallies().score, 10);
-    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 1);
-    EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
+TEST(TurnModelTest, ASparkOrAFireballWithNothingToStrikeCountsForNothing) {
+    // Only the shot scores, as it pops or falls: the spark's bubble leaves for no colour, and the fireball
+    // bursts unscored.
+    for (const auto& [map, score] : {std::pair{"# . . . R* R* . . . . #", 10}, {"# # F . . # #", 20}}) {
+        SCOPED_TRACE(map);
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
+        model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().score, score);
+        EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 1);
+        EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
+    }
 }
 
 TEST(TurnModelTest, AComboIsJudgedByThisTurnWhenTheLastScoredOnAfterItsWindow) {

@@ -1,5 +1,6 @@
 #include "playtest/Commands.h"
 
+#include <iostream>
 #include <map>
 
 #include <fmt/format.h>
@@ -82,8 +83,16 @@ void Boards(Call& call) {
                         {"boosters", tally.boosters},
                         {"undos", tally.undos},
                         {"compared", tally.compared},
+                        {"byChance", tally.byChance},
                         {"skipped", tally.skipped},
-                        {"differences", tally.differences}});
+                        {"differences", tally.differences},
+                        {"expected", tally.expected}});
+    // The game's counts must be the turn model's: each difference fails the run, on a line of its own.
+    if (tally.differences.empty()) return;
+    for (const std::string& difference : tally.differences) std::cerr << "difference: " << difference << '\n';
+    call.answer["ok"] = false;
+    call.answer["error"] =
+        fmt::format("the game's counts differ from the turn model's in {} lines", tally.differences.size());
 }
 
 void State(Call& call) {

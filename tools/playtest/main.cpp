@@ -22,12 +22,16 @@ DateTime ParseMoment(const std::string& text) {
     return sys_days(date) + hours(hh) + minutes(mm) + seconds(ss);
 }
 
-void AnswerCommands(Driver& driver) {
+/// Whether every command succeeded.
+bool AnswerCommands(Driver& driver) {
+    bool isEveryOk = true;
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::cout << RunCommand(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace)
-                  << std::endl;
+        const Json answer = RunCommand(driver, line);
+        isEveryOk = isEveryOk && answer.value("ok", false);
+        std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     }
+    return isEveryOk;
 }
 
 }  // namespace
@@ -60,8 +64,8 @@ int main(int argc, char** argv) try {
         game.height = window.height;
     }
     Driver driver(std::move(options));
-    AnswerCommands(driver);
-    return EXIT_SUCCESS;
+    // A command that failed fails the run.
+    return AnswerCommands(driver) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -113,6 +113,8 @@ std::vector<Cell> BombTargets(TurnModel& model, Cell booster, Cell) {
 }
 
 std::vector<Cell> ArrowTargets(TurnModel& model, Cell booster, Cell) {
+    // It drops its cover as it goes off, whatever the cover.
+    model.DropCover(booster);
     const StartDir direction = model.At(booster).direction;
     std::vector<Cell> hit;
     if (direction == StartDir::LEFT || direction == StartDir::RIGHT) {
@@ -132,8 +134,10 @@ std::vector<Cell> ColorBombTargets(TurnModel& model, Cell booster, Cell shot) {
     std::vector<Cell> hit;
     if (model.Has(shot) && model.At(shot).IsColor()) {
         const ColorBubbleType color = model.At(shot).color;
+        // Of those that the camera shows only.
         for (const Cell cell : model.Everything()) {
-            if (model.At(cell).IsColor() && model.At(cell).color == color) hit.push_back(cell);
+            if (model.At(cell).IsColor() && model.At(cell).color == color && model.IsSeen(cell))
+                hit.push_back(cell);
         }
     }
     hit.push_back(booster);
@@ -141,7 +145,7 @@ std::vector<Cell> ColorBombTargets(TurnModel& model, Cell booster, Cell shot) {
 }
 
 std::vector<Cell> PotionTargets(TurnModel& model, Cell booster, Cell) {
-    model.At(booster).cover = CoverType::None;
+    model.DropCover(booster);
     std::vector<Cell> hit;
     for (const Cell cell : model.Around(booster)) {
         const TurnCell& content = model.At(cell);
@@ -159,13 +163,13 @@ std::vector<Cell> PotionTargets(TurnModel& model, Cell booster, Cell) {
 
 std::vector<Cell> PaintTargets(TurnModel& model, Cell booster, Cell shot) {
     const ColorBubbleType color = model.DrawColor();
-    // Over colour bubbles only, from those already reached.
+    // Over colour bubbles only, from those already reached: the shot that set it off is one of them.
     std::vector<Cell> reached, edge{booster};
     for (int step = 0; step < kPaintRadius; ++step) {
         std::vector<Cell> next;
         for (const Cell from : edge) {
             for (const Cell cell : model.Around(from)) {
-                if (model.At(cell).IsColor() && !Contains(reached, cell) && cell != shot) {
+                if (model.At(cell).IsColor() && !Contains(reached, cell)) {
                     reached.push_back(cell);
                     next.push_back(cell);
                 }
@@ -184,13 +188,14 @@ std::vector<Cell> PaintTargets(TurnModel& model, Cell booster, Cell shot) {
 }
 
 std::vector<Cell> LightningTargets(TurnModel& model, Cell booster, Cell) {
+    model.DropCover(booster);
     std::vector<Cell> hit = RowOf(model, booster.row, 0, model.Columns());
     SpareBlockers(model, hit);
     return hit;
 }
 
 std::vector<Cell> ItselfOnly(TurnModel& model, Cell booster, Cell) {
-    model.At(booster).cover = CoverType::None;
+    model.DropCover(booster);
     return {booster};
 }
 
@@ -216,7 +221,7 @@ void SlimePushes(TurnModel& model, Cell slime) {
     TurnCell spawned;
     spawned.piece = Piece::Color;
     spawned.color = model.DrawColor();
-    spawned.actedAt = model.ShotCount();
+    spawned.actedAt = spawned.coverActedAt = model.ShotCount();
     const Cell beside{slime.row, slime.column + step};
     model.Put(beside, spawned);
     model.Note({What::Spawned, beside, kNoCell, 0, 0, spawned.color, CoverType::None, true});
@@ -258,14 +263,14 @@ void Spread(TurnModel& model, Cell cell, CoverType cover, bool skipsShells) {
         model.At(cell).coverState = 0;
         target.cover = cover;
         target.coverState = 1;
-        target.actedAt = model.ShotCount();
+        target.coverActedAt = model.ShotCount();
         model.Note({What::Changed, next, kNoCell, 0, 0, target.color, cover, true});
         return;
     }
     if (fallback == kNoCell) return;
     model.At(cell).coverState = 0;
     model.At(fallback).coverState = 1;
-    model.At(fallback).actedAt = model.ShotCount();
+    model.At(fallback).coverActedAt = model.ShotCount();
     model.Note({What::Flew, cell, fallback, 0, 0, ColorBubbleType::NONE, cover, true});
 }
 
@@ -292,7 +297,7 @@ void CounterCounts(TurnModel& model, Cell cell) {
     TurnCell stone;
     stone.piece = Piece::Blocker;
     stone.blocker = BlockerBubbleType::Stone;
-    stone.actedAt = model.ShotCount();
+    stone.actedAt = stone.coverActedAt = model.ShotCount();
     model.Put(cell, stone);
 }
 

@@ -5,6 +5,7 @@
 #include "board/boosters/BoosterBubble.h"
 #include "board/boosters/MirrorBubble.h"
 #include "board/bubbles/Bubble.h"
+#include "board/bubbles/ColorBubble.h"
 #include "board/covers/BubbleCover.h"
 #include "board/covers/HelmatCover.h"
 #include "board/covers/IceCover.h"
@@ -15,6 +16,8 @@
 #include "board/turn/KindRules.h"
 #include "board/turn/TurnModel.h"
 #include "engine/core/Random.h"
+#include "foundation/events/EventIds.h"
+#include "foundation/events/QelEventManager.h"
 
 namespace Corvalis {
 
@@ -130,12 +133,21 @@ TurnModel TurnModel::FromBoard(const Level& level, const LevelInfo& info, const 
                 cell.coverState = cover->State();
             }
         }
+        // Whatever acts once a turn does so when the board has settled, in the order in which it began to
+        // listen for that.
+        cell.order = QelEventManager::positionOf(EventId::kScrollComplete, bubble);
+        if (const auto* cover = bubble->cover.Get())
+            cell.coverOrder = QelEventManager::positionOf(EventId::kScrollComplete, cover);
         if (const auto* booster = dynamic_cast<const BoosterBubble*>(bubble)) {
             cell.direction = booster->startDir;
             if (const auto* mirror = dynamic_cast<const MirrorBubble*>(booster))
                 cell.color = mirror->currentType;
         }
         model.At(bubble->GetCell()) = cell;
+        if (const auto* color = dynamic_cast<const ColorBubble*>(bubble); color && color->Visible()) {
+            const int row = bubble->GetCell().row;
+            model.firstSeenRow = model.firstSeenRow < 0 ? row : std::min(model.firstSeenRow, row);
+        }
     }
     model.goals_ = GoalsOf(info);
     model.stars_ = {info.Star1Score, info.Star2Score, info.Star3Score};

@@ -26,8 +26,13 @@ struct TurnCell {
     /// A blocker's state: a switching hole open, a slime facing the higher columns, a mummy still wrapped.
     bool isOpen = true;
     bool holdsFriend = false;
-    /// The shot count at which it last acted on its own, so that it acts once a turn.
+    /// The shot counts at which it, and its cover, last acted on their own, so that each acts once a turn.
     int actedAt = -1;
+    int coverActedAt = -1;
+    /// Where it, and its cover, come among all that act once a turn: they act in the order in which they
+    /// were laid on the board. -1 where that is not known, and the order of the board decides.
+    int order = -1;
+    int coverOrder = -1;
 
     bool IsPresent() const { return piece != Piece::None; }
     bool IsColor() const { return piece == Piece::Color; }

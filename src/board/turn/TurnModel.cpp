@@ -163,7 +163,11 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
         if (!Holds(matches, from) && RuleOf(At(from).cover).match != MatchRule::Stops)
             matches.push_back(from);
         for (const Cell next : candidates) {
-            if (At(next).IsColor() && RuleOf(At(next).cover).match == MatchRule::Melts) continue;
+            // Ice ends the search there, a mirror's as a bubble's.
+            if (RuleOf(At(next).cover).match == MatchRule::Melts) {
+                At(next).coverState = 1;
+                continue;
+            }
             if (!Holds(matches, next)) self(self, next);
         }
     };
@@ -302,24 +306,20 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
         if (RuleOf(At(next).cover).holdsIsland && (piece == Piece::Blocker || piece == Piece::Booster))
             roped.push_back(next);
     }
-    // A group's pops take their time, so the shot in it still touches its neighbours below.
-    bool popsLater = false;
+    // A group's pops take their time: what it sets off goes at once, but the shot in it still touches its
+    // neighbours, and the jars beside it break, before anything pops or falls.
     if (!FireTouchedBoosters(landing, false)) {
         PeelLeavesBeside(landing);
         if (Has(landing)) group = GroupOf(landing, lastShotColor_);
         if (Has(landing) && group.size() >= kMinMatch) {
-            popsLater = true;
             group.insert(group.end(), roped.begin(), roped.end());
             const std::vector<Cell> popping = group;
-            blasts_.push_back({std::move(group), true, true});
-            RunBlasts();
+            SetOff({std::move(group), true, true});
             for (const Cell cell : popping) PeelLeavesBeside(cell);
         } else if (!roped.empty()) {
-            blasts_.push_back({std::move(roped), true, false});
+            SetOff({std::move(roped), true, false});
         }
     }
-    RunBlasts();
-    if (!Has(landing) && !popsLater) return;
     ResolveAfterPopBoosters(landing);
     ResolveTouchedBlockers(landing);
 }
@@ -375,6 +375,7 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
 }
 
 void TurnModel::ResolveAfterPopBoosters(Cell shot) {
+    if (!Has(shot)) return;
     bool hasFired = false;
     for (const Cell next : Around(shot)) {
         const TurnCell cell = At(next);
@@ -387,7 +388,7 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
             afterScroll_.push_back({next, cell});
             At(next) = {};
             Note({What::Queued, next});
-            // It goes with what it set off.
+            // The shot is on its way out, and falls when the islands next do.
             spentShot_ = shot;
         } else {
             Fire(next, shot);
@@ -395,10 +396,11 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
         }
     }
     if (hasFired) Destroy(shot);
-    RunBlasts();
 }
 
 void TurnModel::ResolveTouchedBlockers(Cell shot) {
+    // A shot that has gone touches nothing.
+    if (!Has(shot)) return;
     bool changed = false, breaksShot = false;
     for (const Cell next : Around(shot)) {
         TurnCell& cell = At(next);
@@ -415,7 +417,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
             case BlockerRule::Touch::Unwraps:
                 if (cell.isOpen) {
                     cell.isOpen = false;
-                    if (cell.cover == CoverType::Beetle) cell.cover = CoverType::None;
+                    if (cell.cover == CoverType::Beetle) DropCover(next);
                     Note({What::Changed, next});
                 } else {
                     Destroy(next);
@@ -427,6 +429,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
         }
     }
     if (changed && breaksShot) Destroy(shot, true, false);
+    if (changed) DropIslands();
 }
 
 void TurnModel::ResolveBought(const TurnShot& shot) {
@@ -457,11 +460,16 @@ void TurnModel::QueueBlast(std::vector<Cell> cells) {
 }
 
 void TurnModel::RunBlasts() {
+    // The sequences that are set off together pop side by side: what one of them hits does not fall for the
+    // end of another before it has popped.
+    bool hasRun = false;
     while (!blasts_.empty()) {
         Blast blast = std::move(blasts_.front());
         blasts_.erase(blasts_.begin());
         RunBlast(std::move(blast));
+        hasRun = true;
     }
+    if (hasRun) DropIslands();
 }
 
 std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
@@ -474,27 +482,41 @@ std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) con
     return ordered;
 }
 
+void TurnModel::SetOff(Blast blast) {
+    Prepare(blast);
+    blasts_.push_back(std::move(blast));
+}
+
+void TurnModel::Prepare(Blast& blast) {
+    if (blast.fall || std::exchange(blast.isPrepared, true)) return;
+    blast.center = blast.center != kNoCell ? blast.center
+                   : Has(lastShot_)        ? lastShot_
+                   : blast.cells.empty()   ? kNoCell
+                                           : blast.cells.front();
+    blast.cells = RingOrder(std::move(blast.cells), blast.center);
+    if (blast.checkBoosters) {
+        FireMatchedBoosters(blast.cells, ActivateType::Match3);
+        FireMatchedBoosters(blast.cells, ActivateType::Pop);
+    }
+    std::ranges::stable_sort(blast.cells, std::greater{}, &Cell::row);
+}
+
 void TurnModel::RunBlast(Blast blast) {
     if (blast.fall) {
         for (const Cell cell : blast.cells) Fall(cell);
         return;
     }
-    const Cell center = blast.center != kNoCell ? blast.center
-                        : Has(lastShot_)        ? lastShot_
-                        : blast.cells.empty()   ? kNoCell
-                                                : blast.cells.front();
-    std::vector<Cell> cells = RingOrder(std::move(blast.cells), center);
-    if (blast.checkBoosters) {
-        FireMatchedBoosters(cells, ActivateType::Match3);
-        FireMatchedBoosters(cells, ActivateType::Pop);
-    }
-    std::ranges::stable_sort(cells, std::greater{}, &Cell::row);
+    Prepare(blast);
+    const Cell center = blast.center;
+    const std::vector<Cell>& cells = blast.cells;
     const int sequence = ++sequence_;
     for (const Cell cell : cells) {
         if (!Has(cell)) continue;
         const TurnCell& content = At(cell);
         if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
-        if (content.IsColor() && RuleOf(content.cover).withstandsWhenShut && content.coverState == 0)
+        // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
+        if (content.piece != Piece::Blocker && RuleOf(content.cover).withstandsWhenShut &&
+            content.coverState == 0)
             continue;
         const size_t before = events_.size();
         Destroy(cell, blast.transformVoids, true);
@@ -505,7 +527,6 @@ void TurnModel::RunBlast(Blast blast) {
             }
         }
     }
-    DropIslands();
 }
 
 void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment) {
@@ -602,12 +623,20 @@ void TurnModel::Peel(Cell cell) {
     content.coverState = 0;
 }
 
+void TurnModel::DropCover(Cell cell) {
+    TurnCell& content = At(cell);
+    if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
+    content.cover = CoverType::None;
+    content.coverState = 0;
+}
+
 void TurnModel::Clear(Cell cell) {
     if (IsInside(cell)) At(cell) = {};
 }
 
 void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
-    if (!Has(cell)) return;
+    // Nor does anything pop it.
+    if (!Has(cell) || cell == spentShot_) return;
     ++tallies_.popCount;
     TurnCell& content = At(cell);
     const CoverRule& cover = RuleOf(content.cover);
@@ -679,9 +708,10 @@ void TurnModel::GainShots(int shots, Cell cell) {
     const int before = tallies_.shotsLeft;
     tallies_.shotsLeft = std::max(before + shots, 0);
     Note({What::ShotsGained, cell, kNoCell, 0, shots});
-    // The launcher holds the next two of the shots left, and pops them, each for a score, once none is left.
-    const int lost = tallies_.shotsLeft == 0 ? std::clamp(before, 0, kLoadedBubbles) : 0;
-    for (int popped = 0; popped < lost; ++popped) Score(false, cell);
+    // The launcher holds the next two of the shots left; when shots are taken and none is left, those that
+    // it holds pop, and score.
+    if (shots >= 0 || tallies_.shotsLeft > 0) return;
+    for (int lost = std::clamp(before, 0, kLoadedBubbles); lost > 0; --lost) Score(false, cell);
 }
 
 void TurnModel::CountGone(const TurnCell& content) {
@@ -708,7 +738,8 @@ void TurnModel::Score(bool falling, Cell cell) {
 void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
     for (const Cell next : Around(cell)) {
         if (At(next).piece != Piece::Blocker || !RuleOf(At(next).blocker).takesColor) continue;
-        // The blocker has gone, for the goals, and a bubble takes its cell.
+        // The blocker has gone, for the goals, with its leaf, and a bubble takes its cell.
+        if (RuleOf(At(next).cover).isLeaf) ++tallies_.leaves;
         CountGone(At(next));
         TurnCell filled;
         filled.piece = Piece::Color;
@@ -789,6 +820,11 @@ void TurnModel::Fall(Cell cell) {
 void TurnModel::DropIslands() {
     std::vector<char> seen(cells_.size());
     std::vector<Cell> loose;
+    // A shot that has set off what acts after the scroll is on its way out: it holds up nothing, and falls.
+    if (const Cell spent = std::exchange(spentShot_, kNoCell); Has(spent)) {
+        seen[static_cast<size_t>(spent.row * columns_ + spent.column)] = true;
+        loose.push_back(spent);
+    }
     for (const Cell start : Everything()) {
         const auto index = static_cast<size_t>(start.row * columns_ + start.column);
         if (std::exchange(seen[index], true)) continue;
@@ -868,10 +904,6 @@ void TurnModel::RunAfterScroll() {
         DropIslands();
         ChainVoids();
     }
-    if (Has(spentShot_)) {
-        Destroy(spentShot_);
-        DropIslands();
-    }
     spentShot_ = kNoCell;
 }
 
@@ -910,11 +942,15 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
         if (IsOnScreen(cell) && !withstands && !content.Is(BoosterBubbleType::Paint) && cell != spentShot_)
             candidates.push_back(cell);
     }
+    // It drops its cover first.
+    TurnCell source = fireBall.content;
+    if (RuleOf(source.cover).isLeaf) ++tallies_.leaves;
+    source.cover = CoverType::None;
     ListShuffle::Shuffle(candidates);
     if (candidates.size() > kFireBallTargets) candidates.resize(kFireBallTargets);
+    // With nothing to strike, it bursts where it is, for nothing.
+    if (candidates.empty()) return;
     // The fireball itself goes as its last copy leaves.
-    TurnCell source = fireBall.content;
-    source.cover = CoverType::None;
     ++tallies_.popCount;
     CountGone(source);
     Score(false, fireBall.cell);
@@ -930,19 +966,47 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
 
 void TurnModel::PassTurn() {
     const int shot = tallies_.totalShots;
+    // Each bubble and each cover acts on its own, in the order in which it was laid; those whose order is
+    // not known come after, in the order of the board.
+    int next = 0;
+    for (const TurnCell& cell : cells_) next = std::max({next, cell.order + 1, cell.coverOrder + 1});
     for (const Cell cell : Everything()) {
-        if (!Has(cell)) continue;
         TurnCell& content = At(cell);
-        if (content.actedAt == shot) continue;
-        content.actedAt = shot;
-        TurnStep steps[] = {
-            content.piece == Piece::Blocker ? RuleOf(content.blocker).onTurn : nullptr,
-            content.piece == Piece::Booster ? RuleOf(content.booster).onTurn : nullptr,
-            RuleOf(content.cover).onTurn,
-        };
-        for (const TurnStep step : steps) {
-            if (step && Has(cell)) step(*this, cell);
+        if (content.order < 0) content.order = next++;
+        if (content.coverOrder < 0) content.coverOrder = next++;
+    }
+    struct Turn {
+        int order;
+        bool isCover;
+        Cell cell;
+    };
+    std::vector<Turn> turns;
+    for (const Cell cell : Everything()) {
+        turns.push_back({At(cell).order, false, cell});
+        turns.push_back({At(cell).coverOrder, true, cell});
+    }
+    std::ranges::sort(turns, {}, &Turn::order);
+    const auto orderAt = [this](Cell cell, bool isCover) {
+        return !Has(cell) ? -1 : isCover ? At(cell).coverOrder : At(cell).order;
+    };
+    for (Turn& turn : turns) {
+        // Wherever it is by then: a slime may have pushed it on before its turn came.
+        if (orderAt(turn.cell, turn.isCover) != turn.order) {
+            const std::vector<Cell> all = Everything();
+            const auto found = std::ranges::find_if(
+                all, [&](Cell cell) { return orderAt(cell, turn.isCover) == turn.order; });
+            if (found == all.end()) continue;
+            turn.cell = *found;
         }
+        TurnCell& content = At(turn.cell);
+        int& actedAt = turn.isCover ? content.coverActedAt : content.actedAt;
+        if (actedAt == shot) continue;
+        actedAt = shot;
+        const TurnStep step = turn.isCover                      ? RuleOf(content.cover).onTurn
+                              : content.piece == Piece::Blocker ? RuleOf(content.blocker).onTurn
+                              : content.piece == Piece::Booster ? RuleOf(content.booster).onTurn
+                                                                : nullptr;
+        if (step) step(*this, turn.cell);
     }
 }
 

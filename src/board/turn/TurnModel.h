@@ -156,6 +156,9 @@ public:
     int Ground() const;
     /// Whether the rows on screen hold the cell.
     bool IsOnScreen(Cell cell) const;
+    /// Whether the camera shows the cell: from the first row that it shows, where that is known, which may
+    /// be more than the rows on screen; else the rows on screen.
+    bool IsSeen(Cell cell) const { return firstSeenRow >= 0 ? cell.row >= firstSeenRow : IsOnScreen(cell); }
     /// Whether a colour bubble is left on the board.
     bool HasColorBubbles() const;
 
@@ -174,6 +177,8 @@ public:
     const std::vector<ColorBubbleType>& Colors() const { return colors_; }
     /// The colours loaded in the launcher; NONE where that is not known yet.
     std::array<ColorBubbleType, 2> launcher{ColorBubbleType::NONE, ColorBubbleType::NONE};
+    /// The first row that the camera shows, which stays for as long as the turn lasts; -1 when not known.
+    int firstSeenRow = -1;
 
     // For the kinds' rules.
 
@@ -188,6 +193,8 @@ public:
     void Destroy(Cell cell, bool transformVoids = true, bool addScore = true);
     /// Takes a cover off, as a hit or a touch does.
     void Peel(Cell cell);
+    /// Takes a cover off at once and without a word; a leaf still counts.
+    void DropCover(Cell cell);
     /// Removes a bubble for no score and no tally.
     void Clear(Cell cell);
     void Put(Cell cell, const TurnCell& content);
@@ -209,6 +216,8 @@ private:
         bool fall = false;
         /// The ring order's centre, as it was when the blast was set off; kNoCell for the last shot.
         Cell center = kNoCell;
+        /// In ring order, with the boosters that it sets off already gone off.
+        bool isPrepared = false;
     };
     struct AfterScroll {
         Cell cell;
@@ -228,6 +237,10 @@ private:
     void OpenHelmets(Cell landing);
 
     void RunBlasts();
+    /// Puts the cells in the order in which they pop, and sets off the boosters beside them, at once; they
+    /// pop later, with the blasts before them.
+    void SetOff(Blast blast);
+    void Prepare(Blast& blast);
     void RunBlast(Blast blast);
     void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
     void FireInSequence(Cell booster, std::vector<Cell>& cells);
@@ -270,7 +283,7 @@ private:
     std::vector<Cell> newFromVoids_;
     std::vector<Cell> fired_;
     Cell lastShot_ = kNoCell;
-    /// A shot that set off what acts after the scroll, and goes with it.
+    /// A shot that set off what acts after the scroll: nothing pops it, and it falls with the next islands.
     Cell spentShot_ = kNoCell;
     ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
     bool isComboOpen_ = false;

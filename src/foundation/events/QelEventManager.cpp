@@ -109,6 +109,18 @@ bool QelEventManager::isHaveEventListener(std::string_view id, const Tag& tag) {
     return HasListener(id, Tagged(tag));
 }
 
+int QelEventManager::positionOf(std::string_view id, const Tag& tag) {
+    const auto entry = _listerners->find(id);
+    if (entry == _listerners->end()) return -1;
+    int position = 0;
+    for (const EventObj& listener : entry->second) {
+        if (!listener._callback.IsAlive()) continue;
+        if (listener._tag.Matches(tag)) return position;
+        ++position;
+    }
+    return -1;
+}
+
 bool QelEventManager::isHaveEventListener(std::string_view id, const Listener& callback) {
     return HasListener(id, [&](const EventObj& listener) { return listener._callback == callback; });
 }

@@ -34,6 +34,9 @@ public:
     static void clearEventListener(std::string_view id);
 
     static bool isHaveEventListener(std::string_view id, const Tag& tag);
+    /// Where the first listener of that tag comes among those of the id, which are called in the order in
+    /// which they were added; -1 when it has none.
+    static int positionOf(std::string_view id, const Tag& tag);
     static bool isHaveEventListener(std::string_view id, const Listener& callback);
 
     /// Writes the number of listeners of every id to the log.

@@ -7,6 +7,7 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/levels/LevelInfo.h"
+#include "ingame/screen/GameScreen.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
 #include "playtest/boards/BoardText.h"
@@ -16,16 +17,31 @@ using namespace Corvalis;
 
 namespace {
 
-using What = TurnEvent::What;
+std::string_view VerdictOf(bool won, bool lost) {
+    return won ? "won" : lost ? "lost" : "undecided";
+}
 
-TurnShot ShotOf(ColorBubbleType color, Cell landing, std::vector<Cell> shells) {
-    return {.landing = landing, .color = color, .shells = std::move(shells)};
+std::vector<std::string> CellsOf(const std::string& text) {
+    std::vector<std::string> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+/// The chance of the model's play `play` of the turn: the game's own first.
+Random ChanceOf(const Random& game, int turn, int play) {
+    if (play == 0) return game;
+    return Random(0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(play) + static_cast<uint64_t>(turn));
 }
 
 }  // namespace
 
 void NumbersCheck::BeforeShot() {
     const KeepChance keep;
+    chance_ = Random::Rules();
     before_ = ModelOfRunningLevel();
     const ColorBubble* primary = PlayerBubbles::Inst->PrimaryBubble();
     isBought_ = PlayerBubbles::Inst->LoadedBooster() != nullptr;
@@ -35,7 +51,7 @@ void NumbersCheck::BeforeShot() {
 void NumbersCheck::AfterTurn() {
     const KeepChance keep;
     const GameLogic& rules = *GameLogic::Inst;
-    isComparable_ = false;
+    isComparable_ = isMatched_ = false;
     const std::optional<Cell> landed = rules.LandedCell();
     if (isBought_ || !landed || color_ == ColorBubbleType::NONE) {
         ++skipped_;
@@ -46,26 +62,33 @@ void NumbersCheck::AfterTurn() {
     if (before_.Has(*landed) && before_.At(*landed).Is(BlockerBubbleType::Empty) &&
         std::ranges::find(shells, *landed) == shells.end())
         shells.push_back(*landed);
-    after_ = before_;
-    const std::vector<TurnEvent> events = after_.Resolve(ShotOf(color_, *landed, shells));
-    if (std::ranges::any_of(events, &TurnEvent::isChance)) {
-        ++skipped_;
-        return;
+    const TurnShot shot{.landing = *landed, .color = color_, .shells = std::move(shells)};
+    std::vector<TurnModel> plays;
+    for (int play = 0; play < kPlays; ++play) {
+        Random::Rules() = ChanceOf(chance_, rules.totalShootCount, play);
+        plays.push_back(before_);
+        const std::vector<TurnEvent> events = plays.back().Resolve(shot);
+        if (play == 0 && std::ranges::none_of(events, &TurnEvent::isChance)) break;
     }
     isComparable_ = true;
-    Compare(after_, "after the shot");
+    byChance_ += plays.size() > 1;
+    const int matched = Compare(plays, "after the shot");
+    isMatched_ = matched >= 0 || plays.size() == 1;
+    after_ = plays[static_cast<size_t>(std::max(matched, 0))];
 }
 
 void NumbersCheck::AfterUndo() {
     if (!isComparable_) return;
     const KeepChance keep;
-    isComparable_ = false;
-    Compare(after_.Undone(before_), "after the undo");
+    isComparable_ = isMatched_ = false;
+    Compare({after_.Undone(before_)}, "after the undo");
 }
 
 void NumbersCheck::AfterEnd() {
-    if (!isComparable_ || !after_.IsWon()) return;
+    if (!isMatched_ || !after_.IsWon()) return;
     const GameLogic& rules = *GameLogic::Inst;
+    // Only the level's own screen stores a result; the tests' bare one stores none.
+    if (!dynamic_cast<const GameScreen*>(&rules.Screen())) return;
     const int stored = UserInfoMgr::UserInfo().GetLevelStar(rules.levelInfo->Number);
     // The closing bonus only adds, so the stars stored are at least those of the verdict.
     if (stored < after_.Stars())
@@ -73,67 +96,77 @@ void NumbersCheck::AfterEnd() {
                            after_.Stars(), after_.Tallies().score));
 }
 
-void NumbersCheck::Compare(const TurnModel& expected, const std::string& when) {
-    ++compared_;
+NumbersCheck::Outcome NumbersCheck::OutcomeOf(const TurnModel* model) const {
     const GameLogic& rules = *GameLogic::Inst;
-    const TurnTallies game = TalliesOfRunningLevel();
-    const TurnTallies& model = expected.Tallies();
-    const auto differ = [&](std::string_view what, int shown, int modelled) {
-        if (shown != modelled)
-            Differ(fmt::format("{} {}: the game has {}, the model {}", what, when, shown, modelled));
-    };
-    if (rules.IsDecided() != (expected.IsWon() || expected.IsLost())) {
-        Differ(fmt::format("{} the game is {}, the model {}", when,
-                           rules.GameWon    ? "won"
-                           : rules.GameLost ? "lost"
-                                            : "undecided",
-                           expected.IsWon()    ? "won"
-                           : expected.IsLost() ? "lost"
-                                               : "undecided"));
-    }
+    const TurnTallies tallies = model ? model->Tallies() : TalliesOfRunningLevel();
+    Outcome outcome;
+    outcome.verdict =
+        model ? VerdictOf(model->IsWon(), model->IsLost()) : VerdictOf(rules.GameWon, rules.GameLost);
+    auto& counts = outcome.counts;
     // After a win the closing bonus counts on.
-    if (!rules.GameWon) differ("the score", game.score, model.score);
+    if (!rules.GameWon) counts.emplace_back("the score", tallies.score);
     for (const ColorBubbleType color : AllKinds<ColorBubbleType>())
-        differ(fmt::format("{} bubbles gone", EnumName(color)), game.ColorsGone(color),
-               model.ColorsGone(color));
+        counts.emplace_back(fmt::format("{} bubbles gone", EnumName(color)), tallies.ColorsGone(color));
     for (const BlockerBubbleType type : AllKinds<BlockerBubbleType>()) {
         if (type != BlockerBubbleType::None)
-            differ(fmt::format("{} blockers gone", EnumName(type)), game.BlockersGone(type),
-                   model.BlockersGone(type));
+            counts.emplace_back(fmt::format("{} blockers gone", EnumName(type)), tallies.BlockersGone(type));
     }
-    differ("the leaves", game.leaves, model.leaves);
-    differ("the friends", game.friends, model.friends);
-    if (!rules.IsDecided()) differ("the shots left", game.shotsLeft, model.shotsLeft);
-    if (!rules.IsDecided() && BoardText() != BoardText(expected)) {
-        const auto cells = [](const std::string& text) {
-            std::vector<std::string> words;
-            for (size_t at = 0; at < text.size();) {
-                const size_t end = std::min(text.find(' ', at), text.size());
-                words.push_back(text.substr(at, end - at));
-                at = end + 1;
-            }
-            return words;
-        };
-        const std::vector<std::string> shown = cells(BoardText()), modelled = cells(BoardText(expected));
-        size_t first = 0;
-        while (first < std::min(shown.size(), modelled.size()) && shown[first] == modelled[first]) ++first;
-        const auto at = [first](const std::vector<std::string>& words) {
-            return first < words.size() ? words[first] : std::string("the end");
-        };
+    // So do the leaves of the board that falls after a win, which the game drops uncounted.
+    if (!rules.GameWon) counts.emplace_back("the leaves", tallies.leaves);
+    counts.emplace_back("the friends", tallies.friends);
+    if (!rules.IsDecided()) {
+        counts.emplace_back("the shots left", tallies.shotsLeft);
+        outcome.cells = CellsOf(model ? BoardText(*model) : BoardText());
+    }
+    return outcome;
+}
+
+int NumbersCheck::Compare(const std::vector<TurnModel>& plays, const std::string& when) {
+    ++compared_;
+    const Outcome game = OutcomeOf(nullptr);
+    std::vector<Outcome> modelled;
+    for (const TurnModel& play : plays) {
+        modelled.push_back(OutcomeOf(&play));
+        if (modelled.back() == game) return static_cast<int>(modelled.size()) - 1;
+    }
+    // No play came to the game's: what every play agrees on must be the game's.
+    const auto agreed = [&modelled](auto read) {
+        return std::ranges::all_of(modelled,
+                                   [&](const Outcome& play) { return read(play) == read(modelled[0]); });
+    };
+    const Outcome& first = modelled.front();
+    if (agreed([](const Outcome& play) { return play.verdict; }) && first.verdict != game.verdict)
+        Differ(fmt::format("{} the game is {}, the model {}", when, game.verdict, first.verdict));
+    for (size_t i = 0; i < game.counts.size(); ++i) {
+        const auto count = [i](const Outcome& play) { return play.counts[i].second; };
+        if (agreed(count) && count(first) != count(game))
+            Differ(fmt::format("{} {}: the game has {}, the model {}", game.counts[i].first, when,
+                               count(game), count(first)));
+    }
+    const auto cell = [](const Outcome& play, size_t i) {
+        return i < play.cells.size() ? play.cells[i] : std::string("the end");
+    };
+    size_t most = game.cells.size();
+    for (const Outcome& play : modelled) most = std::max(most, play.cells.size());
+    for (size_t i = 0; i < most; ++i) {
+        if (!agreed([&](const Outcome& play) { return cell(play, i); }) || cell(first, i) == cell(game, i))
+            continue;
         Differ(fmt::format(
             "the board {} differs from its cell {} (rows parted by |): the game has {}, the model {}", when,
-            first, at(shown), at(modelled)));
+            i, cell(game, i), cell(first, i)));
+        break;
     }
+    return -1;
 }
 
 void NumbersCheck::Differ(const std::string& what) {
     const GameLogic& rules = *GameLogic::Inst;
+    const int turn = rules.totalShootCount;
     // Once for each turn: what was shot where, on what board.
-    const std::string turn = fmt::format("turn {}", rules.totalShootCount);
-    if (differences_.empty() || !differences_.back().starts_with(turn)) {
+    if (differences_.empty() || differences_.back().first != turn) {
         const Cell landed = rules.LandedCell().value_or(kNoCell);
-        differences_.push_back(fmt::format("{}: {} landed at {},{} on {}", turn, EnumName(color_), landed.row,
-                                           landed.column, BoardText(before_)));
+        differences_.emplace_back(turn, fmt::format("{} landed at {},{} on {}", EnumName(color_), landed.row,
+                                                    landed.column, BoardText(before_)));
     }
-    differences_.push_back(fmt::format("{}: {}", turn, what));
+    differences_.emplace_back(turn, what);
 }

@@ -10,6 +10,7 @@
 #include "playtest/LevelPlay.h"
 #include "playtest/LevelState.h"
 #include "playtest/boards/BoardText.h"
+#include "playtest/boards/Expected.h"
 #include "playtest/boards/Numbers.h"
 #include "playtest/boards/RandomMap.h"
 #include "playtest/boards/Soundness.h"
@@ -118,9 +119,14 @@ void PlayRandomBoard(Driver& driver, int seed, RandomPlayTally& tally) {
         player.PlayToEnd();
         const NumbersCheck& numbers = player.Numbers();
         tally.compared += numbers.Compared();
+        tally.byChance += numbers.ComparedByChance();
         tally.skipped += numbers.Skipped();
-        for (const std::string& difference : numbers.Differences())
-            tally.differences.push_back(fmt::format("board {}, {}", seed, difference));
+        for (const auto& [turn, difference] : numbers.Differences()) {
+            const std::optional<std::string_view> known = ExpectedDifference(seed, turn);
+            (known ? tally.expected : tally.differences)
+                .push_back(fmt::format("board {}, turn {}: {}{}", seed, turn, difference,
+                                       known ? fmt::format(" (known: {})", *known) : ""));
+        }
     } catch (const PlaytestError& error) {
         throw PlaytestError(fmt::format("board {}, shot {}: {}; before that shot it was {}", seed,
                                         GameLogic::Inst->totalShootCount, error.what(),
