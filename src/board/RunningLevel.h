@@ -36,7 +36,8 @@ public:
 
     /// Shots fired in this level, bought boosters included. Whatever acts once a turn goes by it.
     int totalShootCount = 0;
-    /// Bubbles popped and dropped in this turn.
+    /// Of this turn. `popBubbleCount` counts hits, not pops: every blow that reached a bubble, a cover or a
+    /// shield that took it in its bubble's place included. `fallBubbleCount` counts the bubbles that fell.
     int popBubbleCount = 0;
     int fallBubbleCount = 0;
     ColorBubbleType lastShotBubbleColorType = ColorBubbleType::NONE;
@@ -44,6 +45,7 @@ public:
 
     /// How many bubbles of each single colour have left the board; empty until the first one has.
     std::vector<int> ColorBubDestroyCount;
+    /// The friends freed in this level.
     int CollectableCount = 0;
 
     bool IsDecided() const { return GameWon || GameLost; }

@@ -124,8 +124,9 @@ public:
 
     // Blockers.cpp
 
+    /// Both break the jars (not stones) beside a bubble. Nothing calls them: a shot breaks the jars beside it
+    /// in `ResolveTouchedBlockerBubbles`, with the other blockers that it touches.
     void CheckForBlockers(Bubble& bubble) { DestroyStones(bubble); }
-    /// Breaks the jars beside a bubble.
     void DestroyStones(Bubble& bubble);
     bool IsChainingVoids() const { return voidChains_.Any(); }
 
