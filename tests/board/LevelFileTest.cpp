@@ -98,6 +98,7 @@ TEST(LevelMapErrors, NameTheLine) {
         {"R r\ngoal friends 2", "map:2: the goal asks for 2 friends, but the map holds 1"},
         {"goal blockers J\nR R", "asks for 1 Jar, but the map holds 0"},
         {"shots 5x\nR R", "map:1: \"5x\" is not a number"},
+        {"show 16\nR R", "map:1: \"16\" is not a number from 3 to 15"},
         {"stars 5 4 9\nR R", "\"4\" is not a number from 6"},
         {"shoots 5\nR R", "unknown setting \"shoots\""},
         {"1 R", "random cells need a \"colors\" line"},
@@ -118,6 +119,9 @@ TEST_F(LevelFileTest, AnUnplayableFileIsRefusedWithItsNameAndThePlace) {
         {"/Rows", 3, "Tiles has 2 rows"},
         {"/Rows", 2'000'000'000, "Rows is 2000000000"},
         {"/Columns", 0, "Columns is 0"},
+        // The top bar would hide the board, or the board would come down over the launcher.
+        {"/ShowRow", 2, "ShowRow is 2, and must be from 3 to 15"},
+        {"/ShowRow", 16, "ShowRow is 16"},
         {"/Columns", "five", "Columns"},
         {"/Tiles/$values/1/Tiles/$values", Json::array(), "row 1 has 0 cells, and needs 4"},
         {"/Tiles/$values/1", nullptr, "expected a LevelRow"},

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "board/levels/LevelLimits.h"
 #include "levelc/MapCell.h"
 
 namespace LevelMap {
@@ -141,7 +142,7 @@ private:
             shots_ = Number(values[0], 1, kMostShots);
         } else if (name == "show") {
             ExpectForm(values.size() == 1, "show ROWS");
-            shownRows_ = Number(values[0], 3, 20);
+            shownRows_ = Number(values[0], kFewestShownRows, kMostShownRows);
         } else if (name == "stars") {
             ExpectForm(values.size() == stars_.size(), "stars ONE TWO THREE");
             for (size_t i = 0; i < stars_.size(); ++i)

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "board/levels/LevelLimits.h"
 #include "engine/core/TypeName.h"
 
 namespace Corvalis::LevelJson {
@@ -176,7 +177,8 @@ void Check(const LevelInfo& level, const Data& data) {
     CheckRange(data, "Number", level.Number, 0, kHighestNumber);
     CheckRange(data, "Rows", level.Rows, 1, kMaxRows);
     CheckRange(data, "Columns", level.Columns, kMinColumns, kMaxColumns);
-    CheckRange(data, "ShowRow", level.ShowRow, 0, kMaxRows);
+    // 0 takes the usual number.
+    if (level.ShowRow != 0) CheckRange(data, "ShowRow", level.ShowRow, kFewestShownRows, kMostShownRows);
     // 0 takes the level table's shots, which Read checks.
     CheckRange(data, "NumBubbles", level.NumBubbles, 0, kMaxShots);
     if (std::ssize(level.Tiles) < level.Rows)
