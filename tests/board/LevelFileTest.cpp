@@ -134,6 +134,10 @@ TEST_F(LevelFileTest, AnUnplayableFileIsRefusedWithItsNameAndThePlace) {
         {"/AvailableColors", nullptr, "names no colour"},
         {"/Goals/$values", Json::array(), "names no goal"},
         {"/Goals/$values/0", nullptr, "a goal is null"},
+        {"/Goals/$values/0", Json{{"$type", "Corvalis.CollectLeavesGoal, X"}, {"Amount", -5}},
+         "Amount is -5, and must be 0 or more"},
+        {"/Goals/$values/0", Json{{"$type", "Corvalis.CollectBubblesGoal, X"}, {"Type", 4}, {"Amount", -1}},
+         "Amount is -1"},
         {"/ReserveColorBubType/$values/0", 99, "ReserveColorBubType is 99"},
     };
     for (const auto& broken : cases) {
