@@ -87,6 +87,11 @@ TEST_F(LevelFileTest, TheGameAndTheCompilerWriteTheSameFile) {
               Json::parse(compiled));
 }
 
+// As a text editor may save it, with the mark of its encoding first and a carriage return at each line's end.
+TEST(LevelMapErrors, AnEditorsMarksAreNoPartOfTheMap) {
+    EXPECT_EQ(LevelMap::Compile("\xEF\xBB\xBFshots 5\r\nR B\r\n"), LevelMap::Compile("shots 5\nR B\n"));
+}
+
 TEST(LevelMapErrors, NameTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"R R R\n\n R R R", "map:3: row 1 has 3 cells, and needs 2"},

@@ -22,6 +22,7 @@ namespace {
 using Words = std::span<const std::string>;
 
 constexpr char kCommentMark = ';';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kAnyColor = -1;
 constexpr int kMostShots = 999;
 constexpr int kMostPoints = 9'999'999;
@@ -76,6 +77,8 @@ public:
     explicit Compiler(const Options& options) : options_(options) {}
 
     std::string Run(std::string_view map) {
+        // Some editors begin a text with the mark of its encoding.
+        if (map.starts_with(kByteOrderMark)) map.remove_prefix(kByteOrderMark.size());
         const std::vector<Line> lines = SplitIntoLines(map);
         // The rows come first, since goals are checked against them.
         for (const Line& line : lines) {
