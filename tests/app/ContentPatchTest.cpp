@@ -17,7 +17,7 @@ using ContentPatchTest = NetworkTest;
 TEST_F(ContentPatchTest, APatchedLevelAndTableAreFetchedOnceAndThenPlayedOffline) {
     const TemporaryFolder work;
     Files::WriteAtomically(work.Path() / "content/bubble_json_level/1.json",
-                           LevelMap::Compile("shots 77\n\nR R B\n R B"));
+                           LevelMap::Compile("shots 77\n\nR R B\n R B", {.number = 1}));
     Files::WriteAtomically(work.Path() / "content/etc/LevelBasicInfo.json",
                            R"({"info": [{"lv": 1, "rewardBox": "box4"}, {"lv": 1}]})");
     PackBundles({work.Path() / "content", work.Path() / "site"});

@@ -34,5 +34,37 @@ TEST_F(DownloadedLevelTest, ARefusedLevelWithoutABuiltInCopyIsExplainedByTheBund
                                HasSubstr("Tiles has 1 rows, but Rows is 7")));
 }
 
+// Stars and progress are kept under the number inside the record: a downloaded level 1 that calls itself
+// level 2 would put the stars of one level on another and leave the player's next level behind.
+TEST_F(DownloadedLevelTest, ADownloadedLevelUnderAnotherNumberIsRefused) {
+    const TemporaryFolder work;
+    const auto put = [&](int name, int number) {
+        Json level = Json::parse(LevelMap::Compile("R R B"));
+        level["Number"] = number;
+        std::filesystem::create_directories(work.Path() / "content" / "bubble_json_level");
+        std::ofstream(work.Path() / "content" / "bubble_json_level" / fmt::format("{}.json", name))
+            << level.dump();
+    };
+    put(1, 2);
+    put(9003, 9004);
+    put(9005, 9005);
+    PackBundles({work.Path() / "content", work.Path() / "site"});
+    ResourceDB::Download((work.Path() / "site" / BundleControls::kArea).string());
+    ASSERT_TRUE(ResourceDB::IsLoadedAssets());
+
+    std::string problem;
+    const auto builtIn = FileUtils::LoadJsonLevel(1, &problem);
+    ASSERT_TRUE(builtIn) << problem;
+    EXPECT_EQ(builtIn->Number, 1);
+    EXPECT_NE(builtIn->Columns, 3);
+    EXPECT_THAT(logged, Contains(AllOf(HasSubstr("Level 1 of the bundle bubble_json_level"),
+                                       HasSubstr("Number is 2, and must be 1"))));
+    EXPECT_FALSE(FileUtils::LoadJsonLevel(9003, &problem));
+    EXPECT_THAT(problem, HasSubstr("Number is 9004, and must be 9003"));
+    const auto downloaded = FileUtils::LoadJsonLevel(9005, &problem);
+    ASSERT_TRUE(downloaded) << problem;
+    EXPECT_EQ(downloaded->Columns, 3);
+}
+
 }  // namespace
 }  // namespace Corvalis

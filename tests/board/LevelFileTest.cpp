@@ -87,6 +87,11 @@ TEST_F(LevelFileTest, TheGameAndTheCompilerWriteTheSameFile) {
               Json::parse(compiled));
 }
 
+// As a text editor may save it, with the mark of its encoding first and a carriage return at each line's end.
+TEST(LevelMapErrors, AnEditorsMarksAreNoPartOfTheMap) {
+    EXPECT_EQ(LevelMap::Compile("\xEF\xBB\xBFshots 5\r\nR B\r\n"), LevelMap::Compile("shots 5\nR B\n"));
+}
+
 TEST(LevelMapErrors, NameTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"R R R\n\n R R R", "map:3: row 1 has 3 cells, and needs 2"},
@@ -98,6 +103,7 @@ TEST(LevelMapErrors, NameTheLine) {
         {"R r\ngoal friends 2", "map:2: the goal asks for 2 friends, but the map holds 1"},
         {"goal blockers J\nR R", "asks for 1 Jar, but the map holds 0"},
         {"shots 5x\nR R", "map:1: \"5x\" is not a number"},
+        {"show 16\nR R", "map:1: \"16\" is not a number from 3 to 15"},
         {"stars 5 4 9\nR R", "\"4\" is not a number from 6"},
         {"shoots 5\nR R", "unknown setting \"shoots\""},
         {"1 R", "random cells need a \"colors\" line"},
@@ -118,6 +124,9 @@ TEST_F(LevelFileTest, AnUnplayableFileIsRefusedWithItsNameAndThePlace) {
         {"/Rows", 3, "Tiles has 2 rows"},
         {"/Rows", 2'000'000'000, "Rows is 2000000000"},
         {"/Columns", 0, "Columns is 0"},
+        // The top bar would hide the board, or the board would come down over the launcher.
+        {"/ShowRow", 2, "ShowRow is 2, and must be from 3 to 15"},
+        {"/ShowRow", 16, "ShowRow is 16"},
         {"/Columns", "five", "Columns"},
         {"/Tiles/$values/1/Tiles/$values", Json::array(), "row 1 has 0 cells, and needs 4"},
         {"/Tiles/$values/1", nullptr, "expected a LevelRow"},
@@ -130,6 +139,10 @@ TEST_F(LevelFileTest, AnUnplayableFileIsRefusedWithItsNameAndThePlace) {
         {"/AvailableColors", nullptr, "names no colour"},
         {"/Goals/$values", Json::array(), "names no goal"},
         {"/Goals/$values/0", nullptr, "a goal is null"},
+        {"/Goals/$values/0", Json{{"$type", "Corvalis.CollectLeavesGoal, X"}, {"Amount", -5}},
+         "Amount is -5, and must be 0 or more"},
+        {"/Goals/$values/0", Json{{"$type", "Corvalis.CollectBubblesGoal, X"}, {"Type", 4}, {"Amount", -1}},
+         "Amount is -1"},
         {"/ReserveColorBubType/$values/0", 99, "ReserveColorBubType is 99"},
     };
     for (const auto& broken : cases) {

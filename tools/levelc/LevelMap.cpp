@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "board/levels/LevelLimits.h"
 #include "levelc/MapCell.h"
 
 namespace LevelMap {
@@ -21,6 +22,7 @@ namespace {
 using Words = std::span<const std::string>;
 
 constexpr char kCommentMark = ';';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kAnyColor = -1;
 constexpr int kMostShots = 999;
 constexpr int kMostPoints = 9'999'999;
@@ -75,6 +77,8 @@ public:
     explicit Compiler(const Options& options) : options_(options) {}
 
     std::string Run(std::string_view map) {
+        // Some editors begin a text with the mark of its encoding.
+        if (map.starts_with(kByteOrderMark)) map.remove_prefix(kByteOrderMark.size());
         const std::vector<Line> lines = SplitIntoLines(map);
         // The rows come first, since goals are checked against them.
         for (const Line& line : lines) {
@@ -141,7 +145,7 @@ private:
             shots_ = Number(values[0], 1, kMostShots);
         } else if (name == "show") {
             ExpectForm(values.size() == 1, "show ROWS");
-            shownRows_ = Number(values[0], 3, 20);
+            shownRows_ = Number(values[0], kFewestShownRows, kMostShownRows);
         } else if (name == "stars") {
             ExpectForm(values.size() == stars_.size(), "stars ONE TWO THREE");
             for (size_t i = 0; i < stars_.size(); ++i)

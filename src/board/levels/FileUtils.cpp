@@ -57,6 +57,15 @@ std::shared_ptr<LevelInfo> ParseOrReport(const std::string& path, const std::opt
     return nullptr;
 }
 
+/// Draws the order of the level's colours for its random cells.
+std::shared_ptr<LevelInfo> Prepared(LevelInfo read) {
+    auto level = std::make_shared<LevelInfo>(std::move(read));
+    std::vector<ColorBubbleType> colors = level->AvailableColors;
+    ListShuffle::Shuffle(colors);
+    ColorOrder::Store(colors);
+    return level;
+}
+
 std::string ColorKey(int index) {
     return fmt::format("available_colors_{0}", index);
 }
@@ -70,8 +79,13 @@ std::shared_ptr<LevelInfo> FileUtils::LoadJsonLevel(int levelNum, std::string* p
     std::optional<std::string> refusal;
     if (const auto downloaded = ResourceDB::GetTextData(name, shelf.bundle)) {
         try {
-            return parseJsonLevel(fmt::format("Level {} of the bundle {}", name, shelf.bundle),
-                                  downloaded->text, FileUtils::TableShots);
+            const std::string source = fmt::format("Level {} of the bundle {}", name, shelf.bundle);
+            // Progress and stars are kept under the record's number, so it must be the one asked for.
+            LevelInfo level = LevelJson::Read(source, downloaded->text, FileUtils::TableShots);
+            if (level.Number != levelNum)
+                throw DataError(
+                    fmt::format("{}: Number is {}, and must be {}", source, level.Number, levelNum));
+            return Prepared(std::move(level));
         } catch (const DataError& error) {
             Log::Error(fmt::format("{}; the built-in level is played", error.what()));
             refusal = error.what();
@@ -102,11 +116,7 @@ std::optional<std::string> FileUtils::LoadJsonTextLevel(int levelNum) {
 
 std::shared_ptr<LevelInfo> FileUtils::parseJsonLevel(const std::string& fileName, std::string_view text,
                                                      const std::function<int(int)>& tableShots) {
-    auto level = std::make_shared<LevelInfo>(LevelJson::Read(fileName, text, tableShots));
-    std::vector<ColorBubbleType> colors = level->AvailableColors;
-    ListShuffle::Shuffle(colors);
-    ColorOrder::Store(colors);
-    return level;
+    return Prepared(LevelJson::Read(fileName, text, tableShots));
 }
 
 std::optional<std::string> FileUtils::LoadLocalJsonTextAsset(int levelNum) {

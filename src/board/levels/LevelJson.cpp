@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "board/levels/LevelLimits.h"
 #include "engine/core/TypeName.h"
 
 namespace Corvalis::LevelJson {
@@ -150,7 +151,14 @@ bool IsPlayable(Enum kind) {
 }
 
 void Check(const LevelRow&, const Data&) {}
-void Check(const LevelGoal&, const Data&) {}
+
+/// A goal that asks for less than nothing would be met before the first shot.
+template <std::derived_from<LevelGoal> Goal>
+void Check(const Goal& goal, const Data& data) {
+    if constexpr (requires { goal.Amount; }) {
+        if (goal.Amount < 0) data.Fail(fmt::format("Amount is {}, and must be 0 or more", goal.Amount));
+    }
+}
 void Check(const TileInfo&, const Data&) {}
 
 void Check(const CoveredTileInfo& tile, const Data& data) {
@@ -165,6 +173,7 @@ void Check(const BubbleTileInfo& tile, const Data& data) {
 
 void Check(const CollectBubblesGoal& goal, const Data& data) {
     if (ColorBubbleTypeUtill::isTwoColor(goal.Type)) data.Fail("only a single colour can be collected");
+    Check<CollectBubblesGoal>(goal, data);
 }
 
 void CheckRange(const Data& level, std::string_view name, int value, int min, int max) {
@@ -176,7 +185,8 @@ void Check(const LevelInfo& level, const Data& data) {
     CheckRange(data, "Number", level.Number, 0, kHighestNumber);
     CheckRange(data, "Rows", level.Rows, 1, kMaxRows);
     CheckRange(data, "Columns", level.Columns, kMinColumns, kMaxColumns);
-    CheckRange(data, "ShowRow", level.ShowRow, 0, kMaxRows);
+    // 0 takes the usual number.
+    if (level.ShowRow != 0) CheckRange(data, "ShowRow", level.ShowRow, kFewestShownRows, kMostShownRows);
     // 0 takes the level table's shots, which Read checks.
     CheckRange(data, "NumBubbles", level.NumBubbles, 0, kMaxShots);
     if (std::ssize(level.Tiles) < level.Rows)
