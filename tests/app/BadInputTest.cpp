@@ -122,13 +122,15 @@ TEST(BadInputTest, TheBundlerRefusesWhatTheGameWouldWithTheFileAndThePlace) {
 
     const std::pair<const char*, std::string> refused[] = {
         {"bubble_json_level/8.json", LevelText(R"({"Number": 8, "NumBubbles": 0})")},
+        {"bubble_json_level/9.json", LevelText(R"({"Number": 2})")},
         {"etc/100001.json", LevelText(R"({"Rows": 7})")},
         {"etc/Data/DailyBonus.json", R"({"info": [{"day": 1}, {"day": -1}]})"},
         {"etc/BoxInfo.json", "{\"info\": ["},
     };
-    const char* says[] = {"bubble_json_level/8.json: NumBubbles is 0", "etc/100001.json: Tiles has 2 rows",
-                          "etc/Data/DailyBonus.json: info[1].day: expected a number from 0",
-                          "etc/BoxInfo.json: "};
+    const char* says[] = {
+        "bubble_json_level/8.json: NumBubbles is 0", "bubble_json_level/9.json: Number is 2, and must be 9",
+        "etc/100001.json: Tiles has 2 rows",
+        "etc/Data/DailyBonus.json: info[1].day: expected a number from 0", "etc/BoxInfo.json: "};
     for (size_t i = 0; i < std::size(refused); ++i) {
         const auto& [path, text] = refused[i];
         put(path, text);

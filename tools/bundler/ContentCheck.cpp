@@ -146,7 +146,13 @@ void ContentCheck::CheckBundles(const fs::path& content) {
         if (file.bundle == BundleName::kLevels ? number.has_value()
                                                : file.bundle == BundleName::kTables && isSpecialStage) {
             const TableShots& table = isSpecialStage ? specialStageShots : levelShots;
-            Corvalis::LevelJson::Read(file.path, file.text, [&](int level) { return table.Of(level); });
+            const LevelInfo level =
+                Corvalis::LevelJson::Read(file.path, file.text, [&](int level) { return table.Of(level); });
+            // The game keeps progress and stars under the level's own number, and refuses one filed under
+            // another.
+            if (level.Number != *number)
+                throw DataError(fmt::format("{}: Number is {}, and must be {}", file.path.generic_string(),
+                                            level.Number, *number));
         } else if (file.bundle == BundleName::kTables && TableNamed(name)) {
             ReadTable(name, ParseForeignObject(file.path, file.text).Root());
         }
