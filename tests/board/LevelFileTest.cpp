@@ -113,6 +113,10 @@ TEST(LevelMapErrors, NameTheLine) {
         EXPECT_THAT(ErrorOf<LevelMap::Error>([map = map] { LevelMap::Compile(map); }), HasSubstr(message));
     EXPECT_THAT(ErrorOf<LevelMap::Error>([] { LevelMap::Compile("shots 5\nR R", {.isShipped = true}); }),
                 HasSubstr("\"stars\" is missing"));
+    std::string tall;
+    for (int row = 0; row <= LevelJson::kMaxRows; ++row) tall += row % 2 ? " R\n" : "R R\n";
+    EXPECT_THAT(ErrorOf<LevelMap::Error>([&] { LevelMap::Compile(tall); }),
+                HasSubstr("map:501: the map has more than 500 rows"));
 }
 
 TEST_F(LevelFileTest, AnUnplayableFileIsRefusedWithItsNameAndThePlace) {

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "board/levels/LevelJson.h"
 #include "board/levels/LevelLimits.h"
 #include "levelc/MapCell.h"
 
@@ -125,6 +126,8 @@ private:
     }
 
     void ReadRow(Words words) {
+        if (rows_.size() >= static_cast<size_t>(Corvalis::LevelJson::kMaxRows))
+            throw Error(fmt::format("the map has more than {} rows", Corvalis::LevelJson::kMaxRows));
         if (rows_.empty()) columns_ = words.size();
         if (columns_ < 2 || columns_ > kMostColumns)
             throw Error(fmt::format("the top row needs 2 to {} cells", kMostColumns));
