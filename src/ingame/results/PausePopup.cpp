@@ -101,7 +101,7 @@ void PausePopup::GiveUpAttempt() {
 }
 
 void PausePopup::Restart() {
-    if (IsClosing()) return;
+    if (IsClosing() || LevelFlow::AskForLives()) return;
     GiveUpAttempt();
     if (GameLogic::Inst) GameLogic::Inst->RestartGame(START_TYPE::ST_RESTART);
     Close();

@@ -92,6 +92,8 @@ void GameScreen::PresentLevel(START_TYPE type) {
 
 void GameScreen::OnGameRestarted() {
     hasSpunBubbleWheel = isResultStored_ = false;
+    // A win gives back the life of its attempt, and an attempt begun in place is one too.
+    if (UserInfoMgr::isSpecialStage()) FreeLivesChecker->RemoveLife();
     playfield->Clear();
     ScoreTextPool->Reset();
     LevelGoalsWidget->Reset();

@@ -173,6 +173,41 @@ TEST_F(ResultsTest, ASpecialStageTakesALifeAndAWinGivesItBackEvenWithTheLastShot
     }
 }
 
+// A win gives back the life of its own attempt, so an attempt begun in place must have staked one.
+TEST_F(ResultsTest, EveryAttemptAtASpecialStageStakesALife) {
+    constexpr int kStage = UserInfo::kFirstSpecialStage;
+    LivesSystem::SetLives(3);
+    Shelve(kStage + 1, kEasyWin);
+    Enter(kStage, kEasyWin);
+    ShootUp();
+    EXPECT_EQ(User().num_lives, 3);
+    Press("OnNextButtonPressed");
+    Press("OnPlayButtonPressed");
+    EXPECT_EQ(User().num_lives, 2);
+    ShootUp();
+    EXPECT_EQ(User().num_lives, 3);
+
+    Shelve(kStage + 1, kSureLoss);
+    Press("OnReplayButtonPressed");
+    EXPECT_EQ(User().num_lives, 2);
+    ShootUp();
+    Press("OnQuitButtonPressed");
+    Press("OnReplayButtonPressed");
+    EXPECT_EQ(User().num_lives, 1);
+    const auto restartFromPause = [this] {
+        AwaitTurn(*driver);
+        Back();
+        Press("OnRestartButtonPressed");
+        Press("OnRestartButtonPressed");
+    };
+    restartFromPause();
+    EXPECT_EQ(User().num_lives, 0);
+    // Without a life the restart is refused, as the replay of a lost stage is.
+    restartFromPause();
+    EXPECT_THAT(OpenPopups(), ElementsAre("PausePopup", "BuyLivesPopup"));
+    EXPECT_EQ(User().num_lives, 0);
+}
+
 TEST_F(ResultsTest, ClosingTheGameAtAnyMomentOfAWinKeepsItsStarsAndItsLifeOnce) {
     int stage = UserInfo::kFirstSpecialStage;
     for (const double seconds : {0, 2, 15}) {
