@@ -1,6 +1,7 @@
 #include <iterator>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ struct Rule {
     const char* name;
     const char* board;
     /// Cells to land in ("1,3"), with a bought booster first where one is named; the launcher deals red,
-    /// then green, then red. "touch R,C" names the bubble that a bought booster hits.
+    /// then green, then red. "aim R,C+R,C" names the cells around a bought booster's landing, nearest the end
+    /// of the aim line first; "along R,C+R,C" the cells near its straight launch line.
     const char* moves;
     /// "?" is any colour; " or " parts the outcomes that chance may give.
     const char* result;
@@ -85,11 +87,16 @@ const Rule kRules[] = {
     {"three sparks pop groups", "# . & . . G G", "0,3", "# . . . . . ."},
     // Bought boosters.
     {"a bomb clears two rings, and peels a stone", "G B #w B B B G", "bomb 1,2", "G . # . . B G"},
+    {"a bomb takes a stone's shield off whole", "G B #d B B B G", "bomb 1,2", "G . # . . B G"},
     {"a nuke pops every group beside it", "G R R B B B G", "nuke 1,2", "G . . . . . G"},
-    {"a line clears the row that it hits", "G G G G G G G | B B # B B B", "line 2,4 touch 1,3",
+    {"a line clears the row nearest where the aim ended", "G G G G G G G | B B # B B B", "line 2,4 aim 2,3+1,3",
      "G G G G G G G | . . # . . ."},
-    {"a rocket cuts through", "G G G G G G G | B B B B B B | . . B B B . .", "rocket 4,3",
-     "G G G . G G G | B B . . B B | . . B . B . ."},
+    {"a line takes the aim's row, not the row it hit", "G G G G G G G | B B # B B B | . . . Y . . .",
+     "line 2,4 aim 2,3+1,3", "G G G G G G G | B B # B B B"},
+    {"a line on the top row clears its own, and what hangs from it falls", "G G . G G G G | B B B B B B",
+     "line 0,2 aim 1,1", ""},
+    {"a rocket cuts along its launch line, and peels every stone in reach", "#w G G G G G G | B B B B B B | . . B B B . .",
+     "rocket 4,3 along 2,3+1,2+1,3+0,3", "# G G . G G G | B B . . B B | . . B . B . ."},
     // Covers.
     {"two colours lose the one that matched", "G RB R . . . G", "0,3", "G B . . . . G"},
     {"a web takes the hit", "G Rw R . . . G", "0,3", "G R . . . . G"},
@@ -155,7 +162,11 @@ std::pair<TurnModel, std::vector<TurnEvent>> Play(const Rule& rule) {
             continue;
         }
         TurnShot shot{.landing = CellOf(words[i])};
-        if (i + 2 < words.size() && words[i + 1] == "touch") shot.touched = CellOf(words[i + 2]);
+        for (; i + 2 < words.size() && (words[i + 1] == "aim" || words[i + 1] == "along"); i += 2) {
+            std::vector<Cell>& cells = words[i + 1] == "aim" ? shot.nearAim : shot.line;
+            for (size_t at = 0; at < words[i + 2].size(); at += 4)
+                cells.push_back(CellOf(words[i + 2].substr(at, 3)));
+        }
         if (bought) {
             shot.bought = std::exchange(bought, {});
         } else {
@@ -164,7 +175,6 @@ std::pair<TurnModel, std::vector<TurnEvent>> Play(const Rule& rule) {
         }
         const std::vector<TurnEvent> more = model.Resolve(shot);
         events.insert(events.end(), more.begin(), more.end());
-        if (shot.touched != kNoCell) i += 2;
     }
     return {std::move(model), std::move(events)};
 }
@@ -179,6 +189,36 @@ TEST(TurnModelTest, EveryKindActsByItsRule) {
             EXPECT_EQ(model.Tallies().shotsLeft, 30 - model.Tallies().totalShots + rule.shotsGained);
         }
     }
+}
+
+TEST(TurnModelTest, ABoughtShotWithOneShotLeftPopsTheBubbleThatTheLauncherCannotKeep) {
+    // The bomb stood in for no bubble: the launcher held two, and keeps one. With none left, it keeps none
+    // to pop.
+    for (const auto& [shots, score] : {std::pair{2, 10}, std::pair{3, 0}, std::pair{1, 0}}) {
+        TurnModel model = ModelOf(fmt::format("shots {}\nG . . . . . G", shots));
+        model.Resolve({.landing = {0, 3}, .bought = Bought::Bomb});
+        EXPECT_EQ(model.Tallies().score, score) << shots;
+    }
+}
+
+TEST(TurnModelTest, AFireballPoppedInASequenceSendsItsCopiesBeforeAnythingFalls) {
+    // The bomb pops the fireball and the bubble that holds the rest up: the fireball sends its three copies
+    // at the rest as it hangs, and each copy pops for its points though its target has fallen.
+    TurnModel model = ModelOf("F . . . . . .\nG . . . . .\nG . . . . . .\nG G G G . .");
+    model.Resolve({.landing = {0, 2}, .bought = Bought::Bomb});
+    EXPECT_EQ(BoardText(model), "");
+    EXPECT_EQ(model.Tallies().score, 10 + 10 + 3 * 10 + 5 * 20);
+}
+
+TEST(TurnModelTest, ABoughtBoosterGoesWithItsListBeforeWhatATouchedBoosterTookFromUnderItFalls) {
+    // The arrow that the nuke touches clears the row that the nuke hangs from: the nuke still goes with its
+    // own list, and does not fall for points.
+    TurnModel model = ModelOf("> G G . . . G");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {1, 0}, .bought = Bought::NukeBomb});
+    EXPECT_EQ(BoardText(model), "");
+    EXPECT_THAT(events, Contains(AllOf(Field(&TurnEvent::what, TurnEvent::What::Popped),
+                                       Field(&TurnEvent::cell, Cell{1, 0}))));
+    EXPECT_THAT(events, Not(Contains(Field(&TurnEvent::what, TurnEvent::What::Fell))));
 }
 
 TEST(TurnModelTest, ATwoColourShotBesideAHoleIsDecidedOnce) {

@@ -42,15 +42,18 @@ BubbleList SweepRow(const Level& level, int row, int firstColumn, int lastColumn
     return bubbles;
 }
 
-BubbleList SweepRay(const Level& level, const Ray& ray, int topRow, const Bubble* except) {
+bool Reaches(const Ray& ray, Vec2 point) {
     const Vec2 end = ray.start + Normalized(ray.direction) * kRayLength;
     const float reach = RunningLevel::layoutInfo.TileWidth * kColumnPitch * ray.reach;
+    return Qel_Utill::DistancePointLine(point, ray.start, end) < reach;
+}
+
+BubbleList SweepRay(const Level& level, const Ray& ray, int topRow, const Bubble* except) {
     BubbleList hit;
     for (int row = level.Rows - 1; row >= std::max(topRow, 0); --row) {
         for (Bubble* bubble : Row(level, row)) {
             if (bubble == except || Withstands(*bubble)) continue;
-            if (Qel_Utill::DistancePointLine(bubble->Position(), ray.start, end) < reach)
-                hit.emplace_back(bubble);
+            if (Reaches(ray, bubble->Position())) hit.emplace_back(bubble);
         }
     }
     return hit;

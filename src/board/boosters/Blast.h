@@ -30,6 +30,9 @@ struct Ray {
     float reach;
 };
 
+/// Whether the ray reaches a point.
+bool Reaches(const Ray& ray, Vec2 point);
+
 /// The bubbles in the ray, from the bottom row up to `topRow`. Every blocker of those rows that withstands
 /// blasts loses its cover, wherever it is.
 BubbleList SweepRay(const Level& level, const Ray& ray, int topRow, const Bubble* except);

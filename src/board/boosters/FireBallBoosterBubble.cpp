@@ -29,12 +29,17 @@ BubbleList FireBallBoosterBubble::GetLineIndex(Level& level, Bubble& shotBubble)
 
 BubbleList FireBallBoosterBubble::GetLineIndex(Level& level, Bubble& shotBubble,
                                                const std::vector<StepInfo>& steps) {
-    if (steps.size() < 2) {
+    const std::optional<Blast::Ray> launch = LaunchLine(steps);
+    if (!launch) {
         Log::Error("StepInfos == null || StepInfos.Count < 2");
         return {};
     }
-    const Blast::Ray launch{steps.front().position, Rules().LastShotDir(), kRocketReach};
-    return Blast::SweepRay(level, launch, level.FirstVisibleRow() - kRocketExtraRows, &shotBubble);
+    return Blast::SweepRay(level, *launch, level.FirstVisibleRow() - kRocketExtraRows, &shotBubble);
+}
+
+std::optional<Blast::Ray> FireBallBoosterBubble::LaunchLine(const std::vector<StepInfo>& steps) {
+    if (steps.size() < 2) return std::nullopt;
+    return Blast::Ray{steps.front().position, Rules().LastShotDir(), kRocketReach};
 }
 
 BubbleList FireBallBoosterBubble::Resolve(Level& level, Bubble& shotBubble, Bubble*) {

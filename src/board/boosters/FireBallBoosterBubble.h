@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "board/boosters/Blast.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 
 namespace Corvalis {
@@ -9,6 +12,9 @@ class FireBallBoosterBubble final : public PurchasableBoosterBubble {
 public:
     static BubbleList GetLineIndex(Level& level, Bubble& shotBubble);
     static BubbleList GetLineIndex(Level& level, Bubble& shotBubble, const std::vector<StepInfo>& steps);
+    /// The straight line on which the shot was launched, bounces ignored; none for a path of fewer than two
+    /// steps.
+    static std::optional<Blast::Ray> LaunchLine(const std::vector<StepInfo>& steps);
     /// Flies on the way it was going, through everything.
     void GoStraight(float seconds, Action onComplete);
     BubbleList Resolve(Level& level, Bubble& shotBubble, Bubble* touchedBubble) override;

@@ -22,7 +22,6 @@ using Touch = BlockerRule::Touch;
 constexpr int kDirections = 4;
 /// How near a line of a line blast a bubble is hit, in the gaps between columns.
 constexpr float kDiagonalReach = 0.4f;
-constexpr float kRocketReach = 0.8f;
 constexpr int kPaintRadius = 2;
 
 bool Contains(const std::vector<Cell>& cells, Cell cell) {
@@ -47,11 +46,20 @@ bool Withstands(const TurnCell& cell) {
     return cell.piece == Piece::Blocker && !RuleOf(cell.blocker).isDestroyable;
 }
 
+/// What a blast does to the cover of a blocker that it cannot break: peels it, and takes a shield off whole,
+/// however many touches it has left.
+void PeelWithstanding(TurnModel& model, Cell cell) {
+    const TurnCell& content = model.At(cell);
+    if (RuleOf(content.cover).touches == 0) return model.Peel(cell);
+    model.Note({TurnEvent::What::Peeled, cell, kNoCell, 0, 0, content.color, content.cover});
+    model.DropCover(cell);
+}
+
 /// Drops the blockers that nothing breaks, and peels their covers.
 void SpareBlockers(TurnModel& model, std::vector<Cell>& cells) {
     std::erase_if(cells, [&model](Cell cell) {
         if (!Withstands(model.At(cell))) return false;
-        model.Peel(cell);
+        PeelWithstanding(model, cell);
         return true;
     });
 }
@@ -91,7 +99,7 @@ std::vector<Cell> SweepRay(TurnModel& model, Cell from, std::array<float, 2> dir
         for (const Cell cell : RowOf(model, row, 0, model.Columns())) {
             if (cell == except) continue;
             if (Withstands(model.At(cell))) {
-                model.Peel(cell);
+                PeelWithstanding(model, cell);
             } else if (DistanceToRay(cell, PositionOf(from), direction) < reach * kColumnPitch) {
                 hit.push_back(cell);
             }
@@ -388,10 +396,10 @@ const BoosterRule& RuleOf(BoosterBubbleType booster) {
     return Find(kBoosters, booster);
 }
 
-std::vector<Cell> BoughtTargets(TurnModel& model, PurchasableBoosterBubbleType type, Cell shot, Cell touched,
-                                const std::vector<Cell>& line) {
+std::vector<Cell> BoughtTargets(TurnModel& model, const TurnShot& turn) {
+    const Cell shot = turn.landing;
     std::vector<Cell> hit;
-    switch (type) {
+    switch (*turn.bought) {
         case PurchasableBoosterBubbleType::Bomb:
             hit = Ring(model, shot, 1, 2);
             SpareBlockers(model, hit);
@@ -415,32 +423,36 @@ std::vector<Cell> BoughtTargets(TurnModel& model, PurchasableBoosterBubbleType t
             break;
         }
         case PurchasableBoosterBubbleType::HorizontalBomb: {
-            const Cell target =
-                model.Has(touched) && Contains(model.Around(shot), touched) && shot.row != 0 ? touched : shot;
+            // The row of the bubble beside it that is nearest where the aim line ended; on the top row, or
+            // with nothing beside it or nothing aimed, its own.
+            Cell target = shot;
+            if (shot.row != 0) {
+                const auto aimed =
+                    std::ranges::find_if(turn.nearAim, [&](Cell cell) { return model.Has(cell); });
+                if (aimed != turn.nearAim.end()) target = *aimed;
+            }
             hit = RowOf(model, target.row, 0, model.Columns());
             SpareBlockers(model, hit);
             if (!Contains(hit, target)) hit.push_back(target);
             hit.push_back(shot);
             break;
         }
-        case PurchasableBoosterBubbleType::FireBall:
-            if (!line.empty()) {
-                for (const Cell cell : line) {
-                    if (!model.Has(cell) || cell == shot) continue;
+        case PurchasableBoosterBubbleType::FireBall: {
+            // The straight launch line, through the rows on screen and the three above them; a blocker that
+            // nothing breaks loses its cover wherever it lies there.
+            const int topRow = model.Ground() - model.ShowRow() - 2;
+            for (int row = model.Rows() - 1; row >= std::max(topRow, 0); --row) {
+                for (const Cell cell : RowOf(model, row, 0, model.Columns())) {
+                    if (cell == shot) continue;
                     if (Withstands(model.At(cell))) {
-                        model.Peel(cell);
-                    } else {
+                        PeelWithstanding(model, cell);
+                    } else if (Contains(turn.line, cell)) {
                         hit.push_back(cell);
                     }
                 }
-            } else {
-                hit = SweepRay(model, shot, {0, 1}, model.Ground() - model.ShowRow() - 2, kRocketReach, shot);
-                std::vector<Cell> below = SweepRay(model, shot, {0, -1}, 0, kRocketReach, shot);
-                for (const Cell cell : below) {
-                    if (!Contains(hit, cell)) hit.push_back(cell);
-                }
             }
             break;
+        }
         default: break;
     }
     return hit;

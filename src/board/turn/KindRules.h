@@ -11,6 +11,7 @@
 namespace Corvalis {
 
 class TurnModel;
+struct TurnShot;
 
 /// What a cover does to a colour search that reaches its bubble.
 enum class MatchRule : uint8_t {
@@ -98,8 +99,7 @@ const CoverRule& RuleOf(CoverType cover);
 const BlockerRule& RuleOf(BlockerBubbleType blocker);
 const BoosterRule& RuleOf(BoosterBubbleType booster);
 
-/// The cells that a bought booster destroys. `touched` is the bubble that the shot hit.
-std::vector<Cell> BoughtTargets(TurnModel& model, PurchasableBoosterBubbleType type, Cell shot, Cell touched,
-                                const std::vector<Cell>& line);
+/// The cells that a bought booster destroys, as it lies at the shot's landing.
+std::vector<Cell> BoughtTargets(TurnModel& model, const TurnShot& shot);
 
 }  // namespace Corvalis

@@ -186,6 +186,8 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     afterScroll_.clear();
     newFromVoids_.clear();
     fired_.clear();
+    flights_.clear();
+    exploding_.clear();
     sequence_ = 0;
 
     // A turn that hit nothing ends the combo: the last one, or, when that scored on after its combo window,
@@ -214,6 +216,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     }
     RunBlasts();
     DropIslands();
+    LandFireBalls();
     ChainVoids();
 
     isComboOpen_ = false;
@@ -358,9 +361,10 @@ bool TurnModel::FireTouchedBoosters(Cell shot, bool isBought) {
         Fire(next, isBought ? next : shot);
         hasFired = true;
     }
-    // The shot goes at once; what the boosters hit pops in sequence after it.
+    // The shot goes at once; what the boosters hit pops in sequence after it. A bought booster's list is
+    // taken while those sequences have only begun, and goes at once, before anything falls.
     if (hasFired && !isBought) Destroy(shot);
-    RunBlasts();
+    if (!isBought) RunBlasts();
     return hasFired;
 }
 
@@ -433,14 +437,10 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
 }
 
 void TurnModel::ResolveBought(const TurnShot& shot) {
-    Cell touched = shot.touched;
-    if (!Has(touched)) {
-        touched = kNoCell;
-        for (int column = 0; column < RowWidth(0) && touched == kNoCell; ++column) {
-            if (Has({0, column})) touched = {0, column};
-        }
-    }
-    std::vector<Cell> targets = BoughtTargets(*this, *shot.bought, shot.landing, touched, shot.line);
+    std::vector<Cell> targets = BoughtTargets(*this, shot);
+    // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
+    // which pops, and scores.
+    if (tallies_.shotsLeft == 1) Score(false, kNoCell);
     if (*shot.bought == PurchasableBoosterBubbleType::FireBall) {
         std::erase(targets, shot.landing);
         Clear(shot.landing);
@@ -450,7 +450,7 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     for (const Cell cell : targets) {
         if (!Holds(unique, cell)) unique.push_back(cell);
     }
-    blasts_.push_back({std::move(unique), false, false});
+    blasts_.insert(blasts_.begin(), {std::move(unique), false, false});
 }
 
 // Popping.
@@ -510,6 +510,7 @@ void TurnModel::RunBlast(Blast blast) {
     const Cell center = blast.center;
     const std::vector<Cell>& cells = blast.cells;
     const int sequence = ++sequence_;
+    exploding_ = cells;
     for (const Cell cell : cells) {
         if (!Has(cell)) continue;
         const TurnCell& content = At(cell);
@@ -527,6 +528,7 @@ void TurnModel::RunBlast(Blast blast) {
             }
         }
     }
+    exploding_.clear();
 }
 
 void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment) {
@@ -663,7 +665,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
         }
     }
 
-    const TurnCell gone = content;
+    TurnCell gone = content;
     std::vector<Cell> mines;
     for (const Cell next : Around(cell)) {
         if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours) mines.push_back(next);
@@ -683,12 +685,14 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
             fired_.push_back(cell);
             At(cell) = gone;
             std::vector<Cell> targets = RuleOf(gone.booster).targets(*this, cell, cell);
+            // A booster that drops its cover as it goes off has counted its leaf already.
+            gone.cover = At(cell).cover;
             At(cell) = {};
             std::erase(targets, cell);
             QueueBlast(std::move(targets));
         } else if (gone.booster == BoosterBubbleType::FireBall && !Holds(fired_, cell)) {
             fired_.push_back(cell);
-            afterScroll_.push_back({cell, gone});
+            SendFireBalls(cell);
         }
         if (const int shots = RuleOf(gone.booster).shotsWhenPopped) {
             GainShots(shots, cell);
@@ -932,6 +936,37 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
         color = Random::Rules().Range(0, 2) == 0 ? first : second;
     }
     blasts_.push_back({GroupOf(target, color), true, true});
+}
+
+void TurnModel::SendFireBalls(Cell fireBall) {
+    // Popped in a sequence, it sends its copies at once, at what hangs on screen and is not popping with it.
+    std::vector<Cell> candidates;
+    for (const Cell cell : Everything()) {
+        const TurnCell& content = At(cell);
+        const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
+        if (IsOnScreen(cell) && !withstands && !content.Is(BoosterBubbleType::Paint) && cell != spentShot_ &&
+            !Holds(exploding_, cell))
+            candidates.push_back(cell);
+    }
+    ListShuffle::Shuffle(candidates);
+    if (candidates.size() > kFireBallTargets) candidates.resize(kFireBallTargets);
+    for (const Cell target : candidates) {
+        Note({What::Flew, fireBall, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
+        flights_.push_back(target);
+    }
+}
+
+void TurnModel::LandFireBalls() {
+    // The copies arrive once the islands have fallen: each pops, and so does its target if it still hangs.
+    while (!flights_.empty()) {
+        for (const Cell target : std::exchange(flights_, {})) {
+            ++tallies_.popCount;
+            Score(false, target);
+            Destroy(target);
+        }
+        RunBlasts();
+        DropIslands();
+    }
 }
 
 void TurnModel::FlyFireBall(const AfterScroll& fireBall) {

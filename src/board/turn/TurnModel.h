@@ -109,8 +109,12 @@ struct TurnShot {
     Cell touched = kNoCell;
     /// The empty shells that it flew through.
     std::vector<Cell> shells{};
-    /// For a bought fireball: the cells near its straight launch line, nearest the launcher first.
+    /// For a bought fireball: the cells whose centres lie near its straight launch line, bounces ignored,
+    /// whether a bubble is in them or not.
     std::vector<Cell> line{};
+    /// For a bought horizontal bomb: the cells around the landing, nearest the end of the aim line first
+    /// (of cells as near, the one first in the order of `Cell::Neighbours`). Empty when nothing was aimed.
+    std::vector<Cell> nearAim{};
 };
 
 /// The settings that scores are made of.
@@ -259,6 +263,9 @@ private:
     void RunAfterScroll();
     void FlySpark(const AfterScroll& spark);
     void FlyFireBall(const AfterScroll& fireBall);
+    /// A fireball popped in a sequence: draws its targets at once.
+    void SendFireBalls(Cell fireBall);
+    void LandFireBalls();
     void PassTurn();
     void Judge();
     void Win();
@@ -282,6 +289,10 @@ private:
     std::vector<AfterScroll> afterScroll_;
     std::vector<Cell> newFromVoids_;
     std::vector<Cell> fired_;
+    /// The targets of the fireball copies under way.
+    std::vector<Cell> flights_;
+    /// The cells of the sequence that is popping.
+    std::vector<Cell> exploding_;
     Cell lastShot_ = kNoCell;
     /// A shot that set off what acts after the scroll: nothing pops it, and it falls with the next islands.
     Cell spentShot_ = kNoCell;

@@ -194,6 +194,8 @@ public:
     const TurnModel& Model() const { return model_; }
     /// What the model said that the last shot did, in order.
     const std::vector<TurnEvent>& TurnEvents() const { return modelEvents_; }
+    /// The last shot, as the model was told it.
+    const TurnShot& ModelShot() const { return modelShot_; }
     /// Whether the last shot's counts and verdict are the model's: a colour shot that nothing drew by chance.
     /// The scene keeps its own for the rest, until it plays the model's draws and bought boosters.
     bool IsModelTurn() const { return isModelTurn_; }
@@ -354,6 +356,8 @@ private:
     // Model.cpp
     void BuildModel();
     void ResolveInModel(const Bubble& shot);
+    /// What the model needs of a bought booster's shot: where the aim ended and the line it was launched on.
+    void DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const;
     /// Once per model turn, when the turn is at rest: every count becomes the model's.
     void TakeModelsCounts();
     /// Writes the model's counts into those that the screen and the goals read.
@@ -425,6 +429,7 @@ private:
     /// As it was before the last shot, for the undo.
     std::optional<TurnModel> modelBeforeShot_;
     std::vector<TurnEvent> modelEvents_;
+    TurnShot modelShot_;
     bool isModelTurn_ = false;
     /// The model has resolved a shot whose counts have not been taken yet.
     bool isModelDue_ = false;

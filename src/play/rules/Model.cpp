@@ -6,10 +6,13 @@
 #include <fmt/format.h>
 
 #include "backend/records/UserInfoMgr.h"
+#include "board/boosters/Blast.h"
+#include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/goals/GoalEvents.h"
 #include "board/grid/Level.h"
+#include "board/grid/LevelUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/events/EventManager.h"
@@ -72,6 +75,32 @@ void GameLogic::BuildModel() {
     isModelTurn_ = isModelDue_ = false;
 }
 
+void GameLogic::DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const {
+    // Where the aim line ended, for the horizontal bomb: the cells around the landing, nearest it first.
+    if (const std::optional<Vec2> aimed = AimLineEnd()) {
+        std::vector<std::pair<float, Cell>> around;
+        for (const Cell cell : turn.landing.Neighbours()) {
+            if (cell.row < 0 || !level->IsValidTile(cell.row, cell.column)) continue;
+            const Bubble* there = level->GetTile(cell);
+            const Vec2 position =
+                there ? there->Position() : LevelUtils::CalculatePosition(layoutInfo, cell.row, cell.column);
+            const Vec2 apart = position - *aimed;
+            around.emplace_back(glm::dot(apart, apart), cell);
+        }
+        std::ranges::stable_sort(around, {}, &std::pair<float, Cell>::first);
+        for (const auto& [distance, cell] : around) turn.nearAim.push_back(cell);
+    }
+    // The fireball's straight launch line: the bubbles near it.
+    if (const std::optional<Blast::Ray> launch = FireBallBoosterBubble::LaunchLine(shot.StepInfos())) {
+        for (int row = 0; row < level->Rows; ++row) {
+            for (const Bubble* bubble : Blast::Row(*level, row)) {
+                if (bubble != &shot && Blast::Reaches(*launch, bubble->Position()))
+                    turn.line.push_back(bubble->GetCell());
+            }
+        }
+    }
+}
+
 void GameLogic::ResolveInModel(const Bubble& shot) {
     if (!landedCell_ || !modelBeforeShot_) return;
     TurnShot turn{.landing = *landedCell_, .shells = burstCells_};
@@ -84,11 +113,13 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
     const auto* color = dynamic_cast<const ColorBubble*>(&shot);
     if (bought) {
         turn.bought = bought->Type;
+        DescribeBoughtShot(*bought, turn);
     } else if (color) {
         turn.color = color->Type;
     } else {
         return;
     }
+    modelShot_ = turn;
     const ChanceKept keep;
     modelEvents_ = model_.Resolve(turn);
     isModelTurn_ = !bought && std::ranges::none_of(modelEvents_, &TurnEvent::isChance);

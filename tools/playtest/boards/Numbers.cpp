@@ -4,6 +4,7 @@
 
 #include "backend/records/UserInfo.h"
 #include "backend/records/UserInfoMgr.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/levels/LevelInfo.h"
@@ -44,7 +45,8 @@ void NumbersCheck::BeforeShot() {
     chance_ = Random::Rules();
     before_ = ModelOfRunningLevel();
     const ColorBubble* primary = PlayerBubbles::Inst->PrimaryBubble();
-    isBought_ = PlayerBubbles::Inst->LoadedBooster() != nullptr;
+    const auto* booster = PlayerBubbles::Inst->LoadedBooster();
+    bought_ = booster ? std::optional(booster->Type) : std::nullopt;
     color_ = primary ? primary->Type : ColorBubbleType::NONE;
 }
 
@@ -53,7 +55,7 @@ void NumbersCheck::AfterTurn() {
     const GameLogic& rules = *GameLogic::Inst;
     isComparable_ = isMatched_ = false;
     const std::optional<Cell> landed = rules.LandedCell();
-    if (isBought_ || !landed || color_ == ColorBubbleType::NONE) {
+    if (!landed || (!bought_ && color_ == ColorBubbleType::NONE)) {
         ++skipped_;
         return;
     }
@@ -62,7 +64,17 @@ void NumbersCheck::AfterTurn() {
     if (before_.Has(*landed) && before_.At(*landed).Is(BlockerBubbleType::Empty) &&
         std::ranges::find(shells, *landed) == shells.end())
         shells.push_back(*landed);
-    const TurnShot shot{.landing = *landed, .color = color_, .shells = std::move(shells)};
+    TurnShot shot{.landing = *landed,
+                  .color = bought_ ? ColorBubbleType::NONE : color_,
+                  .bought = bought_,
+                  .shells = std::move(shells)};
+    if (bought_) {
+        // Where the aim ended and the line it was launched on are the scene's to say.
+        const TurnShot& told = rules.ModelShot();
+        shot.touched = told.touched;
+        shot.line = told.line;
+        shot.nearAim = told.nearAim;
+    }
     std::vector<TurnModel> plays;
     for (int play = 0; play < kPlays; ++play) {
         Random::Rules() = ChanceOf(chance_, rules.totalShootCount, play);
@@ -165,8 +177,9 @@ void NumbersCheck::Differ(const std::string& what) {
     // Once for each turn: what was shot where, on what board.
     if (differences_.empty() || differences_.back().first != turn) {
         const Cell landed = rules.LandedCell().value_or(kNoCell);
-        differences_.emplace_back(turn, fmt::format("{} landed at {},{} on {}", EnumName(color_), landed.row,
-                                                    landed.column, BoardText(before_)));
+        differences_.emplace_back(
+            turn, fmt::format("{} landed at {},{} on {}", bought_ ? EnumName(*bought_) : EnumName(color_),
+                              landed.row, landed.column, BoardText(before_)));
     }
     differences_.emplace_back(turn, what);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     /// Turns and undos compared, and of those the turns that chance had a say in.
     int Compared() const { return compared_; }
     int ComparedByChance() const { return byChance_; }
-    /// Turns that could not be compared: a bought booster's.
+    /// Turns that could not be compared: a shot that did not land.
     int Skipped() const { return skipped_; }
     /// Each with its turn: what was shot where on what board, and then what differs.
     const std::vector<std::pair<int, std::string>>& Differences() const { return differences_; }
@@ -54,7 +55,8 @@ private:
     Corvalis::TurnModel after_;
     Random chance_;
     Corvalis::ColorBubbleType color_ = Corvalis::ColorBubbleType::NONE;
-    bool isBought_ = false;
+    /// The bought booster that is loaded, if one is.
+    std::optional<Corvalis::PurchasableBoosterBubbleType> bought_;
     bool isComparable_ = false;
     /// The model's play is known to be the game's, so its stars are those to be stored.
     bool isMatched_ = false;
