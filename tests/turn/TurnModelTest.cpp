@@ -26,6 +26,14 @@ TurnModel ModelOf(std::string_view map) {
     return TurnModel::FromLevel(*info);
 }
 
+/// A red shot into a small board, and a number that it must come to.
+struct RedShot {
+    const char* name;
+    const char* map;
+    Cell landing;
+    int count;
+};
+
 std::string Replace(std::string text, std::string_view what, std::string_view with) {
     for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
         text.replace(at, what.size(), with);
@@ -265,12 +273,7 @@ TEST(TurnModelTest, TheComboRisesWithEachScoringTurnAndEndsWithAMiss) {
 }
 
 TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
-    const struct {
-        const char* name;
-        const char* map;
-        Cell landing;
-        int score;
-    } kCases[] = {
+    const RedShot kCases[] = {
         // The plus, and the shot that set it off at once: neither falls.
         {"a shot that sets off a booster goes with it", "G . + . . . G\n . . . . . .", {1, 2}, 10 + 10},
         {"a minus that takes the last shot pops the loaded bubble", "shots 2\nG . - . . . G", {0, 3}, 3 * 10},
@@ -281,18 +284,13 @@ TEST(TurnModelTest, EveryBubbleThatGoesIsScoredAsItGoes) {
         SCOPED_TRACE(test.name);
         TurnModel model = ModelOf(test.map);
         model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
-        EXPECT_EQ(model.Tallies().score, test.score);
+        EXPECT_EQ(model.Tallies().score, test.count);
         EXPECT_GE(model.Tallies().shotsLeft, 0);
     }
 }
 
 TEST(TurnModelTest, WhatTheShotTouchesActsBeforeAnythingPopsOrFalls) {
-    const struct {
-        const char* name;
-        const char* map;
-        Cell landing;
-        int score;
-    } kCases[] = {
+    const RedShot kCases[] = {
         // Both jars break at the touch, and take the shot along unscored; the rope's own blast finds its jar
         // gone, and nothing is left to fall.
         {"a roped jar holds up the shot", "G . Jr . . . G\n . . J . . .", {1, 1}, 2 * 10},
@@ -307,7 +305,7 @@ TEST(TurnModelTest, WhatTheShotTouchesActsBeforeAnythingPopsOrFalls) {
         TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
         const std::vector<TurnEvent> events =
             model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
-        EXPECT_EQ(model.Tallies().score, test.score);
+        EXPECT_EQ(model.Tallies().score, test.count);
         EXPECT_EQ(model.Tallies().fallCount, 0);
         EXPECT_THAT(events, Not(Contains(Field(&TurnEvent::what, What::Fell))));
     }
@@ -384,12 +382,7 @@ TEST(TurnModelTest, AShotThatSetsOffAFireballFallsAndHoldsUpNothing) {
 }
 
 TEST(TurnModelTest, ALeafCountsOnceWhicheverWayItsBubbleLeaves) {
-    const struct {
-        const char* name;
-        const char* map;
-        Cell landing;
-        int leaves;
-    } kCases[] = {
+    const RedShot kCases[] = {
         {"popped", "G Rl R . . . G", {0, 3}, 1},
         {"peeled beside the shot", "G Bl . . . . G", {0, 2}, 1},
         {"fallen", "G . R R . . G\n . . Bl . . .", {0, 4}, 1},
@@ -404,7 +397,7 @@ TEST(TurnModelTest, ALeafCountsOnceWhicheverWayItsBubbleLeaves) {
         SCOPED_TRACE(test.name);
         TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
         model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
-        EXPECT_EQ(model.Tallies().leaves, test.leaves);
+        EXPECT_EQ(model.Tallies().leaves, test.count);
     }
 }
 
