@@ -61,6 +61,7 @@ const Rule kRules[] = {
     {"a stone can only fall", "G # R R . . G | . . # . . .", "0,4", "G # . . . . G"},
     {"a void takes the colour that pops", "G R R V . . G", "1,1", "G . . R . . G"},
     {"a filled void pops its new group", "G R R V R R G", "1,1", "G . . . . . G"},
+    {"a filled void's group sets off no booster", "G R R V R R W", "1,1", "G . . . . . W"},
     {"a cloud pops as it comes loose", "G . R R . . G | . . C . . .", "0,4", "G . . . . . G"},
     {"a match spares a grey", "G X R R . . G", "0,4", "G X . . . . G"},
     {"a blast breaks a grey", "G X * . . . G", "0,3", "G . . . . . G"},

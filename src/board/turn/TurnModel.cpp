@@ -861,7 +861,8 @@ void TurnModel::ChainVoids() {
                 if (!Holds(handled, member)) taken.push_back(member);
                 handled.push_back(member);
             }
-            if (taken.size() >= kMinMatch) blasts_.push_back({std::move(taken), true, true});
+            // A chain turns the voids beside it in turn, but sets off no booster that waits for a match.
+            if (taken.size() >= kMinMatch) blasts_.push_back({std::move(taken), true, false});
         }
         RunBlasts();
         DropIslands();
