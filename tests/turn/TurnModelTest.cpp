@@ -351,6 +351,17 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
     }
 }
 
+TEST(TurnModelTest, AMineSparesWhatPopsInTheSameSequence) {
+    // The shot pops first and sets the mine off: the red beside the mine pops on as red.
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG . R R . . G\n M . . . . .");
+        model.Resolve({.landing = {0, 1}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 3) << seed;
+        EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::MineBubble), 1) << seed;
+    }
+}
+
 TEST(TurnModelTest, IceOnAMirrorEndsTheGroupThere) {
     TurnModel model = ModelOf("goal color P 1\nR R . Ii R R R");
     model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});

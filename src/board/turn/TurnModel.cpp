@@ -760,7 +760,9 @@ void TurnModel::SetOffMines(const std::vector<Cell>& mines) {
         if (!Has(mine)) continue;
         for (const Cell cell : Everything()) {
             const int distance = Distance(mine, cell);
-            if (distance >= 1 && distance <= 2 && At(cell).IsColor() && !Holds(recolour, cell))
+            // What pops in the running sequence pops as it is.
+            if (distance >= 1 && distance <= 2 && At(cell).IsColor() && !Holds(exploding_, cell) &&
+                !Holds(recolour, cell))
                 recolour.push_back(cell);
         }
         Destroy(mine);
