@@ -130,6 +130,8 @@ const Rule kRules[] = {
     {"but not one that drops its cover as it goes off", "G Y =m . . . G", "0,3", ""},
     {"a spark pops another group", "# R R* . . G G", "0,3", "# . . . . . ."},
     {"a flash clears its row", "G G G G G G G | B # R R= . Y", "1,4", "G G G G G G G | . # . . . ."},
+    {"a flash peels the stone that it spares", "G G G G G G G | B #w R R= . Y", "1,4",
+     "G G G G G G G | . # . . . ."},
     {"a morph takes a colour on the board", "B~ . . . . . G", "0,3", "?~ . . R . . G"},
     {"a rope holds an island", "G . R R . . G | . . Br Y . .", "0,1", "G . . . . . G | . . Br Y . ."},
     {"a rope does not hold one bubble", "G . R R . . G | . . Br . . .", "0,1", "G . . . . . G"},

@@ -197,9 +197,7 @@ std::vector<Cell> PaintTargets(TurnModel& model, Cell booster, Cell shot) {
 
 std::vector<Cell> LightningTargets(TurnModel& model, Cell booster, Cell) {
     model.DropCover(booster);
-    std::vector<Cell> hit = RowOf(model, booster.row, 0, model.Columns());
-    SpareBlockers(model, hit);
-    return hit;
+    return RowSweep(model, booster.row);
 }
 
 std::vector<Cell> ItselfOnly(TurnModel& model, Cell booster, Cell) {
@@ -394,6 +392,12 @@ const BlockerRule& RuleOf(BlockerBubbleType blocker) {
 
 const BoosterRule& RuleOf(BoosterBubbleType booster) {
     return Find(kBoosters, booster);
+}
+
+std::vector<Cell> RowSweep(TurnModel& model, int row) {
+    std::vector<Cell> hit = RowOf(model, row, 0, model.Columns());
+    SpareBlockers(model, hit);
+    return hit;
 }
 
 std::vector<Cell> BoughtTargets(TurnModel& model, const TurnShot& turn) {

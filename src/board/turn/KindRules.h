@@ -99,6 +99,10 @@ const CoverRule& RuleOf(CoverType cover);
 const BlockerRule& RuleOf(BlockerBubbleType blocker);
 const BoosterRule& RuleOf(BoosterBubbleType booster);
 
+/// The bubbles of a row that a blast along it destroys; a blocker that nothing breaks loses its cover
+/// instead.
+std::vector<Cell> RowSweep(TurnModel& model, int row);
+
 /// The cells that a bought booster destroys, as it lies at the shot's landing.
 std::vector<Cell> BoughtTargets(TurnModel& model, const TurnShot& shot);
 

@@ -893,14 +893,8 @@ void TurnModel::RunAfterScroll() {
         } else if (entry.content.cover == CoverType::Spark) {
             FlySpark(entry);
         } else if (entry.content.cover == CoverType::FlashJolt) {
-            // The flash clears its row.
-            std::vector<Cell> row;
-            for (int column = 0; column < RowWidth(entry.cell.row); ++column) {
-                const Cell cell{entry.cell.row, column};
-                if (Has(cell) &&
-                    !(At(cell).piece == Piece::Blocker && !RuleOf(At(cell).blocker).isDestroyable))
-                    row.push_back(cell);
-            }
+            // The flash clears its row, as lightning does.
+            std::vector<Cell> row = RowSweep(*this, entry.cell.row);
             TurnCell flash = entry.content;
             flash.cover = CoverType::None;
             CountGone(flash);
