@@ -83,7 +83,8 @@ void NumbersCheck::AfterTurn() {
         if (play == 0 && std::ranges::none_of(events, &TurnEvent::isChance)) break;
     }
     isComparable_ = true;
-    byChance_ += plays.size() > 1;
+    isByChance_ = plays.size() > 1;
+    byChance_ += isByChance_;
     const int matched = Compare(plays, "after the shot");
     isMatched_ = matched >= 0 || plays.size() == 1;
     after_ = plays[static_cast<size_t>(std::max(matched, 0))];
@@ -92,7 +93,7 @@ void NumbersCheck::AfterTurn() {
 void NumbersCheck::AfterUndo() {
     if (!isComparable_) return;
     const KeepChance keep;
-    isComparable_ = isMatched_ = false;
+    isComparable_ = isMatched_ = isByChance_ = false;
     Compare({after_.Undone(before_)}, "after the undo");
 }
 
@@ -178,8 +179,9 @@ void NumbersCheck::Differ(const std::string& what) {
     if (differences_.empty() || differences_.back().first != turn) {
         const Cell landed = rules.LandedCell().value_or(kNoCell);
         differences_.emplace_back(
-            turn, fmt::format("{} landed at {},{} on {}", bought_ ? EnumName(*bought_) : EnumName(color_),
-                              landed.row, landed.column, BoardText(before_)));
+            turn, fmt::format("{} landed at {},{}{} on {}", bought_ ? EnumName(*bought_) : EnumName(color_),
+                              landed.row, landed.column, isByChance_ ? ", decided by chance," : "",
+                              BoardText(before_)));
     }
     differences_.emplace_back(turn, what);
 }

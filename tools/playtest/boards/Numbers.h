@@ -60,6 +60,9 @@ private:
     bool isComparable_ = false;
     /// The model's play is known to be the game's, so its stars are those to be stored.
     bool isMatched_ = false;
+    /// The model's plays of the last turn drew chance, so that the game may have come to what none of them
+    /// did.
+    bool isByChance_ = false;
     int compared_ = 0;
     int byChance_ = 0;
     int skipped_ = 0;
