@@ -75,6 +75,8 @@ const Rule kRules[] = {
     {"an unwrapped mummy breaks", "G . U . . . G", "0,3 0,1", "G G . R . . G"},
     {"a slime pushes its row", "} G B . . . .", "0,6", "} ? G B . . R"},
     {"a slime breaks, and takes the shot along", "G . { . . . G", "0,3", "G . . . . . G"},
+    // The red pops before the slime bomb beside it in the same ring, and the slime has nowhere to go.
+    {"a sequence pops each ring in its own order", "Z R G G . . G | B . . . . .", "bomb 2,0", ". . G G . . G"},
     // Board boosters.
     {"a bomb clears its ring", "G B * Y . . G | . B . . . .", "1,2", "G . . . . . G"},
     {"a web holds a booster back", "G B *w . . . G", "0,3", "G B * R . . G"},

@@ -15,7 +15,7 @@ namespace Corvalis {
 namespace {
 
 constexpr size_t kMinMatch = 3;
-/// Cells of the board beyond which a search stops, as the game's ring search does.
+/// Rings around its centre beyond which a sequence's order stops; what lies further pops last.
 constexpr int kMostRings = 50;
 /// How far a slime bomb's slime reaches.
 constexpr int kSlimeReach = 4;
@@ -474,11 +474,41 @@ void TurnModel::RunBlasts() {
 
 std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
     if (cells.empty()) return cells;
-    std::vector<Cell> ordered;
+    std::vector<char> isLeft(cells_.size());
+    size_t left = 0;
     for (const Cell cell : cells) {
-        if (Distance(center, cell) < kMostRings && !Holds(ordered, cell)) ordered.push_back(cell);
+        if (IsInside(cell) && !std::exchange(isLeft[Index(cell)], true)) ++left;
     }
-    std::ranges::stable_sort(ordered, {}, [center](Cell cell) { return Distance(center, cell); });
+    std::vector<Cell> ordered;
+    const auto take = [&](Cell cell) {
+        if (!IsInside(cell) || !std::exchange(isLeft[Index(cell)], false)) return;
+        ordered.push_back(cell);
+        --left;
+    };
+    // Ring by ring, and each ring in its own order: the far corners of each row pair of the ring first, its
+    // far rows whole, and last the cells straight to either side.
+    take(center);
+    for (int radius = 1; radius < kMostRings && left > 0; ++radius) {
+        for (int k = 1; k <= radius; ++k) {
+            const int shift = (k + (center.row & 1)) / 2;
+            const int first = center.column - radius + shift;
+            const int last = center.column + radius - k + shift;
+            for (const int row : {center.row - k, center.row + k}) {
+                take({row, first});
+                take({row, last});
+            }
+            for (int between = first + 1; k == radius && between < last; ++between) {
+                take({center.row + k, between});
+                take({center.row - k, between});
+            }
+        }
+        take({center.row, center.column - radius});
+        take({center.row, center.column + radius});
+    }
+    // A group on a very tall board may reach beyond the last ring: it still pops, last.
+    for (const Cell cell : cells) {
+        if (IsInside(cell) && std::exchange(isLeft[Index(cell)], false)) ordered.push_back(cell);
+    }
     return ordered;
 }
 

@@ -228,6 +228,7 @@ private:
         TurnCell content;
     };
 
+    size_t Index(Cell cell) const { return static_cast<size_t>(cell.row * columns_ + cell.column); }
     void Land(const TurnShot& shot);
     bool IsSwallowed(const TurnShot& shot, size_t groupSize) const;
     void ResolveColorShot(const TurnShot& shot);
