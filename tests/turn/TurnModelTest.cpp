@@ -138,6 +138,7 @@ const Rule kRules[] = {
     {"a rope holds an island", "G . R R . . G | . . Br Y . .", "0,1", "G . . . . . G | . . Br Y . ."},
     {"a rope does not hold one bubble", "G . R R . . G | . . Br . . .", "0,1", "G . . . . . G"},
     {"a roped blocker breaks at a touch", "G . Xr . . . G", "0,3", "G . . R . . G"},
+    {"a roped booster stays beside a shot that makes no group", "G . Wr . . . G", "0,3", "G . Wr R . . G"},
     {"a helmet opens to the aim", "G R Rh . . . G", "0,3", "G . . . . . G"},
     {"a helmet stays shut further off", "G Rh R . . . G", "0,3", "G Rh R R . . G"},
 };

@@ -303,11 +303,12 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
     if (shotFell) return;
     TouchShields(landing);
 
-    std::vector<Cell> roped;
+    std::vector<Cell> roped, ropedBoosters;
     for (const Cell next : Around(landing)) {
         const Piece piece = At(next).piece;
-        if (RuleOf(At(next).cover).holdsIsland && (piece == Piece::Blocker || piece == Piece::Booster))
-            roped.push_back(next);
+        if (!RuleOf(At(next).cover).holdsIsland) continue;
+        if (piece == Piece::Blocker) roped.push_back(next);
+        if (piece == Piece::Booster) ropedBoosters.push_back(next);
     }
     // A group's pops take their time: what it sets off goes at once, but the shot in it still touches its
     // neighbours, and the jars beside it break, before anything pops or falls.
@@ -316,10 +317,12 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
         if (Has(landing)) group = GroupOf(landing, lastShotColor_);
         if (Has(landing) && group.size() >= kMinMatch) {
             group.insert(group.end(), roped.begin(), roped.end());
+            group.insert(group.end(), ropedBoosters.begin(), ropedBoosters.end());
             const std::vector<Cell> popping = group;
             SetOff({std::move(group), true, true});
             for (const Cell cell : popping) PeelLeavesBeside(cell);
         } else if (!roped.empty()) {
+            // Without a group, only the roped blockers go.
             SetOff({std::move(roped), true, false});
         }
     }
