@@ -367,6 +367,20 @@ TEST(TurnModelTest, AMineSparesWhatPopsInTheSameSequence) {
     }
 }
 
+TEST(TurnModelTest, AFlashSetsOffTheMineBesideItBeforeItsRowPops) {
+    // The mine beside the flash goes off as the flash's bubble goes: it recolours the row above, and spares
+    // its own row, which pops.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G G G G G G\n. M R= R . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {1, 4}, .color = ColorBubbleType::Red});
+    std::vector<Cell> recoloured;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Changed && event.isChance) recoloured.push_back(event.cell);
+    }
+    EXPECT_THAT(recoloured, UnorderedElementsAre(Cell{0, 0}, Cell{0, 1}, Cell{0, 2}, Cell{0, 3}));
+    EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::MineBubble), 1);
+    EXPECT_EQ(model.Ground(), 1);
+}
+
 TEST(TurnModelTest, IceOnAMirrorEndsTheGroupThere) {
     TurnModel model = ModelOf("goal color P 1\nR R . Ii R R R");
     model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});

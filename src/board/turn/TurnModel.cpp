@@ -932,6 +932,16 @@ void TurnModel::RunAfterScroll() {
             flash.cover = CoverType::None;
             CountGone(flash);
             Score(false, entry.cell);
+            // Its bubble goes from the cell that it left, and sets off the mines beside it at once, before
+            // the row pops: they spare what pops in the row.
+            std::vector<Cell> mines;
+            for (const Cell next : Around(entry.cell)) {
+                if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours)
+                    mines.push_back(next);
+            }
+            exploding_ = row;
+            SetOffMines(mines);
+            exploding_.clear();
             QueueBlast(std::move(row));
         }
         RunBlasts();
