@@ -494,6 +494,18 @@ TEST(TurnModelTest, AnUndoGivesBackEveryCountButTheShot) {
     EXPECT_EQ(model.Tallies().totalShots, 3);
 }
 
+TEST(TurnModelTest, AnUndoOfTheLastShotLosesTheLevel) {
+    // The plus gave the shot back; the undo takes the plus back, but not the shot.
+    TurnModel model = ModelOf("shots 1\ngoal color P 1\nG . + . . . G");
+    const TurnModel before = model;
+    model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    ASSERT_FALSE(model.IsLost());
+    const TurnModel undone = model.Undone(before);
+    EXPECT_EQ(undone.Tallies().shotsLeft, 0);
+    EXPECT_TRUE(undone.IsLost());
+    EXPECT_EQ(BoardText(undone), BoardText(before));
+}
+
 TEST(TurnModelTest, ACopyPlaysOnWithoutTouchingTheOriginal) {
     const TurnModel model = ModelOf("G R R . B B G");
     TurnModel copy = model;

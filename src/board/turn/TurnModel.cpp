@@ -240,6 +240,12 @@ TurnModel TurnModel::Undone(const TurnModel& beforeShot) const {
     TurnModel undone = beforeShot;
     undone.tallies_.shotsLeft = beforeShot.tallies_.shotsLeft - 1;
     undone.tallies_.totalShots = tallies_.totalShots;
+    // The shot stays spent: when it was the last, the goals are judged again, and a board that did not meet
+    // them is lost.
+    if (undone.tallies_.shotsLeft <= 0) {
+        undone.events_.clear();
+        undone.Judge();
+    }
     return undone;
 }
 
