@@ -367,6 +367,18 @@ TEST(TurnModelTest, AMineSparesWhatPopsInTheSameSequence) {
     }
 }
 
+TEST(TurnModelTest, AMineSparesOnlyWhatTheLastSequenceSetOffHits) {
+    // The shot sets off the lightning and then the bomb. The red that pops in the lightning's row sets the
+    // mine off: it spares the bomb's cells, set off last, but recolours the red still to pop in the row.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G G G G G G\nR M R = . *");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {1, 4}, .color = ColorBubbleType::Red});
+    std::vector<Cell> recoloured;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Changed && event.isChance) recoloured.push_back(event.cell);
+    }
+    EXPECT_THAT(recoloured, UnorderedElementsAre(Cell{0, 0}, Cell{0, 1}, Cell{0, 2}, Cell{0, 3}, Cell{1, 0}));
+}
+
 TEST(TurnModelTest, AFlashSetsOffTheMineBesideItBeforeItsRowPops) {
     // The mine beside the flash goes off as the flash's bubble goes: it recolours the row above, and spares
     // its own row, which pops.

@@ -459,13 +459,20 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     for (const Cell cell : targets) {
         if (!Holds(unique, cell)) unique.push_back(cell);
     }
-    blasts_.insert(blasts_.begin(), {std::move(unique), false, false});
+    // It is set off last, and pops first.
+    SetOff({std::move(unique), false, false}, true);
 }
 
 // Popping.
 
 void TurnModel::QueueBlast(std::vector<Cell> cells) {
-    blasts_.push_back({std::move(cells), false, false, false, Has(lastShot_) ? lastShot_ : kNoCell});
+    Push({std::move(cells), false, false, false, Has(lastShot_) ? lastShot_ : kNoCell});
+}
+
+void TurnModel::Push(Blast blast, bool isFirst) {
+    // What was set off last is what pops now, for whatever asks while any sequence still pops.
+    exploding_ = blast.cells;
+    blasts_.insert(isFirst ? blasts_.begin() : blasts_.end(), std::move(blast));
 }
 
 void TurnModel::RunBlasts() {
@@ -521,9 +528,11 @@ std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) con
     return ordered;
 }
 
-void TurnModel::SetOff(Blast blast) {
+void TurnModel::SetOff(Blast blast, bool isFirst) {
+    // A booster that the group sets off at once sets off a sequence of its own, which is then the last.
+    exploding_ = blast.cells;
     Prepare(blast);
-    blasts_.push_back(std::move(blast));
+    blasts_.insert(isFirst ? blasts_.begin() : blasts_.end(), std::move(blast));
 }
 
 void TurnModel::Prepare(Blast& blast) {
@@ -549,7 +558,6 @@ void TurnModel::RunBlast(Blast blast) {
     const Cell center = blast.center;
     const std::vector<Cell>& cells = blast.cells;
     const int sequence = ++sequence_;
-    exploding_ = cells;
     for (const Cell cell : cells) {
         if (!Has(cell)) continue;
         const TurnCell& content = At(cell);
@@ -567,7 +575,6 @@ void TurnModel::RunBlast(Blast blast) {
             }
         }
     }
-    exploding_.clear();
 }
 
 void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment) {
@@ -888,6 +895,7 @@ void TurnModel::DropIslands() {
                              });
         if (!isRoped) loose.insert(loose.end(), island.begin(), island.end());
     }
+    if (!loose.empty()) exploding_ = loose;
     for (const Cell cell : loose) Fall(cell);
 }
 
@@ -903,7 +911,7 @@ void TurnModel::ChainVoids() {
                 handled.push_back(member);
             }
             // A chain turns the voids beside it in turn, but sets off no booster that waits for a match.
-            if (taken.size() >= kMinMatch) blasts_.push_back({std::move(taken), true, false});
+            if (taken.size() >= kMinMatch) Push({std::move(taken), true, false});
         }
         RunBlasts();
         DropIslands();
@@ -945,10 +953,8 @@ void TurnModel::RunAfterScroll() {
                 if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours)
                     mines.push_back(next);
             }
-            exploding_ = row;
-            SetOffMines(mines);
-            exploding_.clear();
             QueueBlast(std::move(row));
+            SetOffMines(mines);
         }
         RunBlasts();
         DropIslands();
@@ -981,7 +987,7 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
         const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
         color = Random::Rules().Range(0, 2) == 0 ? first : second;
     }
-    blasts_.push_back({GroupOf(target, color), true, true});
+    Push({GroupOf(target, color), true, true});
 }
 
 void TurnModel::SendFireBalls(Cell fireBall) {

@@ -244,7 +244,9 @@ private:
     void RunBlasts();
     /// Puts the cells in the order in which they pop, and sets off the boosters beside them, at once; they
     /// pop later, with the blasts before them.
-    void SetOff(Blast blast);
+    void SetOff(Blast blast, bool isFirst = false);
+    /// Queues a sequence, at the end or to pop before the others.
+    void Push(Blast blast, bool isFirst = false);
     void Prepare(Blast& blast);
     void RunBlast(Blast blast);
     void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
@@ -292,7 +294,8 @@ private:
     std::vector<Cell> fired_;
     /// The targets of the fireball copies under way.
     std::vector<Cell> flights_;
-    /// The cells of the sequence that is popping.
+    /// The cells of the sequence set off last: while any sequence pops, they count as popping, and what acts
+    /// on its surroundings spares them.
     std::vector<Cell> exploding_;
     Cell lastShot_ = kNoCell;
     /// A shot that set off what acts after the scroll: nothing pops it, and it falls with the next islands.
