@@ -131,6 +131,8 @@ const Rule kRules[] = {
     {"closed metal holds a booster through its own blast", "G Y *m . . . G", "0,3", "G . *M . . . G"},
     {"but not one that drops its cover as it goes off", "G Y =m . . . G", "0,3", ""},
     {"a spark pops another group", "# R R* . . G G", "0,3", "# . . . . . ."},
+    // Three sparks, and the shield is the one thing that they may strike.
+    {"sparks that break a shield leave its bubble bare", "# Rd & . . . #", "0,3", "# R . . . . #"},
     {"a flash clears its row", "G G G G G G G | B # R R= . Y", "1,4", "G G G G G G G | . # . . . ."},
     {"a flash peels the stone that it spares", "G G G G G G G | B #w R R= . Y", "1,4",
      "G G G G G G G | . # . . . ."},

@@ -223,10 +223,10 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     if (!judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
     tallies_.turnMatchCount = 1;
     Note({What::Scrolled});
-    for (TurnCell& cell : cells_) {
-        if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
-    }
+    DropBrokenCovers();
     RunAfterScroll();
+    // And what broke after the scroll, once all that waited for it is done.
+    DropBrokenCovers();
     Judge();
     if (!isWon_ && !isLost_) {
         PassTurn();
@@ -234,6 +234,12 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     }
     RefreshColors();
     return std::move(events_);
+}
+
+void TurnModel::DropBrokenCovers() {
+    for (TurnCell& cell : cells_) {
+        if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
+    }
 }
 
 TurnModel TurnModel::Undone(const TurnModel& beforeShot) const {

@@ -263,6 +263,8 @@ private:
     void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
     void Score(bool falling, Cell cell);
+    /// Takes off the covers that broke in the turn, such as a shield out of touches.
+    void DropBrokenCovers();
     void RunAfterScroll();
     void FlySpark(const AfterScroll& spark);
     void FlyFireBall(const AfterScroll& fireBall);
