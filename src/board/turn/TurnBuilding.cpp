@@ -133,6 +133,11 @@ TurnModel TurnModel::FromBoard(const Level& level, const LevelInfo& info, const 
                 cell.coverState = cover->State();
             }
         }
+        // A broken shield is gone once the turn has settled, though its clip may still be finishing.
+        if (RuleOf(cell.cover).touches > 0 && cell.coverState <= 0) {
+            cell.cover = CoverType::None;
+            cell.coverState = 0;
+        }
         // Whatever acts once a turn does so when the board has settled, in the order in which it began to
         // listen for that.
         cell.order = QelEventManager::positionOf(EventId::kScrollComplete, bubble);
