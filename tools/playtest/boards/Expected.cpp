@@ -10,13 +10,8 @@ struct Expected {
     std::string_view reason;
 };
 
-// The first is the model's want of time; the second is not traced yet.
-constexpr std::array kExpected{
-    Expected{2, 2,
-             "a floating stone's bat lands in a cell that none of the model's plays picks: the game "
-             "may pick it while a blast beside it still pops"},
-    Expected{20, 2, "the game's three sparks free a friend that none of the model's plays reaches"},
-};
+// None is known today: a turn that differs goes here, with its reason, until it is mended.
+constexpr std::array<Expected, 0> kExpected{};
 
 }  // namespace
 

@@ -34,7 +34,7 @@ public:
     const std::vector<std::pair<int, std::string>>& Differences() const { return differences_; }
 
     /// How often a turn that chance decides is played in the model.
-    static constexpr int kPlays = 48;
+    static constexpr int kPlays = 192;
 
     /// The counts and the board, as one side or the other has them.
     struct Outcome {
