@@ -433,6 +433,7 @@ TEST(TurnModelTest, ALeafCountsOnceWhicheverWayItsBubbleLeaves) {
         {"fallen", "G . R R . . G\n . . Bl . . .", {0, 4}, 1},
         // Its beetle keeps it on while the group beside it pops.
         {"a void that turns into a bubble", "G R R Ve . . G", {1, 1}, 1},
+        {"a white that turns into a bubble", "G Wl R R . . G", {0, 4}, 1},
         // Boosters that drop their cover as they go off.
         {"a plus", "G . +e . . . G", {0, 3}, 1},
         {"a potion", "G . !e . . . G", {0, 3}, 1},

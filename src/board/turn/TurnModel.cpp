@@ -613,6 +613,8 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
         }
         if (isBoughtShot_ || lastShotColor_ == ColorBubbleType::NONE) return;
         std::erase(cells, booster);
+        // The white leaves the board for the bubble that takes its cell, and its leaf with it.
+        if (RuleOf(At(booster).cover).isLeaf) ++tallies_.leaves;
         TurnCell white;
         white.piece = Piece::Color;
         white.color = lastShotColor_;
