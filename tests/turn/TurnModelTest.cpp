@@ -395,6 +395,16 @@ TEST(TurnModelTest, AFlashSetsOffTheMineBesideItBeforeItsRowPops) {
     EXPECT_EQ(model.Ground(), 1);
 }
 
+TEST(TurnModelTest, WhatActsOnceATurnDrawsFromTheColoursThatTheShotLeft) {
+    // The shot takes the last reds: the slime's new bubble can only be green.
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("goal color P 1\n} R R . . . G");
+        model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(BoardText(model), "} G . . . . G") << seed;
+    }
+}
+
 TEST(TurnModelTest, IceOnAMirrorEndsTheGroupThere) {
     TurnModel model = ModelOf("goal color P 1\nR R . Ii R R R");
     model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});

@@ -94,14 +94,16 @@ bool TurnModel::IsMatch(ColorBubbleType shoot, ColorBubbleType hang) {
 }
 
 ColorBubbleType TurnModel::DrawColor() const {
-    if (colors_.empty()) return ColorBubbleType::Red;
+    if (colors_.empty()) return ColorBubbleType::Blue;
     return colors_[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(colors_.size())))];
 }
 
 void TurnModel::RefreshColors() {
+    // Those of the rows on screen, in the order in which they first appear.
     colors_.clear();
-    for (const TurnCell& cell : cells_) {
-        if (!cell.IsColor()) continue;
+    for (const Cell at : Everything()) {
+        const TurnCell& cell = At(at);
+        if (!cell.IsColor() || !IsOnScreen(at)) continue;
         const auto add = [this](ColorBubbleType color) {
             if (std::ranges::find(colors_, color) == colors_.end()) colors_.push_back(color);
         };
@@ -113,7 +115,6 @@ void TurnModel::RefreshColors() {
             add(second);
         }
     }
-    std::ranges::sort(colors_);
 }
 
 void TurnModel::AddBottomRow() {
@@ -228,6 +229,9 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     // And what broke after the scroll, once all that waited for it is done.
     DropBrokenCovers();
     Judge();
+    // The board has settled: what is drawn from now on, as what acts once a turn draws, comes from the
+    // colours left.
+    RefreshColors();
     if (!isWon_ && !isLost_) {
         PassTurn();
         Judge();
