@@ -818,7 +818,7 @@ void TurnModel::SetOffMines(const std::vector<Cell>& mines) {
         if (!Has(mine)) continue;
         for (const Cell cell : Everything()) {
             const int distance = Distance(mine, cell);
-            // What pops in the running sequence pops as it is.
+            // What the sequence set off last hits pops as it is.
             if (distance >= 1 && distance <= 2 && At(cell).IsColor() && !Holds(exploding_, cell) &&
                 !Holds(recolour, cell))
                 recolour.push_back(cell);
