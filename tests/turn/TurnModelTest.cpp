@@ -358,6 +358,20 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
     }
 }
 
+TEST(TurnModelTest, AGroupThatReachesBeyondTheLastRingStillPopsWhole) {
+    // A red column sixty rows long: what lies fifty rings and more from the shot pops last, and nothing
+    // falls.
+    TurnModel model = ModelOf("goal color P 1\nR . . . . . G");
+    TurnCell red;
+    red.piece = Piece::Color;
+    red.color = ColorBubbleType::Red;
+    for (int row = 1; row < 60; ++row) model.Put({row, 0}, red);
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 1}, .color = ColorBubbleType::Red});
+    EXPECT_EQ(std::ranges::count(events, What::Popped, &TurnEvent::what), 61);
+    EXPECT_THAT(events, Not(Contains(Field(&TurnEvent::what, What::Fell))));
+    EXPECT_EQ(BoardText(model), ". . . . . . G");
+}
+
 TEST(TurnModelTest, AMineSparesWhatPopsInTheSameSequence) {
     // The shot pops first and sets the mine off: the red beside the mine pops on as red.
     for (uint64_t seed = 1; seed <= 20; ++seed) {
