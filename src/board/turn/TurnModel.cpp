@@ -41,21 +41,8 @@ bool Holds(const std::vector<Cell>& cells, Cell cell) {
 
 }  // namespace
 
-const TurnCell& TurnModel::At(Cell cell) const {
-    if (!IsInside(cell)) throw std::out_of_range("No such cell in the turn model");
-    return cells_[static_cast<size_t>(cell.row * columns_ + cell.column)];
-}
-
-TurnCell& TurnModel::At(Cell cell) {
-    return const_cast<TurnCell&>(std::as_const(*this).At(cell));
-}
-
-std::vector<Cell> TurnModel::Around(Cell cell) const {
-    std::vector<Cell> around;
-    for (const Cell next : cell.Neighbours()) {
-        if (Has(next)) around.push_back(next);
-    }
-    return around;
+void TurnModel::NoSuchCell() {
+    throw std::out_of_range("No such cell in the turn model");
 }
 
 std::vector<Cell> TurnModel::Everything() const {

@@ -34,19 +34,22 @@ struct Candidate {
     float worth = 0;
 };
 
-void AddCandidates(const std::vector<Reach>& reaches, const Board& board, const ShotValue& value,
-                   ColorBubbleType color, bool swaps, std::vector<Candidate>& candidates) {
+void AddCandidates(const std::vector<Reach>& reaches, const Board& board, const ShotValue::Start& start,
+                   const ShotValue& value, ColorBubbleType color, bool swaps,
+                   std::vector<Candidate>& candidates) {
     for (const Reach& reach : reaches) {
         Candidate& candidate = candidates.emplace_back(Candidate{{swaps, reach.degrees}, board});
-        candidate.worth = value.Play(candidate.after.model, candidate.after.obstacles, reach, color);
+        candidate.worth = value.Play(start, candidate.after.model, candidate.after.obstacles, reach, color);
     }
 }
 
 float BestWorth(const Board& board, const ShotValue& value, ColorBubbleType color) {
+    const ShotValue::Start start = value.From(board.model);
     float best = 0;
+    Board trial = board;
     for (const Reach& reach : ReachableCells(board.obstacles, kRoughTry)) {
-        Board trial = board;
-        best = std::max(best, value.Play(trial.model, trial.obstacles, reach, color));
+        trial = board;
+        best = std::max(best, value.Play(start, trial.model, trial.obstacles, reach, color));
     }
     return best;
 }
@@ -92,10 +95,12 @@ PlannedShot PlanShot() {
     const ShotValue value(board.model);
     const std::vector<Reach> reaches = ReachableCells(board.obstacles, kFineTry);
 
+    const ShotValue::Start start = value.From(board.model);
     std::vector<Candidate> candidates;
-    AddCandidates(reaches, board, value, primary->Type, false, candidates);
+    candidates.reserve(2 * reaches.size());
+    AddCandidates(reaches, board, start, value, primary->Type, false, candidates);
     if (secondary && secondary->Type != primary->Type)
-        AddCandidates(reaches, board, value, secondary->Type, true, candidates);
+        AddCandidates(reaches, board, start, value, secondary->Type, true, candidates);
     if (candidates.empty()) return {};
 
     std::ranges::stable_sort(candidates, std::greater{}, &Candidate::worth);
