@@ -47,6 +47,7 @@ void TurnModel::NoSuchCell() {
 
 std::vector<Cell> TurnModel::Everything() const {
     std::vector<Cell> all;
+    all.reserve(cells_.size());
     for (int row = 0; row < Rows(); ++row) {
         for (int column = 0; column < RowWidth(row); ++column) {
             if (At({row, column}).IsPresent()) all.push_back({row, column});
@@ -816,10 +817,11 @@ void TurnModel::DropIslands() {
         seen[static_cast<size_t>(spent.row * columns_ + spent.column)] = true;
         loose.push_back(spent);
     }
+    std::vector<Cell> island;
     for (const Cell start : Everything()) {
         const auto index = static_cast<size_t>(start.row * columns_ + start.column);
         if (std::exchange(seen[index], true)) continue;
-        std::vector<Cell> island{start};
+        island.assign(1, start);
         bool isAnchored = false;
         for (size_t i = 0; i < island.size(); ++i) {
             isAnchored = isAnchored || island[i].row == 0;
@@ -992,7 +994,8 @@ void TurnModel::PassTurn() {
     // not known come after, in the order of the board.
     int next = 0;
     for (const TurnCell& cell : cells_) next = std::max({next, cell.order + 1, cell.coverOrder + 1});
-    for (const Cell cell : Everything()) {
+    const std::vector<Cell> all = Everything();
+    for (const Cell cell : all) {
         TurnCell& content = At(cell);
         if (content.order < 0) content.order = next++;
         if (content.coverOrder < 0) content.coverOrder = next++;
@@ -1003,11 +1006,27 @@ void TurnModel::PassTurn() {
         Cell cell;
     };
     std::vector<Turn> turns;
-    for (const Cell cell : Everything()) {
+    turns.reserve(2 * all.size());
+    for (const Cell cell : all) {
         turns.push_back({At(cell).order, false, cell});
         turns.push_back({At(cell).coverOrder, true, cell});
     }
-    std::ranges::sort(turns, {}, &Turn::order);
+    // The orders lie below `next`, and each is one turn's as a rule: then each turn goes straight to its
+    // place. Where two share an order, a sort decides.
+    std::vector<int> byOrder(static_cast<size_t>(next), -1);
+    bool isShared = false;
+    for (size_t i = 0; i < turns.size() && !isShared; ++i)
+        isShared = std::exchange(byOrder[static_cast<size_t>(turns[i].order)], static_cast<int>(i)) >= 0;
+    if (isShared) {
+        std::ranges::sort(turns, {}, &Turn::order);
+    } else {
+        std::vector<Turn> ordered;
+        ordered.reserve(turns.size());
+        for (const int i : byOrder) {
+            if (i >= 0) ordered.push_back(turns[static_cast<size_t>(i)]);
+        }
+        turns = std::move(ordered);
+    }
     const auto orderAt = [this](Cell cell, bool isCover) {
         return !Has(cell) ? -1 : isCover ? At(cell).coverOrder : At(cell).order;
     };

@@ -166,7 +166,9 @@ public:
     int ShowRow() const { return showRow_; }
     int RowWidth(int row) const { return columns_ - (row & 1); }
     bool IsInside(Cell cell) const {
-        return cell.row >= 0 && cell.row < Rows() && cell.column >= 0 && cell.column < RowWidth(cell.row);
+        // Below the last row exactly when past the last cell: no division.
+        return cell.row >= 0 && cell.column >= 0 && cell.column < RowWidth(cell.row) &&
+               Index(cell) < cells_.size();
     }
     const TurnCell& At(Cell cell) const {
         if (!IsInside(cell)) NoSuchCell();
