@@ -50,7 +50,7 @@ std::vector<Cell> TurnModel::Everything() const {
     all.reserve(cells_.size());
     for (int row = 0; row < Rows(); ++row) {
         for (int column = 0; column < RowWidth(row); ++column) {
-            if (At({row, column}).IsPresent()) all.push_back({row, column});
+            if (cells_[Index({row, column})].IsPresent()) all.push_back({row, column});
         }
     }
     return all;

@@ -30,7 +30,9 @@ struct Board {
 
 struct Candidate {
     PlannedShot shot;
-    Board after;
+    const Reach* reach = nullptr;
+    /// The model after the shot; the obstacles follow it only for the shots whose follow-up is looked at.
+    TurnModel after;
     float worth = 0;
 };
 
@@ -38,18 +40,19 @@ void AddCandidates(const std::vector<Reach>& reaches, const Board& board, const 
                    const ShotValue& value, ColorBubbleType color, bool swaps,
                    std::vector<Candidate>& candidates) {
     for (const Reach& reach : reaches) {
-        Candidate& candidate = candidates.emplace_back(Candidate{{swaps, reach.degrees}, board});
-        candidate.worth = value.Play(start, candidate.after.model, candidate.after.obstacles, reach, color);
+        Candidate& candidate =
+            candidates.emplace_back(Candidate{{swaps, reach.degrees}, &reach, board.model});
+        candidate.worth = value.Play(start, candidate.after, reach, color);
     }
 }
 
 float BestWorth(const Board& board, const ShotValue& value, ColorBubbleType color) {
     const ShotValue::Start start = value.From(board.model);
     float best = 0;
-    Board trial = board;
+    TurnModel trial;
     for (const Reach& reach : ReachableCells(board.obstacles, kRoughTry)) {
-        trial = board;
-        best = std::max(best, value.Play(start, trial.model, trial.obstacles, reach, color));
+        trial = board.model;
+        best = std::max(best, value.Play(start, trial, reach, color));
     }
     return best;
 }
@@ -107,7 +110,10 @@ PlannedShot PlanShot() {
     const std::span shortList(candidates.data(), std::min(candidates.size(), kShortList));
     for (Candidate& candidate : shortList) {
         const ColorBubble* next = candidate.shot.swapsFirst ? primary : secondary;
-        if (next) candidate.worth += kFollowUpShare * BestWorth(candidate.after, value, next->Type);
+        if (!next) continue;
+        Board after{std::move(candidate.after), board.obstacles};
+        ShotValue::Follow(after.obstacles, after.model, *candidate.reach);
+        candidate.worth += kFollowUpShare * BestWorth(after, value, next->Type);
     }
     return std::ranges::max_element(shortList, {}, &Candidate::worth)->shot;
 }

@@ -41,7 +41,7 @@ bool HasCreature(const TurnCell& cell) {
 }
 
 /// Empties the cells that the model has emptied, and fills those that it has filled with `stand`.
-void Follow(Level& obstacles, const TurnModel& board, Bubble* stand) {
+void FollowWith(Level& obstacles, const TurnModel& board, Bubble* stand) {
     while (obstacles.Rows < board.Rows()) obstacles.AddBottomRow();
     for (int row = 0; row < obstacles.Rows; ++row) {
         for (int column = 0; column < obstacles.RowWidth(row); ++column) {
@@ -93,13 +93,10 @@ float ShotValue::WorthOf(const TurnCell& cell) const {
     return worth;
 }
 
-float ShotValue::Play(const Start& start, TurnModel& board, Level& obstacles, const Reach& reach,
-                      ColorBubbleType color) const {
+float ShotValue::Play(const Start& start, TurnModel& board, const Reach& reach, ColorBubbleType color) const {
     // Every shot that is weighed meets the same luck.
     const KeepChance keep;
     const TurnModel& before = start.board;
-    Bubble* stand = obstacles.GetTile(reach.cell);
-    if (!stand) stand = FirstBubble(obstacles);
 
     float gain = 0;
     const auto was = [&before](Cell cell) {
@@ -131,8 +128,13 @@ float ShotValue::Play(const Start& start, TurnModel& board, Level& obstacles, co
     }
     // The shot itself was no gain.
     gain -= kColorBubble;
-    Follow(obstacles, board, stand);
     return gain + Prospects(board, chancy) - start.prospects;
+}
+
+void ShotValue::Follow(Level& obstacles, const TurnModel& board, const Reach& reach) {
+    Bubble* stand = obstacles.GetTile(reach.cell);
+    if (!stand) stand = FirstBubble(obstacles);
+    FollowWith(obstacles, board, stand);
 }
 
 float ShotValue::Prospects(const TurnModel& board, const std::vector<Cell>& chancy) const {
