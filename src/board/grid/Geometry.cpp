@@ -60,7 +60,11 @@ Vec2 CalculatePosition(const ScreenLayoutInfo& layoutInfo, int row, int column) 
 }
 
 Cell CalculateRawCol(const ScreenLayoutInfo& layoutInfo, Vec2 posWorld) {
-    const float depth = TopRowY(ScrolledHeight(), layoutInfo) - posWorld.y;
+    return CalculateRawCol(ScrolledHeight(), layoutInfo, posWorld);
+}
+
+Cell CalculateRawCol(float topY, const ScreenLayoutInfo& layoutInfo, Vec2 posWorld) {
+    const float depth = TopRowY(topY, layoutInfo) - posWorld.y;
     const int row = Nearest(depth / (layoutInfo.TileHeight * kRowPitch));
     const int column =
         Nearest((posWorld.x - FirstColumnX(layoutInfo, row)) / (layoutInfo.TileWidth * kColumnPitch));

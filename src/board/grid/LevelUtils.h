@@ -40,6 +40,8 @@ Vec2 CalculatePosition(float topY, int showRow, float tileWidth, float tileHeigh
 Vec2 CalculatePosition(const ScreenLayoutInfo& layoutInfo, int row, int column);
 /// The cell at a point. The column is kept inside the grid; the row is not.
 Cell CalculateRawCol(const ScreenLayoutInfo& layoutInfo, Vec2 posWorld);
+/// The same, when the board has scrolled by `topY`.
+Cell CalculateRawCol(float topY, const ScreenLayoutInfo& layoutInfo, Vec2 posWorld);
 EmptyTileInfo GenerateEmptyTileInfo(const ScreenLayoutInfo& layoutInfo, int row, int column);
 /// Measured in rows and columns. It is 0 only when one of the two is off the grid.
 float GetBubbleDistance(const Bubble& first, const Bubble& second);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <vector>
 
 #include "board/covers/ShieldCover.h"
 #include "board/grid/ListShuffle.h"
@@ -319,12 +321,35 @@ void Morphs(TurnModel& model, Cell cell) {
     model.Note({What::Changed, cell, kNoCell, 0, 0, bubble.color, CoverType::Morph, true});
 }
 
+/// A table's rules by kind, found in one step: the first entry of each kind, and no rule for a kind that the
+/// table leaves out.
 template <class Rule, class Kind, size_t Size>
-const Rule& Find(const std::array<std::pair<Kind, Rule>, Size>& table, Kind kind) {
-    static const Rule kNone{};
-    const auto* found = std::ranges::find(table, kind, &std::pair<Kind, Rule>::first);
-    return found == table.end() ? kNone : found->second;
-}
+class RuleIndex {
+public:
+    explicit RuleIndex(const std::array<std::pair<Kind, Rule>, Size>& table) {
+        if (table.empty()) return;
+        int last = first_ = static_cast<int>(table.front().first);
+        for (const auto& [kind, rule] : table) {
+            first_ = std::min(first_, static_cast<int>(kind));
+            last = std::max(last, static_cast<int>(kind));
+        }
+        rules_.assign(static_cast<size_t>(last - first_ + 1), &none_);
+        for (const auto& [kind, rule] : std::views::reverse(table)) rules_[Slot(kind)] = &rule;
+    }
+
+    const Rule& operator[](Kind kind) const {
+        const int slot = static_cast<int>(kind) - first_;
+        return slot >= 0 && slot < static_cast<int>(rules_.size()) ? *rules_[static_cast<size_t>(slot)]
+                                                                   : none_;
+    }
+
+private:
+    size_t Slot(Kind kind) const { return static_cast<size_t>(static_cast<int>(kind) - first_); }
+
+    Rule none_{};
+    int first_ = 0;
+    std::vector<const Rule*> rules_;
+};
 
 // clang-format off
 const std::array<std::pair<CoverType, CoverRule>, 16> kCovers{{
@@ -383,15 +408,18 @@ const std::array<std::pair<BoosterBubbleType, BoosterRule>, 12> kBoosters{{
 }  // namespace
 
 const CoverRule& RuleOf(CoverType cover) {
-    return Find(kCovers, cover);
+    static const RuleIndex kIndex(kCovers);
+    return kIndex[cover];
 }
 
 const BlockerRule& RuleOf(BlockerBubbleType blocker) {
-    return Find(kBlockers, blocker);
+    static const RuleIndex kIndex(kBlockers);
+    return kIndex[blocker];
 }
 
 const BoosterRule& RuleOf(BoosterBubbleType booster) {
-    return Find(kBoosters, booster);
+    static const RuleIndex kIndex(kBoosters);
+    return kIndex[booster];
 }
 
 std::vector<Cell> RowSweep(TurnModel& model, int row) {

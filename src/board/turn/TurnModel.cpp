@@ -41,28 +41,16 @@ bool Holds(const std::vector<Cell>& cells, Cell cell) {
 
 }  // namespace
 
-const TurnCell& TurnModel::At(Cell cell) const {
-    if (!IsInside(cell)) throw std::out_of_range("No such cell in the turn model");
-    return cells_[static_cast<size_t>(cell.row * columns_ + cell.column)];
-}
-
-TurnCell& TurnModel::At(Cell cell) {
-    return const_cast<TurnCell&>(std::as_const(*this).At(cell));
-}
-
-std::vector<Cell> TurnModel::Around(Cell cell) const {
-    std::vector<Cell> around;
-    for (const Cell next : cell.Neighbours()) {
-        if (Has(next)) around.push_back(next);
-    }
-    return around;
+void TurnModel::NoSuchCell() {
+    throw std::out_of_range("No such cell in the turn model");
 }
 
 std::vector<Cell> TurnModel::Everything() const {
     std::vector<Cell> all;
+    all.reserve(cells_.size());
     for (int row = 0; row < Rows(); ++row) {
         for (int column = 0; column < RowWidth(row); ++column) {
-            if (At({row, column}).IsPresent()) all.push_back({row, column});
+            if (cells_[Index({row, column})].IsPresent()) all.push_back({row, column});
         }
     }
     return all;
@@ -889,10 +877,11 @@ void TurnModel::DropIslands() {
         seen[static_cast<size_t>(spent.row * columns_ + spent.column)] = true;
         loose.push_back(spent);
     }
+    std::vector<Cell> island;
     for (const Cell start : Everything()) {
         const auto index = static_cast<size_t>(start.row * columns_ + start.column);
         if (std::exchange(seen[index], true)) continue;
-        std::vector<Cell> island{start};
+        island.assign(1, start);
         bool isAnchored = false;
         for (size_t i = 0; i < island.size(); ++i) {
             isAnchored = isAnchored || island[i].row == 0;
@@ -1069,7 +1058,8 @@ void TurnModel::PassTurn() {
     // not known come after, in the order of the board.
     int next = 0;
     for (const TurnCell& cell : cells_) next = std::max({next, cell.order + 1, cell.coverOrder + 1});
-    for (const Cell cell : Everything()) {
+    const std::vector<Cell> all = Everything();
+    for (const Cell cell : all) {
         TurnCell& content = At(cell);
         if (content.order < 0) content.order = next++;
         if (content.coverOrder < 0) content.coverOrder = next++;
@@ -1080,11 +1070,27 @@ void TurnModel::PassTurn() {
         Cell cell;
     };
     std::vector<Turn> turns;
-    for (const Cell cell : Everything()) {
+    turns.reserve(2 * all.size());
+    for (const Cell cell : all) {
         turns.push_back({At(cell).order, false, cell});
         turns.push_back({At(cell).coverOrder, true, cell});
     }
-    std::ranges::sort(turns, {}, &Turn::order);
+    // The orders lie below `next`, and each is one turn's as a rule: then each turn goes straight to its
+    // place. Where two share an order, a sort decides.
+    std::vector<int> byOrder(static_cast<size_t>(next), -1);
+    bool isShared = false;
+    for (size_t i = 0; i < turns.size() && !isShared; ++i)
+        isShared = std::exchange(byOrder[static_cast<size_t>(turns[i].order)], static_cast<int>(i)) >= 0;
+    if (isShared) {
+        std::ranges::sort(turns, {}, &Turn::order);
+    } else {
+        std::vector<Turn> ordered;
+        ordered.reserve(turns.size());
+        for (const int i : byOrder) {
+            if (i >= 0) ordered.push_back(turns[static_cast<size_t>(i)]);
+        }
+        turns = std::move(ordered);
+    }
     const auto orderAt = [this](Cell cell, bool isCover) {
         return !Has(cell) ? -1 : isCover ? At(cell).coverOrder : At(cell).order;
     };

@@ -117,6 +117,25 @@ struct TurnShot {
     std::vector<Cell> nearAim{};
 };
 
+/// The bubbles around a cell, at most six, held in place: a search asks for them at every step, and makes
+/// no allocation for them. It reads as a list, and gives a vector where one is wanted.
+class CellsAround {
+public:
+    const Cell* begin() const { return cells_.data(); }
+    const Cell* end() const { return cells_.data() + count_; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    Cell operator[](size_t index) const { return cells_[index]; }
+    operator std::vector<Cell>() const { return {begin(), end()}; }  // NOLINT(google-explicit-constructor)
+
+private:
+    friend class TurnModel;
+    void Add(Cell cell) { cells_[count_++] = cell; }
+
+    std::array<Cell, 6> cells_{};
+    uint8_t count_ = 0;
+};
+
 /// The settings that scores are made of.
 struct ScoreRules {
     int bubble = 10;
@@ -147,13 +166,27 @@ public:
     int ShowRow() const { return showRow_; }
     int RowWidth(int row) const { return columns_ - (row & 1); }
     bool IsInside(Cell cell) const {
-        return cell.row >= 0 && cell.row < Rows() && cell.column >= 0 && cell.column < RowWidth(cell.row);
+        // Below the last row exactly when past the last cell: no division.
+        return cell.row >= 0 && cell.column >= 0 && cell.column < RowWidth(cell.row) &&
+               Index(cell) < cells_.size();
     }
-    const TurnCell& At(Cell cell) const;
-    TurnCell& At(Cell cell);
-    bool Has(Cell cell) const { return IsInside(cell) && At(cell).IsPresent(); }
+    const TurnCell& At(Cell cell) const {
+        if (!IsInside(cell)) NoSuchCell();
+        return cells_[Index(cell)];
+    }
+    TurnCell& At(Cell cell) {
+        if (!IsInside(cell)) NoSuchCell();
+        return cells_[Index(cell)];
+    }
+    bool Has(Cell cell) const { return IsInside(cell) && cells_[Index(cell)].IsPresent(); }
     /// The bubbles around a cell, in the order of `Cell::Neighbours`.
-    std::vector<Cell> Around(Cell cell) const;
+    CellsAround Around(Cell cell) const {
+        CellsAround around;
+        for (const Cell next : cell.Neighbours()) {
+            if (Has(next)) around.Add(next);
+        }
+        return around;
+    }
     /// Every bubble, from the top and from the left.
     std::vector<Cell> Everything() const;
     /// The row just below the lowest bubble.
@@ -213,6 +246,9 @@ public:
     Cell EmptyForWing() const;
 
 private:
+    size_t Index(Cell cell) const { return static_cast<size_t>(cell.row * columns_ + cell.column); }
+    [[noreturn]] static void NoSuchCell();
+
     struct Blast {
         std::vector<Cell> cells;
         bool transformVoids = false;
@@ -228,7 +264,6 @@ private:
         TurnCell content;
     };
 
-    size_t Index(Cell cell) const { return static_cast<size_t>(cell.row * columns_ + cell.column); }
     void Land(const TurnShot& shot);
     bool IsSwallowed(const TurnShot& shot, size_t groupSize) const;
     void ResolveColorShot(const TurnShot& shot);

@@ -35,7 +35,9 @@ BubCollision::Limits BubCollision::Init(float radius) {
 AimInfo BubCollision::trajectory(Vec2 start, Vec2 direction) {
     const float angle = std::atan2(std::abs(direction.y), direction.x);
     Vec2 stride = Vec2{std::cos(angle), std::sin(angle)} * (BallRad() / kStepsPerRadius);
-    lastFreeCell_ = LevelUtils::CalculateRawCol(RunningLevel::layoutInfo, start);
+    // The board stands still while a path is worked out.
+    scrolledHeight_ = LevelUtils::ScrolledHeight();
+    lastFreeCell_ = LevelUtils::CalculateRawCol(scrolledHeight_, RunningLevel::layoutInfo, start);
     crossedEmpties_.clear();
     dbgStepCount = 0;
 
@@ -92,7 +94,7 @@ Wall BubCollision::Advance(Vec2& position, Vec2 stride) const {
 }
 
 Bubble* BubCollision::Enter(Vec2 position) {
-    const Cell cell = LevelUtils::CalculateRawCol(RunningLevel::layoutInfo, position);
+    const Cell cell = LevelUtils::CalculateRawCol(scrolledHeight_, RunningLevel::layoutInfo, position);
     Bubble* tenant = collBubble ? level_.GetTile(cell) : nullptr;
     if (tenant) {
         const auto* blocker = dynamic_cast<const BlockerBubble*>(tenant);
@@ -108,8 +110,8 @@ StepInfo BubCollision::Segment(Vec2 from, Vec2 to, Wall wall, Bubble* hit) const
     segment.drawPosition = segment.position = to;
     if (IsSide(wall)) segment.drawPosition.x = wall == Wall::Left ? LeftTopEdge() : RightEdge();
     if (hit || wall == Wall::Top) {
-        segment.position =
-            LevelUtils::CalculatePosition(RunningLevel::layoutInfo, lastFreeCell_.row, lastFreeCell_.column);
+        segment.position = LevelUtils::CalculatePosition(scrolledHeight_, RunningLevel::layoutInfo,
+                                                         lastFreeCell_.row, lastFreeCell_.column);
     }
     segment.distToCollision = glm::distance(from, to);
     segment.duration = segment.distToCollision / UserInfoMgr::SrvInfo().gameConfig.BubbleShootSpeed;

@@ -64,6 +64,8 @@ private:
 
     const Level& level_;
     Limits limits_;
+    /// How far the board had scrolled when the path was begun.
+    float scrolledHeight_ = 0;
     Cell lastFreeCell_;
     BubbleList crossedEmpties_;
     int dbgStepCount = 0;

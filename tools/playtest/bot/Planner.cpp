@@ -30,23 +30,29 @@ struct Board {
 
 struct Candidate {
     PlannedShot shot;
-    Board after;
+    const Reach* reach = nullptr;
+    /// The model after the shot; the obstacles follow it only for the shots whose follow-up is looked at.
+    TurnModel after;
     float worth = 0;
 };
 
-void AddCandidates(const std::vector<Reach>& reaches, const Board& board, const ShotValue& value,
-                   ColorBubbleType color, bool swaps, std::vector<Candidate>& candidates) {
+void AddCandidates(const std::vector<Reach>& reaches, const Board& board, const ShotValue::Start& start,
+                   const ShotValue& value, ColorBubbleType color, bool swaps,
+                   std::vector<Candidate>& candidates) {
     for (const Reach& reach : reaches) {
-        Candidate& candidate = candidates.emplace_back(Candidate{{swaps, reach.degrees}, board});
-        candidate.worth = value.Play(candidate.after.model, candidate.after.obstacles, reach, color);
+        Candidate& candidate =
+            candidates.emplace_back(Candidate{{swaps, reach.degrees}, &reach, board.model});
+        candidate.worth = value.Play(start, candidate.after, reach, color);
     }
 }
 
 float BestWorth(const Board& board, const ShotValue& value, ColorBubbleType color) {
+    const ShotValue::Start start = value.From(board.model);
     float best = 0;
+    TurnModel trial;
     for (const Reach& reach : ReachableCells(board.obstacles, kRoughTry)) {
-        Board trial = board;
-        best = std::max(best, value.Play(trial.model, trial.obstacles, reach, color));
+        trial = board.model;
+        best = std::max(best, value.Play(start, trial, reach, color));
     }
     return best;
 }
@@ -92,17 +98,22 @@ PlannedShot PlanShot() {
     const ShotValue value(board.model);
     const std::vector<Reach> reaches = ReachableCells(board.obstacles, kFineTry);
 
+    const ShotValue::Start start = value.From(board.model);
     std::vector<Candidate> candidates;
-    AddCandidates(reaches, board, value, primary->Type, false, candidates);
+    candidates.reserve(2 * reaches.size());
+    AddCandidates(reaches, board, start, value, primary->Type, false, candidates);
     if (secondary && secondary->Type != primary->Type)
-        AddCandidates(reaches, board, value, secondary->Type, true, candidates);
+        AddCandidates(reaches, board, start, value, secondary->Type, true, candidates);
     if (candidates.empty()) return {};
 
     std::ranges::stable_sort(candidates, std::greater{}, &Candidate::worth);
     const std::span shortList(candidates.data(), std::min(candidates.size(), kShortList));
     for (Candidate& candidate : shortList) {
         const ColorBubble* next = candidate.shot.swapsFirst ? primary : secondary;
-        if (next) candidate.worth += kFollowUpShare * BestWorth(candidate.after, value, next->Type);
+        if (!next) continue;
+        Board after{std::move(candidate.after), board.obstacles};
+        ShotValue::Follow(after.obstacles, after.model, *candidate.reach);
+        candidate.worth += kFollowUpShare * BestWorth(after, value, next->Type);
     }
     return std::ranges::max_element(shortList, {}, &Candidate::worth)->shot;
 }

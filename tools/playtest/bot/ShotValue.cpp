@@ -41,7 +41,7 @@ bool HasCreature(const TurnCell& cell) {
 }
 
 /// Empties the cells that the model has emptied, and fills those that it has filled with `stand`.
-void Follow(Level& obstacles, const TurnModel& board, Bubble* stand) {
+void FollowWith(Level& obstacles, const TurnModel& board, Bubble* stand) {
     while (obstacles.Rows < board.Rows()) obstacles.AddBottomRow();
     for (int row = 0; row < obstacles.Rows; ++row) {
         for (int column = 0; column < obstacles.RowWidth(row); ++column) {
@@ -54,6 +54,16 @@ void Follow(Level& obstacles, const TurnModel& board, Bubble* stand) {
             }
         }
     }
+}
+
+/// The first bubble of the board, from the top and from the left.
+Bubble* FirstBubble(const Level& obstacles) {
+    for (const BubbleList& row : obstacles.GetRows(0, obstacles.Rows)) {
+        for (Bubble* bubble : row) {
+            if (bubble) return bubble;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -83,13 +93,10 @@ float ShotValue::WorthOf(const TurnCell& cell) const {
     return worth;
 }
 
-float ShotValue::Play(TurnModel& board, Level& obstacles, const Reach& reach, ColorBubbleType color) const {
+float ShotValue::Play(const Start& start, TurnModel& board, const Reach& reach, ColorBubbleType color) const {
     // Every shot that is weighed meets the same luck.
     const KeepChance keep;
-    const TurnModel before = board;
-    const float prospects = Prospects(board);
-    Bubble* stand = obstacles.GetTile(reach.cell);
-    if (!stand && !obstacles.GetBubbles().empty()) stand = obstacles.GetBubbles().front();
+    const TurnModel& before = start.board;
 
     float gain = 0;
     const auto was = [&before](Cell cell) {
@@ -121,8 +128,13 @@ float ShotValue::Play(TurnModel& board, Level& obstacles, const Reach& reach, Co
     }
     // The shot itself was no gain.
     gain -= kColorBubble;
-    Follow(obstacles, board, stand);
-    return gain + Prospects(board, chancy) - prospects;
+    return gain + Prospects(board, chancy) - start.prospects;
+}
+
+void ShotValue::Follow(Level& obstacles, const TurnModel& board, const Reach& reach) {
+    Bubble* stand = obstacles.GetTile(reach.cell);
+    if (!stand) stand = FirstBubble(obstacles);
+    FollowWith(obstacles, board, stand);
 }
 
 float ShotValue::Prospects(const TurnModel& board, const std::vector<Cell>& chancy) const {
@@ -133,21 +145,26 @@ float ShotValue::Prospects(const TurnModel& board, const std::vector<Cell>& chan
     };
     unsigned colors = 0;
     float prospects = 0;
-    for (const Cell start : board.Everything()) {
-        const TurnCell& tile = board.At(start);
-        if (std::ranges::find(chancy, start) != chancy.end()) continue;
-        if (!tile.IsColor() || std::exchange(seen[index(start)], true)) continue;
-        colors |= BitsOf(tile.color);
-        // The bubbles of exactly its colour that hang together with it.
-        std::vector<Cell> group{start};
-        for (size_t i = 0; i < group.size(); ++i) {
-            for (const Cell next : board.Around(group[i])) {
-                const TurnCell& other = board.At(next);
-                if (other.IsColor() && other.color == tile.color && !std::exchange(seen[index(next)], true))
-                    group.push_back(next);
+    std::vector<Cell> group;
+    for (int row = 0; row < board.Rows(); ++row) {
+        for (int column = 0; column < board.RowWidth(row); ++column) {
+            const Cell start{row, column};
+            const TurnCell& tile = board.At(start);
+            if (!tile.IsColor() || std::ranges::find(chancy, start) != chancy.end()) continue;
+            if (std::exchange(seen[index(start)], true)) continue;
+            colors |= BitsOf(tile.color);
+            // The bubbles of exactly its colour that hang together with it.
+            group.assign(1, start);
+            for (size_t i = 0; i < group.size(); ++i) {
+                for (const Cell next : board.Around(group[i])) {
+                    const TurnCell& other = board.At(next);
+                    if (other.IsColor() && other.color == tile.color &&
+                        !std::exchange(seen[index(next)], true))
+                        group.push_back(next);
+                }
             }
+            prospects += group.size() == 1 ? kSingleLeft : kGroupLeft;
         }
-        prospects += group.size() == 1 ? kSingleLeft : kGroupLeft;
     }
     if (colors == 0) return kCleared;
     return prospects + kColorLeft * static_cast<float>(std::popcount(colors)) +

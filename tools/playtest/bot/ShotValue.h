@@ -17,10 +17,19 @@ public:
     /// Valued by the goals that are still open on this board.
     explicit ShotValue(const Corvalis::TurnModel& board);
 
-    /// Plays the shot on the board, brings the obstacles that paths meet up to date, and says what it was
-    /// worth.
-    float Play(Corvalis::TurnModel& board, Corvalis::Level& obstacles, const Reach& reach,
+    /// A board that shots are weighed from, and how easy it looks: the same for every shot tried on it.
+    struct Start {
+        const Corvalis::TurnModel& board;
+        float prospects = 0;
+    };
+    Start From(const Corvalis::TurnModel& board) const { return {board, Prospects(board)}; }
+
+    /// Plays the shot on the board, a copy of the start's, and says what it was worth.
+    float Play(const Start& start, Corvalis::TurnModel& board, const Reach& reach,
                Corvalis::ColorBubbleType color) const;
+    /// Brings the obstacles that paths meet, as they were before the shot, up to date with the board after
+    /// it.
+    static void Follow(Corvalis::Level& obstacles, const Corvalis::TurnModel& board, const Reach& reach);
 
 private:
     float WorthOf(const Corvalis::TurnCell& cell) const;
