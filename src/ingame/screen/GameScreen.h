@@ -140,6 +140,8 @@ private:
     void OnApplicationQuit() override;
     /// Gives the result of the level that has been won.
     WinResult StoreResult();
+    /// The level's progress, once for each win.
+    void StoreProgress();
     Routine FeedPiggyBank(WinResult result);
     void ShowTreasureHunt(WinResult result);
     void ShowResult(WinResult result);
@@ -154,6 +156,7 @@ private:
     /// Shown from the win until its fireworks are over.
     Ref<SceneObject> levelCompletedAnimation;
     bool isResultStored_ = false;
+    bool isProgressStored_ = false;
 };
 
 }  // namespace Corvalis

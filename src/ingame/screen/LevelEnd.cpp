@@ -36,6 +36,9 @@ int StarsFor(int score, const LevelInfo& info) {
 void GameScreen::OpenLevelCompletedAnimation() {
     SoundPlayer::PlaySoundFx(Sound::kLevelComplete);
     levelCompletedAnimation->SetActive(true);
+    // The fireworks take a while, and a game stopped meanwhile without a chance to quit must still find the
+    // level cleared. Its stars wait for the final score.
+    StoreProgress();
 }
 
 void GameScreen::CloseLevelCompletedAnimation() {
@@ -76,7 +79,7 @@ GameScreen::WinResult GameScreen::StoreResult() {
     const WinResult result{levelInfo->Number, score, StarsFor(score, *levelInfo)};
     isResultStored_ = true;
 
-    GameLogic->RecordProgress();
+    StoreProgress();
     UserInfo& record = UserInfoMgr::UserInfo();
     const int earlierStars = record.GetLevelStar(result.level);
     record.SetLevelStar(result.level, std::max(earlierStars, result.stars));
@@ -85,6 +88,12 @@ GameScreen::WinResult GameScreen::StoreResult() {
     if (UserInfoMgr::isSpecialStage()) FreeLivesChecker->AddLife();
     UserInfoMgr::saveLocal();
     return result;
+}
+
+void GameScreen::StoreProgress() {
+    if (std::exchange(isProgressStored_, true)) return;
+    GameLogic->RecordProgress();
+    UserInfoMgr::saveLocal();
 }
 
 Routine GameScreen::FeedPiggyBank(WinResult result) {

@@ -91,7 +91,7 @@ void GameScreen::PresentLevel(START_TYPE type) {
 }
 
 void GameScreen::OnGameRestarted() {
-    hasSpunBubbleWheel = isResultStored_ = false;
+    hasSpunBubbleWheel = isResultStored_ = isProgressStored_ = false;
     // A win gives back the life of its attempt, and an attempt begun in place is one too.
     if (UserInfoMgr::isSpecialStage()) FreeLivesChecker->RemoveLife();
     playfield->Clear();

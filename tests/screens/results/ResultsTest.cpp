@@ -107,12 +107,12 @@ TEST_F(ResultsTest, AWinFillsTheBankOpensItsBoxAndLeadsToOneStartPopup) {
     EXPECT_EQ(Rules().levelInfo->Number, 11);
 }
 
-TEST_F(ResultsTest, AWinIsStoredOnceWhenItsScoreIsFinalAndAReplayUnlocksNothing) {
+TEST_F(ResultsTest, AWinIsClearedInTheSaveAtOnceAndStarredWhenItsScoreIsFinalAndAReplayUnlocksNothing) {
     Enter(7, kEasyWin);
     Shoot(*driver, 90);
     driver->WaitUntil([] { return Rules().GameWon; }, "the win");
-    // The fireworks are still to come.
-    EXPECT_EQ(User().next_level, 7);
+    // The fireworks are still to come. A game stopped now, with no chance to quit, comes back to this save.
+    EXPECT_THAT(Preferences::GetString(SaveKey::kRecord), testing::HasSubstr("\"next_level\": 8,"));
     EXPECT_EQ(User().GetLevelStar(7), 0);
     Rest();
     ASSERT_THAT(OpenPopups(), ElementsAre("WinPopup"));
