@@ -196,8 +196,8 @@ public:
     const std::vector<TurnEvent>& TurnEvents() const { return modelEvents_; }
     /// The last shot, as the model was told it.
     const TurnShot& ModelShot() const { return modelShot_; }
-    /// Whether the last shot's counts and verdict are the model's: a colour shot that nothing drew by chance.
-    /// The scene keeps its own for the rest, until it plays the model's draws and bought boosters.
+    /// Whether the last shot's counts and verdict are the model's: a colour shot or a bought booster that
+    /// nothing drew by chance. The scene keeps its own for the rest, until it plays the model's draws.
     bool IsModelTurn() const { return isModelTurn_; }
     /// The counts that the level has kept so far, as the model keeps them.
     TurnTallies RunningTallies() const;

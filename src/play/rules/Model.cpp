@@ -122,7 +122,7 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
     modelShot_ = turn;
     const ChanceKept keep;
     modelEvents_ = model_.Resolve(turn);
-    isModelTurn_ = !bought && std::ranges::none_of(modelEvents_, &TurnEvent::isChance);
+    isModelTurn_ = std::ranges::none_of(modelEvents_, &TurnEvent::isChance);
     isModelDue_ = true;
 }
 
