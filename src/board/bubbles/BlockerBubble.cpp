@@ -109,8 +109,12 @@ void BlockerBubble::MoveBubble(Bubble& bubble, int row, int column, float second
 }
 
 void BlockerBubble::MakeBubble(float seconds) {
-    ColorBubble& bubble = BubblePool::Inst->GetColorBubble(BubbleFactory::Inst->GetRandomColor());
-    Rules().AddBubble(bubble, Row, Column + Facing(), true);
+    // Of the colour that the turn model drew for it.
+    const Cell beside{Row, Column + Facing()};
+    const auto drawn = Rules().PlayDrawn(TurnEvent::What::Spawned, beside, {});
+    ColorBubble& bubble =
+        BubblePool::Inst->GetColorBubble(drawn ? drawn->color : BubbleFactory::Inst->GetRandomColor());
+    Rules().AddBubble(bubble, beside.row, beside.column, true);
     bubble.SetSpring(true);
     EventManager::RaiseEvent(ClearAllBubblesEvent{});
     bubble.Body().SlideFrom(HangPosition(), seconds);

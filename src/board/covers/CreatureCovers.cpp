@@ -5,6 +5,7 @@
 #include "board/RunningLevel.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/grid/ListShuffle.h"
 #include "engine/animation/Skeleton.h"
@@ -64,6 +65,7 @@ void CreatureCover::OnTurn(Bubble& host) {
 void CreatureCover::DoGimmick(Bubble& bubble) {
     if (!bubble.IsLive() || !HasCreature() || IsCoverDestroyed) return;
     BubbleList neighbours = LevelUtils::GetNeighbours(*Rules().level, &bubble);
+    if (MoveAsDrawn(bubble, neighbours)) return;
     ListShuffle::Shuffle(neighbours);
     CreatureCover* deserted = nullptr;
     for (Bubble* neighbour : neighbours) {
@@ -78,6 +80,32 @@ void CreatureCover::DoGimmick(Bubble& bubble) {
         if (!deserted && other && !other->HasCreature()) deserted = other;
     }
     if (deserted) SendCreatureTo(*deserted, false);
+}
+
+bool CreatureCover::MoveAsDrawn(Bubble& bubble, const BubbleList& neighbours) {
+    const CoverType type = bubble.coverType;
+    const auto isOurs = [type](const TurnEvent& event) { return event.cover == type; };
+    // A new one on a neighbour that the turn model chose...
+    for (Bubble* neighbour : neighbours) {
+        if (!neighbour->IsLive() || neighbour->cover || !CanWalkTo(*neighbour)) continue;
+        if (!Rules().PlayDrawn(TurnEvent::What::Changed, neighbour->GetCell(), isOurs)) continue;
+        BubbleCover* laid = BubbleFactory::Inst->AddCover(*neighbour, type, 0);
+        SoundPlayer::PlaySoundFx(SpreadSound());
+        SendCreatureTo(static_cast<CreatureCover&>(*laid), true);
+        return true;
+    }
+    // ... or on to one of ours that it had left.
+    const auto moved =
+        Rules().PlayDrawn(TurnEvent::What::Flew, bubble.GetCell(), [&](const TurnEvent& event) {
+            if (!isOurs(event)) return false;
+            const Bubble* there = Rules().level->GetTile(event.to);
+            const auto* other =
+                there && there->coverType == type ? there->GetCover<CreatureCover>() : nullptr;
+            return other && !other->HasCreature() && Holds(neighbours, there);
+        });
+    if (!moved) return false;
+    SendCreatureTo(*Rules().level->GetTile(moved->to)->GetCover<CreatureCover>(), false);
+    return true;
 }
 
 void CreatureCover::SendCreatureTo(CreatureCover& destination, bool isNew) {

@@ -81,7 +81,15 @@ void GameLogic::ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines)
         }
         DestroyBubble(mine);
     }
-    for (ColorBubble* bubble : struck) ColorBubble::ChangeBubbleRandomColor(*bubble);
+    // Each takes the colour that the model drew for it.
+    const auto isColor = [](const TurnEvent& event) { return event.color != ColorBubbleType::NONE; };
+    for (ColorBubble* bubble : struck) {
+        if (const auto drawn = PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(), isColor)) {
+            ColorBubble::ChangeBubbleColor(*bubble, drawn->color);
+        } else {
+            ColorBubble::ChangeBubbleRandomColor(*bubble);
+        }
+    }
 }
 
 void GameLogic::FillVoidsBeside(ColorBubble& bubble) {

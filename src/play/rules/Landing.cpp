@@ -41,7 +41,7 @@ Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
         ResolveBoughtBooster(*booster);
     } else if (auto* colorShot = dynamic_cast<ColorBubble*>(shot.Get())) {
         // One draw for a two-colour shot: the black hole and the pop must see the same group.
-        const ColorBubbleType color = LevelUtils::DrawMatchColor(*colorShot);
+        const ColorBubbleType color = MatchColorOf(*colorShot);
         if (Bubble* hole = FindSwallowingHole(*colorShot, color)) {
             co_await Swallow(shot, hole);
         } else if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {

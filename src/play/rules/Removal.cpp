@@ -85,7 +85,16 @@ bool GameLogic::SurvivesHit(Bubble& bubble) {
 bool GameLogic::SplitInstead(ColorBubble& bubble) {
     if (!IsHanging(&bubble) || !ColorBubbleTypeUtill::isTwoColor(bubble.Type)) return false;
     SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
-    ColorBubble::ChangeBubbleColor(bubble, HalfLeftAfter(lastShotBubbleColorType, bubble.Type));
+    // Hit by what has no colour, it keeps the half that the model drew.
+    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(bubble.Type);
+    const auto isHalf = [first, second](const TurnEvent& event) {
+        return event.color == first || event.color == second;
+    };
+    const auto drawn = lastShotBubbleColorType == ColorBubbleType::NONE
+                           ? PlayDrawn(TurnEvent::What::Changed, bubble.GetCell(), isHalf)
+                           : std::nullopt;
+    ColorBubble::ChangeBubbleColor(
+        bubble, drawn ? drawn->color : HalfLeftAfter(lastShotBubbleColorType, bubble.Type));
     bubble.SetColliderEnabled(true);
     return true;
 }

@@ -10,15 +10,9 @@ struct Expected {
     std::string_view reason;
 };
 
-// Not traced yet; the first is thought to be the model's want of time.
-constexpr std::array kExpected{
-    Expected{2, 2,
-             "a floating stone's bat lands in a cell that none of the model's plays picks: the game "
-             "may pick it while a blast beside it still pops"},
-    Expected{20, 2, "the game's three sparks free a friend that none of the model's plays reaches"},
-    Expected{20, 13, "a shield that the model has cracked once is gone in the game"},
-    Expected{20, 14, "a shield that the model has cracked once is gone in the game"},
-};
+// None is known at present; a turn found to differ for a reason understood but not mended yet goes here, with
+// that reason.
+constexpr std::array<Expected, 0> kExpected{};
 
 }  // namespace
 
