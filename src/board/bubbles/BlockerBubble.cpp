@@ -80,6 +80,10 @@ void BlockerBubble::OnSettled() {
     Type == BlockerBubbleType::Slime ? CheckSlimeBubble() : UpdateState(!isOpen);
 }
 
+std::string_view BlockerBubble::BreakSound() const {
+    return Type == BlockerBubbleType::Slime ? Sound::kGamePopSlime : Sound::kGamePopJar;
+}
+
 void BlockerBubble::CheckSlimeBubble() {
     const Level& level = *Rules().level;
     if (!IsOnGrid() || Row < level.FirstVisibleRow()) return;

@@ -21,6 +21,7 @@ class Label;
 namespace Corvalis {
 
 class BlockerBubble;
+struct BlockerRule;
 class BoosterBubble;
 class BubbleFactory;
 class ColorBubble;
@@ -207,7 +208,7 @@ public:
     std::optional<TurnEvent> PlayDrawn(TurnEvent::What what, Cell cell,
                                        const std::function<bool(const TurnEvent&)>& fits = {}) override;
     /// What a won level comes to once its closing is over, known from the verdict on: the model's win with
-    /// the bonus of every shot left. The scene's closing only adds to it.
+    /// the bonus of every shot left, whatever the closing that the scene plays comes to.
     int FinalScore() const;
 
     // GameLogic.cpp: what the board asks about the launcher and the screen
@@ -327,7 +328,9 @@ private:
     void ShowBlast(PurchasableBoosterBubble& shot, const BubbleList& targets);
 
     // Blockers.cpp
-    std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble, BlockerBubbleType type) const;
+    /// The blockers beside it whose line of the kinds' table answers yes.
+    std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble,
+                                                   bool (*rule)(const BlockerRule&)) const;
     void ResolveTouchedBlockerBubbles(Bubble& shot);
     void HitMummy(BlockerBubble& mummy);
     void SpreadSlime(BlockerBubble& bomb);

@@ -174,7 +174,7 @@ int GameLogic::FinalScore() const {
     const int bonus = ScoresOfConfig().bonus;
     if (!isModelTurn_ || !model_.IsWon())
         return GameState.Score + (GameWon ? playerBubbles->NumBubblesLeft() * bonus : 0);
-    return std::max(GameState.Score, model_.Tallies().score + model_.Tallies().shotsLeft * bonus);
+    return model_.Tallies().score + model_.Tallies().shotsLeft * bonus;
 }
 
 void GameLogic::WriteTallies(const TurnTallies& tallies, bool isUndo) {
