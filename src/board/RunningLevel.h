@@ -77,6 +77,10 @@ public:
     /// model drew no such thing, and the board draws for itself.
     virtual std::optional<TurnEvent> PlayDrawn(TurnEvent::What what, Cell cell,
                                                const std::function<bool(const TurnEvent&)>& fits) = 0;
+    /// The same for what acts in an order of its own: the first event that `belongs` and that nothing has
+    /// played yet, if it `fits`; nothing otherwise, and that event stays to be played.
+    virtual std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
+                                                   const std::function<bool(const TurnEvent&)>& fits) = 0;
 
     // Score.
     virtual void OnBubbleExploded(bool falling, Vec2 position) = 0;

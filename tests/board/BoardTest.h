@@ -69,6 +69,10 @@ public:
                                        const std::function<bool(const TurnEvent&)>&) override {
         return std::nullopt;
     }
+    std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>&,
+                                           const std::function<bool(const TurnEvent&)>&) override {
+        return std::nullopt;
+    }
 
     void BubbleCloneToFalling(Bubble&) override { Note("clone"); }
     void CollectDiamond(Vec2) override { Note("diamond"); }

@@ -83,28 +83,35 @@ void CreatureCover::DoGimmick(Bubble& bubble) {
 }
 
 bool CreatureCover::MoveAsDrawn(Bubble& bubble, const BubbleList& neighbours) {
+    using What = TurnEvent::What;
     const CoverType type = bubble.coverType;
-    const auto isOurs = [type](const TurnEvent& event) { return event.cover == type; };
-    // A new one on a neighbour that the turn model chose...
-    for (Bubble* neighbour : neighbours) {
-        if (!neighbour->IsLive() || neighbour->cover || !CanWalkTo(*neighbour)) continue;
-        if (!Rules().PlayDrawn(TurnEvent::What::Changed, neighbour->GetCell(), isOurs)) continue;
-        BubbleCover* laid = BubbleFactory::Inst->AddCover(*neighbour, type, 0);
-        SoundPlayer::PlaySoundFx(SpreadSound());
-        SendCreatureTo(static_cast<CreatureCover&>(*laid), true);
+    const Level& level = *Rules().level;
+    // The creatures act in the order in which they were laid, in the model as on the board: the first walk of
+    // one of their kind that nothing has played yet is this one's.
+    const auto isWalk = [type](const TurnEvent& event) {
+        return event.isOnceATurn && event.cover == type &&
+               (event.what == What::Changed || event.what == What::Flew);
+    };
+    const auto fits = [&](const TurnEvent& event) {
+        if (event.what == What::Changed) {
+            // A new one, on a neighbour that it may walk to.
+            const Bubble* there = level.GetTile(event.cell);
+            return there && Holds(neighbours, there) && there->IsLive() && !there->cover && CanWalkTo(*there);
+        }
+        // Or on to one of ours beside it that it had left.
+        const Bubble* there = level.GetTile(event.to);
+        const auto* other = there && there->coverType == type ? there->GetCover<CreatureCover>() : nullptr;
+        return event.cell == bubble.GetCell() && other && !other->HasCreature() && Holds(neighbours, there);
+    };
+    const auto walk = Rules().PlayNextDrawn(isWalk, fits);
+    if (!walk) return false;
+    if (walk->what == What::Flew) {
+        SendCreatureTo(*level.GetTile(walk->to)->GetCover<CreatureCover>(), false);
         return true;
     }
-    // ... or on to one of ours that it had left.
-    const auto moved =
-        Rules().PlayDrawn(TurnEvent::What::Flew, bubble.GetCell(), [&](const TurnEvent& event) {
-            if (!isOurs(event)) return false;
-            const Bubble* there = Rules().level->GetTile(event.to);
-            const auto* other =
-                there && there->coverType == type ? there->GetCover<CreatureCover>() : nullptr;
-            return other && !other->HasCreature() && Holds(neighbours, there);
-        });
-    if (!moved) return false;
-    SendCreatureTo(*Rules().level->GetTile(moved->to)->GetCover<CreatureCover>(), false);
+    BubbleCover* laid = BubbleFactory::Inst->AddCover(*level.GetTile(walk->cell), type, 0);
+    SoundPlayer::PlaySoundFx(SpreadSound());
+    SendCreatureTo(static_cast<CreatureCover&>(*laid), true);
     return true;
 }
 

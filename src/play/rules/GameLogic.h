@@ -207,6 +207,8 @@ public:
     /// What chance made happen at a cell in the model, for the scene to play in place of a draw of its own.
     std::optional<TurnEvent> PlayDrawn(TurnEvent::What what, Cell cell,
                                        const std::function<bool(const TurnEvent&)>& fits = {}) override;
+    std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
+                                           const std::function<bool(const TurnEvent&)>& fits) override;
     /// What a won level comes to once its closing is over, known from the verdict on: the model's win with
     /// the bonus of every shot left, whatever the closing that the scene plays comes to.
     int FinalScore() const;

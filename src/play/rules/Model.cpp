@@ -125,6 +125,18 @@ std::optional<TurnEvent> GameLogic::PlayDrawn(TurnEvent::What what, Cell cell,
     return std::nullopt;
 }
 
+std::optional<TurnEvent> GameLogic::PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
+                                                  const std::function<bool(const TurnEvent&)>& fits) {
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (drawPlayed_[i] || !event.isChance || !belongs(event)) continue;
+        if (!fits(event)) return std::nullopt;
+        drawPlayed_[i] = true;
+        return event;
+    }
+    return std::nullopt;
+}
+
 bool GameLogic::IsEveryDrawPlayed() const {
     for (size_t i = 0; i < modelEvents_.size(); ++i) {
         if (modelEvents_[i].isChance && !modelEvents_[i].isOnceATurn && !drawPlayed_[i]) return false;
