@@ -158,6 +158,8 @@ protected:
             for (std::string move; moves >> move;) Make(move);
 
             EXPECT_THAT(Outcomes(rule.result), testing::Contains(BoardText()));
+            // Whatever chance had to say, the board shown is the one that the turn model came to.
+            EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
             EXPECT_EQ(Launcher().NumBubblesLeft(), 30 - Logic().totalShootCount + rule.shotsGained);
             if (rule.sound) EXPECT_THAT(heard_, testing::Contains(rule.sound));
             CheckBetweenTurns();

@@ -83,6 +83,8 @@ void NumbersCheck::AfterTurn() {
         if (play == 0 && std::ranges::none_of(events, &TurnEvent::isChance)) break;
     }
     isComparable_ = true;
+    // Where the game played every draw of the model's, its turn is the model's own play, with its own chance.
+    if (rules.IsModelTurn()) plays.resize(1);
     isByChance_ = plays.size() > 1;
     byChance_ += isByChance_;
     const int matched = Compare(plays, "after the shot");
