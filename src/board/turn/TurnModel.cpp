@@ -964,6 +964,8 @@ void TurnModel::RunAfterScroll() {
         }
         RunBlasts();
         DropIslands();
+        // A fireball that what acted after the scroll set off sends its copies, which land as any do.
+        LandFireBalls();
         ChainVoids();
     }
     spentShot_ = kNoCell;
