@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "board/Kinds.h"
 #include "board/grid/Cell.h"
 #include "board/grid/ScreenLayoutInfo.h"
+#include "board/turn/TurnModel.h"
 #include "engine/core/Signal.h"
 
 namespace Corvalis {
@@ -69,6 +71,16 @@ public:
     /// Plays a bubble's pop, scores it when asked to and returns it to its pool.
     virtual void PopBubble(Bubble& bubble, bool addScore) = 0;
     virtual void RemoveFloatingBubbles(Action onComplete = {}) = 0;
+
+    /// What chance made happen at a cell in the turn model, for the board to play in place of a draw of its
+    /// own: the first event of that kind there that `fits` and that nothing has played yet. Nothing where the
+    /// model drew no such thing, and the board draws for itself.
+    virtual std::optional<TurnEvent> PlayDrawn(TurnEvent::What what, Cell cell,
+                                               const std::function<bool(const TurnEvent&)>& fits) = 0;
+    /// The same for what acts in an order of its own: the first event that `belongs` and that nothing has
+    /// played yet, if it `fits`; nothing otherwise, and that event stays to be played.
+    virtual std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
+                                                   const std::function<bool(const TurnEvent&)>& fits) = 0;
 
     // Score.
     virtual void OnBubbleExploded(bool falling, Vec2 position) = 0;

@@ -65,6 +65,15 @@ public:
     Vec2 LastShotDir() const override { return shotDirection; }
     std::optional<Vec2> AimLineEnd() const override { return aimEnd; }
 
+    std::optional<TurnEvent> PlayDrawn(TurnEvent::What, Cell,
+                                       const std::function<bool(const TurnEvent&)>&) override {
+        return std::nullopt;
+    }
+    std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>&,
+                                           const std::function<bool(const TurnEvent&)>&) override {
+        return std::nullopt;
+    }
+
     void BubbleCloneToFalling(Bubble&) override { Note("clone"); }
     void CollectDiamond(Vec2) override { Note("diamond"); }
 

@@ -8,6 +8,7 @@
 #include "play/PlayTest.h"
 #include "play/field/GameScroll.h"
 #include "playtest/LevelState.h"
+#include "playtest/boards/BoardText.h"
 
 using namespace Corvalis;
 using Booster = PurchasableBoosterBubbleType;
@@ -186,10 +187,24 @@ TEST_F(TurnTest, ATwoColourShotBesideABlackHoleIsEitherSwallowedOrPopped) {
     for (uint64_t seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(seed);
         Restart({.seed = seed});
-        // With its red half it pops the two reds and is left blue; its blue half matches nothing.
+        // With its red half it pops the two reds and is left blue; its blue half matches nothing. Which half
+        // it is, is the turn model's draw.
         Enter("script RB\nG . . R R . O . . . G\n");
         ShootInto({0, 5});
         EXPECT_THAT(Board(), testing::AnyOf("G..RR.#...G", "G....B#...G"));
+        EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
+    }
+}
+
+TEST_F(TurnTest, ATwoColourBubbleThatABoughtBombHitsKeepsTheHalfThatTheModelDrew) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Restart({.seed = seed});
+        Enter("G . RB . . . G\n");
+        Launcher().CreatePurchasableBoosterBubble(Booster::Bomb);
+        ShootInto({0, 3});
+        EXPECT_THAT(Board(), testing::AnyOf("G.R...G", "G.B...G"));
+        EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
     }
 }
 

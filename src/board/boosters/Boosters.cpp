@@ -60,9 +60,19 @@ BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
 
 BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
     MarkFired();
-    const ColorBubbleType color = BubbleFactory::Inst->GetRandomColor();
-    for (ColorBubble* bubble : LevelUtils::GetNeighboursInRadius<ColorBubble>(level, *this, kPaintRadius))
-        ColorBubble::ChangeBubbleColor(*bubble, color);
+    const auto painted = LevelUtils::GetNeighboursInRadius<ColorBubble>(level, *this, kPaintRadius);
+    // The colour that the turn model drew, which it gave to every bubble that it painted.
+    std::optional<ColorBubbleType> color;
+    const auto isPaint = [&color](const TurnEvent& event) {
+        return event.cover == CoverType::None && event.color != ColorBubbleType::NONE &&
+               (!color || event.color == *color);
+    };
+    for (ColorBubble* bubble : painted) {
+        if (const auto drawn = Rules().PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(), isPaint))
+            color = drawn->color;
+    }
+    if (!color) color = BubbleFactory::Inst->GetRandomColor();
+    for (ColorBubble* bubble : painted) ColorBubble::ChangeBubbleColor(*bubble, *color);
     Rules().DestroyBubble(shotBubble, true, true, false);
     Rules().DestroyBubble(this, true, true, false);
     Rules().RemoveFloatingBubbles();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/Clips.h"
+#include "board/RunningLevel.h"
 #include "board/boosters/Blast.h"
 #include "board/grid/Level.h"
 #include "engine/core/Random.h"
@@ -36,9 +37,13 @@ void LineBlastBubble::OnDisable() {
 }
 
 Routine LineBlastBubble::TurnAfterPause() {
-    // Decided at once, since a shot or an undo may follow within the pause.
-    startDir =
-        StartDir{(static_cast<int>(startDir) + Random::Rules().Range(1, kDirectionCount)) % kDirectionCount};
+    // Decided at once, since a shot or an undo may follow within the pause: where the turn model turned it.
+    const auto drawn = Rules().PlayDrawn(TurnEvent::What::Changed, GetCell(), [](const TurnEvent& event) {
+        return event.cover == CoverType::None && event.color == ColorBubbleType::NONE;
+    });
+    startDir = drawn ? StartDir{drawn->amount}
+                     : StartDir{(static_cast<int>(startDir) + Random::Rules().Range(1, kDirectionCount)) %
+                                kDirectionCount};
     co_await Seconds(kPauseBeforeTurning);
     if (!IsLive()) co_return;
     PlayThenLoop(Clips::kAction, Clips::kIdle);

@@ -80,6 +80,10 @@ void BlockerBubble::OnSettled() {
     Type == BlockerBubbleType::Slime ? CheckSlimeBubble() : UpdateState(!isOpen);
 }
 
+std::string_view BlockerBubble::BreakSound() const {
+    return Type == BlockerBubbleType::Slime ? Sound::kGamePopSlime : Sound::kGamePopJar;
+}
+
 void BlockerBubble::CheckSlimeBubble() {
     const Level& level = *Rules().level;
     if (!IsOnGrid() || Row < level.FirstVisibleRow()) return;
@@ -109,8 +113,12 @@ void BlockerBubble::MoveBubble(Bubble& bubble, int row, int column, float second
 }
 
 void BlockerBubble::MakeBubble(float seconds) {
-    ColorBubble& bubble = BubblePool::Inst->GetColorBubble(BubbleFactory::Inst->GetRandomColor());
-    Rules().AddBubble(bubble, Row, Column + Facing(), true);
+    // Of the colour that the turn model drew for it.
+    const Cell beside{Row, Column + Facing()};
+    const auto drawn = Rules().PlayDrawn(TurnEvent::What::Spawned, beside, {});
+    ColorBubble& bubble =
+        BubblePool::Inst->GetColorBubble(drawn ? drawn->color : BubbleFactory::Inst->GetRandomColor());
+    Rules().AddBubble(bubble, beside.row, beside.column, true);
     bubble.SetSpring(true);
     EventManager::RaiseEvent(ClearAllBubblesEvent{});
     bubble.Body().SlideFrom(HangPosition(), seconds);

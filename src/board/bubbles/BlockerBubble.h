@@ -23,6 +23,8 @@ public:
     void Unwrap();
     /// The slime's turn: it pushes its row along to the nearest gap, and spits a bubble into the room made.
     void CheckSlimeBubble();
+    /// What it sounds like as a shot beside it breaks it.
+    std::string_view BreakSound() const;
 
     TilePtr GetTileInfo() const override;
     bool CanBeDestroyed(bool isBooster) const override;

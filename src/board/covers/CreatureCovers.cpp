@@ -5,6 +5,7 @@
 #include "board/RunningLevel.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/grid/ListShuffle.h"
 #include "engine/animation/Skeleton.h"
@@ -64,6 +65,7 @@ void CreatureCover::OnTurn(Bubble& host) {
 void CreatureCover::DoGimmick(Bubble& bubble) {
     if (!bubble.IsLive() || !HasCreature() || IsCoverDestroyed) return;
     BubbleList neighbours = LevelUtils::GetNeighbours(*Rules().level, &bubble);
+    if (MoveAsDrawn(bubble, neighbours)) return;
     ListShuffle::Shuffle(neighbours);
     CreatureCover* deserted = nullptr;
     for (Bubble* neighbour : neighbours) {
@@ -78,6 +80,39 @@ void CreatureCover::DoGimmick(Bubble& bubble) {
         if (!deserted && other && !other->HasCreature()) deserted = other;
     }
     if (deserted) SendCreatureTo(*deserted, false);
+}
+
+bool CreatureCover::MoveAsDrawn(Bubble& bubble, const BubbleList& neighbours) {
+    using What = TurnEvent::What;
+    const CoverType type = bubble.coverType;
+    const Level& level = *Rules().level;
+    // The creatures act in the order in which they were laid, in the model as on the board: the first walk of
+    // one of their kind that nothing has played yet is this one's.
+    const auto isWalk = [type](const TurnEvent& event) {
+        return event.isOnceATurn && event.cover == type &&
+               (event.what == What::Changed || event.what == What::Flew);
+    };
+    const auto fits = [&](const TurnEvent& event) {
+        if (event.what == What::Changed) {
+            // A new one, on a neighbour that it may walk to.
+            const Bubble* there = level.GetTile(event.cell);
+            return there && Holds(neighbours, there) && there->IsLive() && !there->cover && CanWalkTo(*there);
+        }
+        // Or on to one of ours beside it that it had left.
+        const Bubble* there = level.GetTile(event.to);
+        const auto* other = there && there->coverType == type ? there->GetCover<CreatureCover>() : nullptr;
+        return event.cell == bubble.GetCell() && other && !other->HasCreature() && Holds(neighbours, there);
+    };
+    const auto walk = Rules().PlayNextDrawn(isWalk, fits);
+    if (!walk) return false;
+    if (walk->what == What::Flew) {
+        SendCreatureTo(*level.GetTile(walk->to)->GetCover<CreatureCover>(), false);
+        return true;
+    }
+    BubbleCover* laid = BubbleFactory::Inst->AddCover(*level.GetTile(walk->cell), type, 0);
+    SoundPlayer::PlaySoundFx(SpreadSound());
+    SendCreatureTo(static_cast<CreatureCover&>(*laid), true);
+    return true;
 }
 
 void CreatureCover::SendCreatureTo(CreatureCover& destination, bool isNew) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "board/covers/PerTurnCover.h"
+#include "board/grid/Cell.h"
 
 namespace Corvalis {
 
@@ -29,6 +30,8 @@ private:
     void OnCreate() override;
     void OnTurn(Bubble& host) override;
     void ShowCreature(bool isPresent);
+    /// Walks where the turn model sent it; false when the model sent it nowhere that the board allows.
+    bool MoveAsDrawn(Bubble& bubble, const BubbleList& neighbours);
     void SendCreatureTo(CreatureCover& destination, bool isNew);
     Routine WalkIn(Vec2 from, bool isNew);
 

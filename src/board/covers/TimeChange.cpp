@@ -1,5 +1,6 @@
 #include "board/covers/TimeChange.h"
 
+#include "board/RunningLevel.h"
 #include "board/bubbles/ColorBubble.h"
 #include "engine/data/ComponentRegistry.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -11,7 +12,12 @@ REGISTER_COMPONENT(TimeChange);
 void TimeChange::OnTurn(Bubble& host) {
     ColorBubble* bubble = LiveColorBubble(host);
     if (!bubble) return;
-    ColorBubble::ChangeBubbleRandomColor(*bubble);
+    // It takes the colour that the turn model drew for it.
+    const auto drawn =
+        Rules().PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(),
+                          [](const TurnEvent& event) { return event.cover == CoverType::Morph; });
+    drawn ? ColorBubble::ChangeBubbleColor(*bubble, drawn->color)
+          : ColorBubble::ChangeBubbleRandomColor(*bubble);
     SoundPlayer::PlaySoundFx(Sound::kGameActMorphe);
 }
 

@@ -239,7 +239,8 @@ void ArrowTurns(TurnModel& model, Cell cell) {
     TurnCell& arrow = model.At(cell);
     arrow.direction =
         StartDir{(static_cast<int>(arrow.direction) + Random::Rules().Range(1, kDirections)) % kDirections};
-    model.Note({What::Changed, cell, kNoCell, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
+    model.Note({What::Changed, cell, kNoCell, 0, static_cast<int>(arrow.direction), ColorBubbleType::NONE,
+                CoverType::None, true});
 }
 
 void SignFlips(TurnModel& model, Cell cell) {

@@ -221,8 +221,10 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     // colours left.
     RefreshColors();
     if (!isWon_ && !isLost_) {
+        isPassing_ = true;
         PassTurn();
         Judge();
+        isPassing_ = false;
     }
     RefreshColors();
     return std::move(events_);
@@ -264,11 +266,14 @@ void TurnModel::Land(const TurnShot& shot) {
     lastShot_ = shot.landing;
     lastShotColor_ = shot.bought ? ColorBubbleType::NONE : shot.color;
     // One draw, for the whole shot.
+    TurnEvent landed{What::Landed, shot.landing, kNoCell, 0, 0, shot.color};
     if (!shot.bought && ColorBubbleTypeUtill::isTwoColor(shot.color) && shot.color != ColorBubbleType::NONE) {
         const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(shot.color);
         lastShotColor_ = Random::Rules().Range(0, 2) == 0 ? first : second;
+        landed.isChance = true;
+        landed.matched = lastShotColor_;
     }
-    Note({What::Landed, shot.landing, kNoCell, 0, 0, shot.color});
+    Note(landed);
 }
 
 void TurnModel::OpenHelmets(Cell landing) {
@@ -959,6 +964,8 @@ void TurnModel::RunAfterScroll() {
         }
         RunBlasts();
         DropIslands();
+        // A fireball that what acted after the scroll set off sends its copies, which land as any do.
+        LandFireBalls();
         ChainVoids();
     }
     spentShot_ = kNoCell;
@@ -979,15 +986,17 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     if (candidates.empty()) return;
     const Cell target =
         candidates[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(candidates.size())))];
-    Note({What::Flew, spark.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::Spark, true});
-    ++tallies_.popCount;
-    CountGone(flying);
-    Score(false, target);
+    TurnEvent flew{What::Flew, spark.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::Spark, true};
     ColorBubbleType color = At(target).color;
     if (ColorBubbleTypeUtill::isTwoColor(color) && color != ColorBubbleType::NONE) {
         const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
         color = Random::Rules().Range(0, 2) == 0 ? first : second;
+        flew.matched = color;
     }
+    Note(flew);
+    ++tallies_.popCount;
+    CountGone(flying);
+    Score(false, target);
     Push({GroupOf(target, color), true, true});
 }
 

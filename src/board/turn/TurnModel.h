@@ -25,7 +25,8 @@ struct TurnEvent {
         Popped,
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
-        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour.
+        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
+        /// arrow `amount` the direction that it turned to.
         Changed,
         /// A bubble flew from `cell` to `to`.
         Flew,
@@ -54,6 +55,11 @@ struct TurnEvent {
     CoverType cover = CoverType::None;
     /// What happened was drawn by chance, as a colour or a cell is.
     bool isChance = false;
+    /// It happened once the turn was judged, as the settled board calls what acts once a turn.
+    bool isOnceATurn = false;
+    /// Of a two-colour shot as it landed, or one that a spark flew to: the half that it matches as, which
+    /// chance drew.
+    ColorBubbleType matched = ColorBubbleType::NONE;
 
     bool operator==(const TurnEvent&) const = default;
 };
@@ -225,7 +231,10 @@ public:
     static bool IsMatch(ColorBubbleType shoot, ColorBubbleType hang);
     /// The colour group of a bubble, as a search from it finds it; ice beside it is marked to melt.
     std::vector<Cell> GroupOf(Cell start, ColorBubbleType color);
-    void Note(TurnEvent event) { events_.push_back(event); }
+    void Note(TurnEvent event) {
+        event.isOnceATurn = isPassing_;
+        events_.push_back(event);
+    }
     /// Removes a bubble under the rules of its cover and kind, and scores it.
     void Destroy(Cell cell, bool transformVoids = true, bool addScore = true);
     /// Takes a cover off, as a hit or a touch does.
@@ -340,6 +349,8 @@ private:
     ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
     bool isComboOpen_ = false;
     bool isBoughtShot_ = false;
+    /// What acts once a turn is acting.
+    bool isPassing_ = false;
     int sequence_ = 0;
 };
 

@@ -31,7 +31,6 @@ namespace {
 using enum PurchasableBoosterBubbleType;
 
 /// Its lesson holds the bomb back until the player has shot.
-constexpr int kBombLessonLevel = 12;
 constexpr Vec2 kRefusalShake{20, 0};
 constexpr float kRefusalDelay = 0.3f;
 constexpr float kRefusalSeconds = 0.5f;
@@ -65,7 +64,7 @@ void InGameBoosterButton::OnDestroy() {
 void InGameBoosterButton::Initialize(GameScreen& screen, bool available) {
     gameScreen = &screen;
     isAvailable = available;
-    isInfinity = isSpineAnim = false;
+    isInfinity = isSpineAnim = isHeldBack_ = false;
     lockedBackgroundImage->SetActive(!available);
     BoosterIcon->SetActive(available);
     EmptyGauge();
@@ -94,9 +93,7 @@ bool InGameBoosterButton::MayBePressed() const {
 }
 
 bool InGameBoosterButton::RefusesForTutorial() {
-    const int fullGauge = UserInfoMgr::SrvInfo().gameConfig.FreeCircleBombCount;
-    const bool refuses = Is(Bomb) && gameScreen->levelInfo->Number == kBombLessonLevel &&
-                         gameScreen->GameLogic->fallBubbleCount == fullGauge;
+    const bool refuses = isHeldBack_ && gameScreen->GameLogic->totalShootCount == 0;
     if (refuses) Tweens::Shake(Object(), kRefusalShake, kRefusalSeconds).WithDelay(kRefusalDelay);
     return refuses;
 }

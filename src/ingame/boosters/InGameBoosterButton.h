@@ -30,6 +30,8 @@ public:
     void UpdateAmount(int newAmount);
     /// Free until the attempt ends.
     void SetInfinity();
+    /// Refuses, with a shake, until the attempt's first shot has been fired: a lesson shows the gauge first.
+    void HoldBackUntilFirstShot() { isHeldBack_ = true; }
     /// Makes it deaf and dims it, or the reverse.
     void Disable(bool isLock);
     bool isEnable() const;
@@ -87,6 +89,7 @@ private:
     int amount_ = 0;
     bool isAvailable = false;
     bool isInfinity = false;
+    bool isHeldBack_ = false;
     /// The full gauge has been announced.
     bool isSpineAnim = false;
     Tween gaugeTween_;

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "backend/records/UserInfoMgr.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/levels/LevelInfo.h"
@@ -220,7 +219,7 @@ void TutorialScript::AfterPage(std::string_view title) {
         // The free bomb is charged at once, and the bar holds it back until the first shot has been seen
         // through.
         ButtonOf(Booster::Bomb).GuageFull(false);
-        logic_->fallBubbleCount = UserInfoMgr::SrvInfo().gameConfig.FreeCircleBombCount;
+        ButtonOf(Booster::Bomb).HoldBackUntilFirstShot();
         Once(EventId::kScrollComplete, [] { QelEventManager::dispatchEvent(EventId::kOnActivateNukeBomb); });
         OfferWhenCharged(EventId::kOnActivateNukeBomb, Booster::Bomb);
     } else if (title == kLightningPage && ButtonOf(Booster::HorizontalBomb).IsAvailable()) {

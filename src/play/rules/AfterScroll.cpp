@@ -48,7 +48,7 @@ bool GameLogic::OnScrollAfterAction() {
 
     if (auto* color = dynamic_cast<ColorBubble*>(head)) {
         if (color->coverType == CoverType::Spark) {
-            StartRoutine(ActivateSparkCover(color, [this] { OnScrollAfterAction(); }));
+            StartRoutine(ActivateSparkCover(color, color->GetCell(), [this] { OnScrollAfterAction(); }));
         } else {
             ActivateFlashJolt(*color);
         }
@@ -67,7 +67,7 @@ void GameLogic::SendSparks(BoosterBubble& source) {
         spark.Type = ColorBubbleType::NONE;
         spark.PlaceAt(source.Position());
         bubbleFactory->AddCover(spark, CoverType::Spark, 0);
-        StartRoutine(ActivateSparkCover(&spark, {}));
+        StartRoutine(ActivateSparkCover(&spark, source.GetCell(), {}));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/KindRules.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/rules/GameLogic.h"
@@ -24,11 +25,11 @@ constexpr float kPauseAfterVoidChain = 0.2f;
 }  // namespace
 
 std::vector<Ref<BlockerBubble>> GameLogic::BlockersBeside(const Bubble& bubble,
-                                                          BlockerBubbleType type) const {
+                                                          bool (*rule)(const BlockerRule&)) const {
     std::vector<Ref<BlockerBubble>> blockers;
     for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &bubble)) {
         auto* blocker = dynamic_cast<BlockerBubble*>(neighbour);
-        if (blocker && blocker->Type == type) blockers.emplace_back(blocker);
+        if (blocker && rule(RuleOf(blocker->Type))) blockers.emplace_back(blocker);
     }
     return blockers;
 }
@@ -39,12 +40,12 @@ void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
     for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &shot)) {
         auto* blocker = dynamic_cast<BlockerBubble*>(neighbour);
         if (!blocker || PeelInstead(*blocker)) continue;
-        const bool isJar = blocker->Type == BlockerBubbleType::Jar;
-        if (isJar || blocker->Type == BlockerBubbleType::Slime) {
+        const BlockerRule::Touch touch = RuleOf(blocker->Type).touch;
+        if (touch == BlockerRule::Touch::BreaksWithShot) {
             destroysShot = true;
             DestroyBubble(blocker);
-            SoundPlayer::PlaySoundFx(isJar ? Sound::kGamePopJar : Sound::kGamePopSlime);
-        } else if (blocker->Type == BlockerBubbleType::Mummy) {
+            SoundPlayer::PlaySoundFx(blocker->BreakSound());
+        } else if (touch == BlockerRule::Touch::Unwraps) {
             destroysShot = false;
             HitMummy(*blocker);
         }
@@ -59,7 +60,11 @@ void GameLogic::HitMummy(BlockerBubble& mummy) {
 }
 
 void GameLogic::DestroyStones(Bubble& bubble) {
-    for (BlockerBubble* jar : BlockersBeside(bubble, BlockerBubbleType::Jar)) {
+    const auto breaks = [](const BlockerRule& rule) {
+        return rule.touch == BlockerRule::Touch::BreaksWithShot;
+    };
+    for (BlockerBubble* jar : BlockersBeside(bubble, breaks)) {
+        if (jar->Type != BlockerBubbleType::Jar) continue;
         if (!IsExploding(jar)) DestroyBubble(jar);
     }
 }
@@ -81,7 +86,17 @@ void GameLogic::ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines)
         }
         DestroyBubble(mine);
     }
-    for (ColorBubble* bubble : struck) ColorBubble::ChangeBubbleRandomColor(*bubble);
+    // Each takes the colour that the model drew for it. One that the model left as it was, since a group
+    // that is to pop holds it there (a spark's, say, which the scene only sets off once its flight lands),
+    // keeps its colour; the scene draws for itself only in a turn that the model did not resolve.
+    const auto isColor = [](const TurnEvent& event) { return event.color != ColorBubbleType::NONE; };
+    for (ColorBubble* bubble : struck) {
+        if (const auto drawn = PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(), isColor)) {
+            ColorBubble::ChangeBubbleColor(*bubble, drawn->color);
+        } else if (modelEvents_.empty()) {
+            ColorBubble::ChangeBubbleRandomColor(*bubble);
+        }
+    }
 }
 
 void GameLogic::FillVoidsBeside(ColorBubble& bubble) {
@@ -93,7 +108,8 @@ void GameLogic::FillVoidsBeside(ColorBubble& bubble) {
 
 std::vector<Ref<ColorBubble>> GameLogic::TransformVoidBubbles(ColorBubble& bubble) {
     std::vector<Ref<ColorBubble>> made;
-    for (BlockerBubble* hollow : BlockersBeside(bubble, BlockerBubbleType::VoidBubble)) {
+    for (BlockerBubble* hollow :
+         BlockersBeside(bubble, [](const BlockerRule& rule) { return rule.takesColor; })) {
         if (IsExploding(hollow)) continue;
         const Cell cell = hollow->GetCell();
         hollow->ShowExplosionFx(*fxPool);

@@ -12,6 +12,7 @@
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/KindRules.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/launcher/PlayerBubbles.h"
@@ -34,7 +35,7 @@ bool SetsOffNeighbours(const Bubble& bubble) {
 }
 
 bool ActsAfterScroll(const BoosterBubble& booster) {
-    return booster.Type == BoosterBubbleType::Spark3 || booster.Type == BoosterBubbleType::FireBall;
+    return RuleOf(booster.Type).actsAfterScroll;
 }
 
 }  // namespace
@@ -129,13 +130,11 @@ void GameLogic::TurnToColor(BoosterBubble& white, ColorBubbleType color) {
 void GameLogic::FireChainedBooster(BoosterBubble& booster) {
     // One that was touched is in its own blast, and must not hit everything a second time.
     if (booster.isActivated) return;
-    switch (booster.Type) {
-        case BoosterBubbleType::Arrow:
-        case BoosterBubbleType::Potion:
-        case BoosterBubbleType::Paint:
-        case BoosterBubbleType::Lightning: DestroyTiles(booster.Resolve(*level, &booster), kBlast); break;
-        case BoosterBubbleType::FireBall: ActivateFireBallCover(booster); break;
-        default: break;
+    // A fireball sends its copies off at once; the rest of those that fire when popped blast at once.
+    if (booster.Type == BoosterBubbleType::FireBall) {
+        ActivateFireBallCover(booster);
+    } else if (RuleOf(booster.Type).firesWhenPopped) {
+        DestroyTiles(booster.Resolve(*level, &booster), kBlast);
     }
 }
 

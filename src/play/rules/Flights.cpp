@@ -71,6 +71,22 @@ Routine GameLogic::FlyWithTrail(Ref<Bubble> bubble, Cell target) {
 }
 
 template <class Kind>
+Kind* GameLogic::DrawnTarget(const std::vector<Ref<Kind>>& targets, Cell from, CoverType cover,
+                             TurnEvent* flight) {
+    const auto drawn = PlayDrawn(TurnEvent::What::Flew, from, [&](const TurnEvent& event) {
+        return event.cover == cover && std::ranges::any_of(targets, [&](Kind* target) {
+                   return target && target->GetCell() == event.to;
+               });
+    });
+    if (!drawn) return nullptr;
+    if (flight) *flight = *drawn;
+    for (Kind* target : targets) {
+        if (target && target->GetCell() == drawn->to) return target;
+    }
+    return nullptr;
+}
+
+template <class Kind>
 std::vector<Ref<Kind>> GameLogic::FindTargets(bool (*accepts)(const Kind&)) const {
     std::vector<Ref<Kind>> targets;
     for (Kind* bubble : level->GetVisibleBubbles<Kind>()) {
@@ -80,7 +96,7 @@ std::vector<Ref<Kind>> GameLogic::FindTargets(bool (*accepts)(const Kind&)) cons
     return targets;
 }
 
-Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete) {
+Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Cell from, Action onComplete) {
     const auto ticket = work_.Begin();
     auto* jolt = spark->GetCover<RainbowJoltCover>();
     if (!jolt || std::exchange(jolt->isActivated, true)) co_return;
@@ -89,8 +105,10 @@ Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete)
     const auto targets = FindTargets<ColorBubble>(
         [](const ColorBubble& bubble) { return bubble.coverType != CoverType::Metal; });
     Ref<ColorBubble> target;
+    TurnEvent flight;
     if (!targets.empty()) {
-        target = ListShuffle::Pick(targets);
+        target = DrawnTarget(targets, from, CoverType::Spark, &flight);
+        if (!target) target = ListShuffle::Pick(targets);
         jolt->SetAni("Action", true);
         jolt->DelaySetAni(kSparkWindUp, "Pop", true);
         SoundPlayer::PlaySoundFx(Sound::kGameActSpark);
@@ -110,7 +128,13 @@ Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete)
         co_return;
     }
     DestroyBubble(spark);
-    if (IsHanging(target)) DestroyTiles(LevelUtils::GetMatches(*level, *target), kMatch);
+    // A two-colour target matches as the half that the model drew.
+    if (IsHanging(target)) {
+        DestroyTiles(flight.matched != ColorBubbleType::NONE
+                         ? LevelUtils::GetMatches(*level, *target, flight.matched)
+                         : LevelUtils::GetMatches(*level, *target),
+                     kMatch);
+    }
     if (onComplete) onComplete();
 }
 
@@ -121,9 +145,16 @@ void GameLogic::ActivateFireBallCover(BoosterBubble& fireball) {
     BubbleList targets = FindTargets<Bubble>([](const Bubble& bubble) {
         return bubble.CanBeDestroyed(false) && !dynamic_cast<const PaintBubble*>(&bubble);
     });
-    ListShuffle::Shuffle(targets);
-    targets.resize(std::min(targets.size(), kFireBallCopies));
-    for (Bubble* target : targets) StartRoutine(SendFireBall(fireball.Position(), target));
+    // The copies fly where the model sent them.
+    BubbleList drawn;
+    while (Bubble* target = DrawnTarget(targets, fireball.GetCell(), CoverType::None))
+        drawn.emplace_back(target);
+    if (drawn.empty()) {
+        ListShuffle::Shuffle(targets);
+        targets.resize(std::min(targets.size(), kFireBallCopies));
+        drawn = std::move(targets);
+    }
+    for (Bubble* target : drawn) StartRoutine(SendFireBall(fireball.Position(), target));
 }
 
 Routine GameLogic::SendFireBall(Vec2 from, Ref<Bubble> target) {
@@ -140,7 +171,14 @@ Routine GameLogic::SendFireBall(Vec2 from, Ref<Bubble> target) {
 
 Routine GameLogic::ActivateBatCover(Ref<Bubble> bubble) {
     const auto ticket = work_.Begin();
-    const Cell perch = level->GetEmptyForWing(level->ShowRow);
+    // Where the model sent it, while that cell is free.
+    const auto isFree = [this](const TurnEvent& event) {
+        return level->IsValidTile(event.to.row, event.to.column) && !level->GetTile(event.to);
+    };
+    const auto drawn = PlayDrawn(TurnEvent::What::Flew, bubble->GetCell(), [&](const TurnEvent& event) {
+        return event.cover == CoverType::Bat && isFree(event);
+    });
+    const Cell perch = drawn ? drawn->to : level->GetEmptyForWing(level->ShowRow);
     if (perch.row < 0) {
         Qel::LogError("붙을곳이 없다");
         DestroyBubble(bubble);

@@ -6,6 +6,7 @@
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/KindRules.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/rules/GameLogic.h"
@@ -64,7 +65,7 @@ BubbleList GameLogic::FindLooseBubbles() const {
 
 void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
     const auto* blocker = dynamic_cast<BlockerBubble*>(&bubble);
-    if (blocker && blocker->Type == BlockerBubbleType::CloudBubble) {
+    if (blocker && RuleOf(blocker->Type).popsForFalling) {
         DestroyBubble(&bubble);
         SoundPlayer::PlaySoundFx(Sound::kSticky);
         return;

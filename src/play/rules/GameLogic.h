@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ class Label;
 namespace Corvalis {
 
 class BlockerBubble;
+struct BlockerRule;
 class BoosterBubble;
 class BubbleFactory;
 class ColorBubble;
@@ -196,13 +198,19 @@ public:
     const std::vector<TurnEvent>& TurnEvents() const { return modelEvents_; }
     /// The last shot, as the model was told it.
     const TurnShot& ModelShot() const { return modelShot_; }
-    /// Whether the last shot's counts and verdict are the model's: a colour shot that nothing drew by chance.
-    /// The scene keeps its own for the rest, until it plays the model's draws and bought boosters.
+    /// Whether the last shot's counts and verdict are the model's: those of every turn, a colour shot's or a
+    /// bought booster's, whose draws before the verdict the scene has all played. Where it had to draw for
+    /// itself, it keeps its own.
     bool IsModelTurn() const { return isModelTurn_; }
     /// The counts that the level has kept so far, as the model keeps them.
     TurnTallies RunningTallies() const;
+    /// What chance made happen at a cell in the model, for the scene to play in place of a draw of its own.
+    std::optional<TurnEvent> PlayDrawn(TurnEvent::What what, Cell cell,
+                                       const std::function<bool(const TurnEvent&)>& fits = {}) override;
+    std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
+                                           const std::function<bool(const TurnEvent&)>& fits) override;
     /// What a won level comes to once its closing is over, known from the verdict on: the model's win with
-    /// the bonus of every shot left. The scene's closing only adds to it.
+    /// the bonus of every shot left, whatever the closing that the scene plays comes to.
     int FinalScore() const;
 
     // GameLogic.cpp: what the board asks about the launcher and the screen
@@ -322,7 +330,9 @@ private:
     void ShowBlast(PurchasableBoosterBubble& shot, const BubbleList& targets);
 
     // Blockers.cpp
-    std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble, BlockerBubbleType type) const;
+    /// The blockers beside it whose line of the kinds' table answers yes.
+    std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble,
+                                                   bool (*rule)(const BlockerRule&)) const;
     void ResolveTouchedBlockerBubbles(Bubble& shot);
     void HitMummy(BlockerBubble& mummy);
     void SpreadSlime(BlockerBubble& bomb);
@@ -342,7 +352,12 @@ private:
     Routine FlyWithTrail(Ref<Bubble> bubble, Cell target);
     template <class Kind>
     std::vector<Ref<Kind>> FindTargets(bool (*accepts)(const Kind&)) const;
-    Routine ActivateSparkCover(Ref<ColorBubble> spark, Action onComplete);
+    /// The one of the targets that the model sent what flies from that cell to; nothing when it sent none.
+    template <class Kind>
+    Kind* DrawnTarget(const std::vector<Ref<Kind>>& targets, Cell from, CoverType cover,
+                      TurnEvent* flight = nullptr);
+    /// `from` is the cell that it sets off from, where its bubble or its booster hung.
+    Routine ActivateSparkCover(Ref<ColorBubble> spark, Cell from, Action onComplete);
     void ActivateFireBallCover(BoosterBubble& fireball);
     Routine SendFireBall(Vec2 from, Ref<Bubble> target);
     Routine ActivateBatCover(Ref<Bubble> bubble);
@@ -363,6 +378,10 @@ private:
     /// Writes the model's counts into those that the screen and the goals read.
     void WriteTallies(const TurnTallies& tallies, bool isUndo);
     void UndoInModel();
+    /// Whether the scene has played every draw that the model made before its verdict.
+    bool IsEveryDrawPlayed() const;
+    /// The colour that a colour shot matches as: a two-colour shot's half is the model's draw.
+    ColorBubbleType MatchColorOf(ColorBubble& shot);
 
     // Goals.cpp
     bool CanJudge() const;
@@ -429,6 +448,8 @@ private:
     /// As it was before the last shot, for the undo.
     std::optional<TurnModel> modelBeforeShot_;
     std::vector<TurnEvent> modelEvents_;
+    /// Which of the model's events the scene has played in place of a draw.
+    std::vector<bool> drawPlayed_;
     TurnShot modelShot_;
     bool isModelTurn_ = false;
     /// The model has resolved a shot whose counts have not been taken yet.

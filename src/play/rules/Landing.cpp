@@ -7,6 +7,7 @@
 #include "board/covers/CreatureCovers.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/KindRules.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -22,8 +23,8 @@ constexpr float kSwallowedScale = 0.4f;
 constexpr int kSwallowedRaise = 10;
 
 bool Swallows(const BlockerBubble& blocker) {
-    return blocker.Type == BlockerBubbleType::BlackHoleBubble ||
-           (blocker.Type == BlockerBubbleType::SWBlackHoleBubble && blocker.isOpen);
+    const BlockerRule& rule = RuleOf(blocker.Type);
+    return rule.swallows && (!rule.swallowsWhenOpen || blocker.isOpen);
 }
 
 template <class Kind>
@@ -41,7 +42,7 @@ Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
         ResolveBoughtBooster(*booster);
     } else if (auto* colorShot = dynamic_cast<ColorBubble*>(shot.Get())) {
         // One draw for a two-colour shot: the black hole and the pop must see the same group.
-        const ColorBubbleType color = LevelUtils::DrawMatchColor(*colorShot);
+        const ColorBubbleType color = MatchColorOf(*colorShot);
         if (Bubble* hole = FindSwallowingHole(*colorShot, color)) {
             co_await Swallow(shot, hole);
         } else if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {
@@ -76,7 +77,8 @@ Routine GameLogic::Swallow(Ref<Bubble> shot, Ref<Bubble> hole) {
 }
 
 bool GameLogic::BurstSlimeBombs(ColorBubble& shot) {
-    const auto bombs = BlockersBeside(shot, BlockerBubbleType::SlimeBombBubble);
+    const auto bombs = BlockersBeside(
+        shot, [](const BlockerRule& rule) { return rule.touch == BlockerRule::Touch::BreaksColorShot; });
     for (BlockerBubble* bomb : bombs) DestroyBubble(bomb);
     return !bombs.empty();
 }

@@ -14,7 +14,6 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "foundation/events/EventManager.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
@@ -27,18 +26,6 @@ ScoreRules ScoresOfConfig() {
     const auto& config = UserInfoMgr::SrvInfo().gameConfig;
     return {config.DefaultBubbleScore, config.DropScore, config.BonusScore};
 }
-
-/// The scene still draws its own chance for what it plays: the model draws the same numbers, from a copy.
-class ChanceKept {
-public:
-    ChanceKept() : saved_(Random::Rules()) {}
-    ~ChanceKept() { Random::Rules() = saved_; }
-    ChanceKept(const ChanceKept&) = delete;
-    ChanceKept& operator=(const ChanceKept&) = delete;
-
-private:
-    Random saved_;
-};
 
 }  // namespace
 
@@ -64,7 +51,6 @@ TurnTallies GameLogic::RunningTallies() const {
 }
 
 void GameLogic::BuildModel() {
-    const ChanceKept keep;
     model_ = TurnModel::FromBoard(*level, *levelInfo, RunningTallies(), ScoresOfConfig());
     const ColorBubble* primary = playerBubbles->PrimaryBubble();
     const ColorBubble* secondary = playerBubbles->SecondaryBubble();
@@ -72,6 +58,7 @@ void GameLogic::BuildModel() {
                        secondary ? secondary->Type : ColorBubbleType::NONE};
     modelBeforeShot_ = model_;
     modelEvents_.clear();
+    drawPlayed_.clear();
     isModelTurn_ = isModelDue_ = false;
 }
 
@@ -120,14 +107,61 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
         return;
     }
     modelShot_ = turn;
-    const ChanceKept keep;
     modelEvents_ = model_.Resolve(turn);
-    isModelTurn_ = !bought && std::ranges::none_of(modelEvents_, &TurnEvent::isChance);
+    drawPlayed_.assign(modelEvents_.size(), false);
+    isModelTurn_ = false;
     isModelDue_ = true;
 }
 
+std::optional<TurnEvent> GameLogic::PlayDrawn(TurnEvent::What what, Cell cell,
+                                              const std::function<bool(const TurnEvent&)>& fits) {
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (drawPlayed_[i] || !event.isChance || event.what != what || event.cell != cell) continue;
+        if (fits && !fits(event)) continue;
+        drawPlayed_[i] = true;
+        return event;
+    }
+    return std::nullopt;
+}
+
+std::optional<TurnEvent> GameLogic::PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
+                                                  const std::function<bool(const TurnEvent&)>& fits) {
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (drawPlayed_[i] || !event.isChance || !belongs(event)) continue;
+        if (!fits(event)) return std::nullopt;
+        drawPlayed_[i] = true;
+        return event;
+    }
+    return std::nullopt;
+}
+
+bool GameLogic::IsEveryDrawPlayed() const {
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+        if (modelEvents_[i].isChance && !modelEvents_[i].isOnceATurn && !drawPlayed_[i]) return false;
+    }
+    return true;
+}
+
+ColorBubbleType GameLogic::MatchColorOf(ColorBubble& shot) {
+    if (const auto landed = PlayDrawn(TurnEvent::What::Landed, shot.GetCell())) {
+        lastShotBubbleColorType = landed->matched;
+        return landed->matched;
+    }
+    return LevelUtils::DrawMatchColor(shot);
+}
+
 void GameLogic::TakeModelsCounts() {
-    if (!std::exchange(isModelDue_, false) || !isModelTurn_) return;
+    if (!std::exchange(isModelDue_, false)) return;
+    // The turn is the model's once the scene has played every draw of it; until then the scene's counts
+    // stand.
+    isModelTurn_ = IsEveryDrawPlayed();
+    if (!isModelTurn_) {
+        Log::Info(fmt::format("Turn {}: the scene drew for itself what the model drew, and its counts stand",
+                              totalShootCount));
+        return;
+    }
     // Where the scene's own rule code counted otherwise, the developer log says so.
     const TurnTallies counted = RunningTallies();
     const TurnTallies& modelled = model_.Tallies();
@@ -152,7 +186,7 @@ int GameLogic::FinalScore() const {
     const int bonus = ScoresOfConfig().bonus;
     if (!isModelTurn_ || !model_.IsWon())
         return GameState.Score + (GameWon ? playerBubbles->NumBubblesLeft() * bonus : 0);
-    return std::max(GameState.Score, model_.Tallies().score + model_.Tallies().shotsLeft * bonus);
+    return model_.Tallies().score + model_.Tallies().shotsLeft * bonus;
 }
 
 void GameLogic::WriteTallies(const TurnTallies& tallies, bool isUndo) {
@@ -184,6 +218,7 @@ void GameLogic::UndoInModel() {
                                     : shotsGained_;
     model_ = model_.Undone(*modelBeforeShot_);
     modelEvents_.clear();
+    drawPlayed_.clear();
     isModelTurn_ = isModelDue_ = false;
     shotsGained_ = 0;
     WriteTallies(model_.Tallies(), true);

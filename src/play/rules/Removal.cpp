@@ -9,6 +9,7 @@
 #include "board/covers/PlainCovers.h"
 #include "board/covers/ShieldCover.h"
 #include "board/effects/FxPool.h"
+#include "board/turn/KindRules.h"
 #include "engine/core/Random.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -45,7 +46,7 @@ void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore
     if (auto* color = dynamic_cast<ColorBubble*>(bubble)) {
         OnColorBubbleDestroyed(*color, transformVoids);
     } else if (auto* blocker = dynamic_cast<BlockerBubble*>(bubble)) {
-        if (blocker->Type == BlockerBubbleType::SlimeBombBubble) SpreadSlime(*blocker);
+        if (RuleOf(blocker->Type).slimes) SpreadSlime(*blocker);
     } else if (auto* booster = dynamic_cast<BoosterBubble*>(bubble)) {
         FireChainedBooster(*booster);
     }
@@ -54,7 +55,7 @@ void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore
     CountForGoals(*bubble);
     if (bubble->CanBeDestroyed(false)) bubble->ShowExplosionFx(*fxPool);
 
-    const auto mines = BlockersBeside(*bubble, BlockerBubbleType::MineBubble);
+    const auto mines = BlockersBeside(*bubble, [](const BlockerRule& rule) { return rule.recolours; });
     TakeOffBoard(*bubble);
     ResolveMineBubbles(mines);
     StartRoutine(PopSpineAfterDestroy(bubble, addScore));
@@ -85,7 +86,16 @@ bool GameLogic::SurvivesHit(Bubble& bubble) {
 bool GameLogic::SplitInstead(ColorBubble& bubble) {
     if (!IsHanging(&bubble) || !ColorBubbleTypeUtill::isTwoColor(bubble.Type)) return false;
     SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
-    ColorBubble::ChangeBubbleColor(bubble, HalfLeftAfter(lastShotBubbleColorType, bubble.Type));
+    // Hit by what has no colour, it keeps the half that the model drew.
+    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(bubble.Type);
+    const auto isHalf = [first, second](const TurnEvent& event) {
+        return event.color == first || event.color == second;
+    };
+    const auto drawn = lastShotBubbleColorType == ColorBubbleType::NONE
+                           ? PlayDrawn(TurnEvent::What::Changed, bubble.GetCell(), isHalf)
+                           : std::nullopt;
+    ColorBubble::ChangeBubbleColor(
+        bubble, drawn ? drawn->color : HalfLeftAfter(lastShotBubbleColorType, bubble.Type));
     bubble.SetColliderEnabled(true);
     return true;
 }

@@ -10,7 +10,8 @@ struct Expected {
     std::string_view reason;
 };
 
-// None is known today: a turn that differs goes here, with its reason, until it is mended.
+// None is known at present; a turn found to differ for a reason understood but not mended yet goes here, with
+// that reason.
 constexpr std::array<Expected, 0> kExpected{};
 
 }  // namespace
