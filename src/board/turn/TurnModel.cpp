@@ -39,6 +39,29 @@ bool Holds(const std::vector<Cell>& cells, Cell cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
+/// The cells of a ring around a cell, in the order in which the board's ring search walks them.
+std::vector<Cell> RingAround(Cell center, int radius) {
+    if (radius == 0) return {center};
+    std::vector<Cell> ring;
+    const auto [row, column] = center;
+    for (int k = 1; k <= radius; ++k) {
+        const int shift = (k + (row & 1)) / 2;
+        const int left = column - radius + shift;
+        const int right = column + radius - k + shift;
+        for (const int ringRow : {row - k, row + k}) {
+            ring.push_back({ringRow, left});
+            ring.push_back({ringRow, right});
+        }
+        for (int between = left + 1; k == radius && between < right; ++between) {
+            ring.push_back({row + k, between});
+            ring.push_back({row - k, between});
+        }
+    }
+    ring.push_back({row, column - radius});
+    ring.push_back({row, column + radius});
+    return ring;
+}
+
 }  // namespace
 
 const TurnCell& TurnModel::At(Cell cell) const {
@@ -188,16 +211,24 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     fired_.clear();
     flights_.clear();
     exploding_.clear();
+    flightEnds_.clear();
+    owed_.clear();
+    hitFrames_.clear();
     sequence_ = 0;
+    now_ = latest_ = 0;
+    popDelay_ = pace.popDelay;
+    windowEnd_ = TurnPace::Frames(TurnPace::kPauseBeforeResolving) + TurnPace::Frames(TurnPace::kComboWindow);
 
-    // A turn that hit nothing ends the combo: the last one, or, when that scored on after its combo window,
-    // this one.
-    const bool judgesLastTurn = tallies_.turnMatchCount == 1;
-    if (judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
+    // The launcher's check of the combo: when the last turn scored nothing after its window, it judges that
+    // turn at once, and a turn that hit nothing ends the combo; otherwise it waits for this turn.
+    checksThisTurn_ = tallies_.turnMatchCount != 1;
+    if (!checksThisTurn_ && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
+    comboAtShot_ = tallies_.scoreCombo;
+    fireballComboAtShot_ = tallies_.fireballCombo;
+    scoreAtShot_ = tallies_.score;
     tallies_.popCount = tallies_.fallCount = 0;
     ++tallies_.totalShots;
     --tallies_.shotsLeft;
-    isComboOpen_ = true;
     isBoughtShot_ = shot.bought.has_value();
     launcher = {launcher[1], ColorBubbleType::NONE};
 
@@ -206,7 +237,9 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
         const bool lends = cell.piece == Piece::Booster && RuleOf(cell.booster).lendsColor;
         if (lends && cell.color == ColorBubbleType::NONE && !shot.bought) cell.color = shot.color;
     }
+    const int groundAtShot = Ground();
     Land(shot);
+    now_ = TurnPace::Frames(TurnPace::kPauseBeforeResolving);
     if (isBoughtShot_) {
         OpenHelmets(shot.landing);
         if (!FireTouchedBoosters(shot.landing, true)) PeelLeavesBeside(shot.landing);
@@ -219,17 +252,19 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     LandFireBalls();
     ChainVoids();
 
-    isComboOpen_ = false;
-    if (!judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
-    tallies_.turnMatchCount = 1;
+    // The board scrolls once the sequences have ended and what came loose has begun to fall.
+    now_ = std::max(now_, latest_) + 1;
+    if (Ground() != groundAtShot) now_ += TurnPace::Frames(TurnPace::kScrollSeconds);
     Note({What::Scrolled});
     for (TurnCell& cell : cells_) {
         if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
     }
     RunAfterScroll();
+    SettleScores();
     Judge();
     if (!isWon_ && !isLost_) {
         PassTurn();
+        SettleScores();
         Judge();
     }
     RefreshColors();
@@ -293,7 +328,7 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
     if (IsSwallowed(shot, group.size())) {
         // It goes whole, two colours or one, and counts for the goals, but for no score.
         Note({What::Swallowed, landing});
-        ++tallies_.popCount;
+        CountHit();
         CountGone(At(landing));
         Clear(landing);
         return;
@@ -354,7 +389,7 @@ bool TurnModel::FireTouchedBoosters(Cell shot, bool isBought) {
         const TurnCell& cell = At(next);
         if (cell.piece != Piece::Booster || RuleOf(cell.booster).activation != ActivateType::Touch) continue;
         if (RuleOf(cell.cover).takesHit) {
-            ++tallies_.popCount;
+            CountHit();
             Peel(next);
             continue;
         }
@@ -386,7 +421,7 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
         if (cell.piece != Piece::Booster || RuleOf(cell.booster).activation != ActivateType::PopTouch)
             continue;
         if (RuleOf(cell.cover).takesHit) {
-            ++tallies_.popCount;
+            CountHit();
             Peel(next);
         } else if (RuleOf(cell.booster).actsAfterScroll) {
             afterScroll_.push_back({next, cell});
@@ -440,7 +475,10 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     std::vector<Cell> targets = BoughtTargets(*this, shot);
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
-    if (tallies_.shotsLeft == 1) Score(false, kNoCell);
+    if (tallies_.shotsLeft == 1) {
+        CountHit();
+        Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    }
     if (*shot.bought == PurchasableBoosterBubbleType::FireBall) {
         std::erase(targets, shot.landing);
         Clear(shot.landing);
@@ -456,33 +494,53 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
 // Popping.
 
 void TurnModel::QueueBlast(std::vector<Cell> cells) {
-    blasts_.push_back({std::move(cells), false, false, false, Has(lastShot_) ? lastShot_ : kNoCell});
+    blasts_.push_back(
+        {std::move(cells), false, false, false, Has(lastShot_) ? lastShot_ : kNoCell, false, now_ + 1});
 }
 
 void TurnModel::RunBlasts() {
     // The sequences that are set off together pop side by side: what one of them hits does not fall for the
     // end of another before it has popped.
+    // Each begins in the frame after it is set off, and the board settles once the last has ended.
     bool hasRun = false;
+    const int from = now_;
+    int end = now_;
     while (!blasts_.empty()) {
         Blast blast = std::move(blasts_.front());
         blasts_.erase(blasts_.begin());
+        if (blast.start < 0) blast.start = from + 1;
         RunBlast(std::move(blast));
+        end = std::max(end, now_);
         hasRun = true;
     }
+    now_ = end;
+    latest_ = std::max(latest_, end);
     if (hasRun) DropIslands();
 }
 
 std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
     if (cells.empty()) return cells;
-    std::vector<Cell> ordered;
+    // Ring by ring around the centre, each ring in the order in which the board's ring search walks it, which
+    // decides when each bubble pops; what lies beyond the last ring comes after, as it was given.
+    std::vector<Cell> left;
     for (const Cell cell : cells) {
-        if (Distance(center, cell) < kMostRings && !Holds(ordered, cell)) ordered.push_back(cell);
+        if (Has(cell) && !Holds(left, cell)) left.push_back(cell);
     }
-    std::ranges::stable_sort(ordered, {}, [center](Cell cell) { return Distance(center, cell); });
+    std::vector<Cell> ordered;
+    for (int ring = 0; ring < kMostRings && !left.empty(); ++ring) {
+        for (const Cell cell : RingAround(center, ring)) {
+            if (const auto found = std::ranges::find(left, cell); found != left.end()) {
+                ordered.push_back(cell);
+                left.erase(found);
+            }
+        }
+    }
+    ordered.insert(ordered.end(), left.begin(), left.end());
     return ordered;
 }
 
 void TurnModel::SetOff(Blast blast) {
+    blast.start = now_ + 1;
     Prepare(blast);
     blasts_.push_back(std::move(blast));
 }
@@ -502,16 +560,21 @@ void TurnModel::Prepare(Blast& blast) {
 }
 
 void TurnModel::RunBlast(Blast blast) {
+    now_ = blast.start - 1;
     if (blast.fall) {
         for (const Cell cell : blast.cells) Fall(cell);
         return;
     }
     Prepare(blast);
+    // One pop after the other, each wait shorter than the last, across every sequence of the turn; a bought
+    // booster's all at once.
+    int at = blast.start;
     const Cell center = blast.center;
     const std::vector<Cell>& cells = blast.cells;
     const int sequence = ++sequence_;
     exploding_ = cells;
     for (const Cell cell : cells) {
+        now_ = at;
         if (!Has(cell)) continue;
         const TurnCell& content = At(cell);
         if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
@@ -527,7 +590,11 @@ void TurnModel::RunBlast(Blast blast) {
                 events_[i].amount = sequence;
             }
         }
+        if (isBoughtShot_) continue;
+        at += TurnPace::Frames(popDelay_);
+        popDelay_ = std::max(popDelay_ * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
     }
+    now_ = at;
     exploding_.clear();
 }
 
@@ -549,7 +616,7 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
     }
     std::erase_if(gathered, [this](Cell booster) {
         if (!RuleOf(At(booster).cover).takesHit) return false;
-        ++tallies_.popCount;
+        CountHit();
         Peel(booster);
         return true;
     });
@@ -573,7 +640,7 @@ void TurnModel::FireInSequence(Cell booster, std::vector<Cell>& cells) {
     const TurnCell content = At(booster);
     if (RuleOf(content.booster).activation == ActivateType::PopTouch) return;
     if (RuleOf(content.cover).takesHit) {
-        ++tallies_.popCount;
+        CountHit();
         Peel(booster);
         return;
     }
@@ -639,7 +706,7 @@ void TurnModel::Clear(Cell cell) {
 void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     // Nor does anything pop it.
     if (!Has(cell) || cell == spentShot_) return;
-    ++tallies_.popCount;
+    CountHit();
     TurnCell& content = At(cell);
     const CoverRule& cover = RuleOf(content.cover);
 
@@ -701,11 +768,69 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
     CountGone(gone);
     SetOffMines(mines);
-    if (addScore && gone.piece != Piece::Bought) Score(false, cell);
+    if (addScore && gone.piece != Piece::Bought) Score(false, cell, PopFrames(gone));
 }
 
 void TurnModel::EndCombo() {
     tallies_.scoreCombo = tallies_.fireballCombo = 0;
+}
+
+void TurnModel::CountHit(bool isFall) {
+    ++(isFall ? tallies_.fallCount : tallies_.popCount);
+    hitFrames_.push_back(now_);
+}
+
+int TurnModel::PopFrames(const TurnCell& content) const {
+    // A rope snaps first.
+    int frames = RuleOf(content.cover).holdsIsland ? TurnPace::Frames(pace.ropeSnapSeconds) : 0;
+    const float pop = content.piece != Piece::Color            ? pace.piecePopSeconds
+                      : content.color == ColorBubbleType::NONE ? 0
+                                                               : pace.colorPopSeconds;
+    if (pop > 0) frames += TurnPace::Frames(pop);
+    return frames;
+}
+
+void TurnModel::SettleScores() {
+    std::vector<const Owed*> order;
+    for (const Owed& owed : owed_) order.push_back(&owed);
+    std::ranges::stable_sort(order, {}, &Owed::frame);
+    const auto scoredAt = [this](int frame) { return std::ranges::count(owed_, frame, &Owed::frame); };
+    // The launcher's check decides in the frame after the turn's count of scores first reads 1: after the
+    // first score, if it came alone and within the window, or else as the window closes, unless a score
+    // comes in that very frame. It ends the combo if the turn has hit nothing by then.
+    int checkAt = -1;
+    if (checksThisTurn_) {
+        const int first = order.empty() ? windowEnd_ : order.front()->frame;
+        if (first < windowEnd_ && scoredAt(first) == 1) {
+            checkAt = first + 1;
+        } else if (scoredAt(windowEnd_) == 0) {
+            checkAt = windowEnd_ + 1;
+        }
+    }
+    int combo = comboAtShot_, fireballCombo = fireballComboAtShot_, score = scoreAtShot_, late = 0;
+    bool isChecked = checkAt < 0;
+    const auto check = [&] {
+        isChecked = true;
+        const auto hits = std::ranges::count_if(hitFrames_, [checkAt](int frame) { return frame < checkAt; });
+        if (hits == 0) combo = fireballCombo = 0;
+    };
+    for (const Owed* owed : order) {
+        if (!isChecked && owed->frame >= checkAt) check();
+        // The first score raises the combo, if it comes before the window closes.
+        if (owed == order.front() && owed->frame < windowEnd_) {
+            ++combo;
+            ++fireballCombo;
+        }
+        if (owed->frame >= windowEnd_) ++late;
+        const int points = scores_.bubble * std::max(combo, 1) * (owed->falling ? scores_.dropFactor : 1);
+        score += points;
+        events_[owed->event].amount = points;
+    }
+    if (!isChecked) check();
+    tallies_.score = score;
+    tallies_.scoreCombo = combo;
+    tallies_.fireballCombo = fireballCombo;
+    tallies_.turnMatchCount = 1 + late;
 }
 
 void TurnModel::GainShots(int shots, Cell cell) {
@@ -715,7 +840,10 @@ void TurnModel::GainShots(int shots, Cell cell) {
     // The launcher holds the next two of the shots left; when shots are taken and none is left, those that
     // it holds pop, and score.
     if (shots >= 0 || tallies_.shotsLeft > 0) return;
-    for (int lost = std::clamp(before, 0, kLoadedBubbles); lost > 0; --lost) Score(false, cell);
+    for (int lost = std::clamp(before, 0, kLoadedBubbles); lost > 0; --lost) {
+        CountHit();
+        Score(false, cell, TurnPace::Frames(pace.colorPopSeconds));
+    }
 }
 
 void TurnModel::CountGone(const TurnCell& content) {
@@ -728,15 +856,13 @@ void TurnModel::CountGone(const TurnCell& content) {
     }
 }
 
-void TurnModel::Score(bool falling, Cell cell) {
-    if (isComboOpen_) {
-        isComboOpen_ = false;
-        ++tallies_.scoreCombo;
-        ++tallies_.fireballCombo;
-    }
-    const int points = scores_.bubble * std::max(tallies_.scoreCombo, 1) * (falling ? scores_.dropFactor : 1);
-    tallies_.score += points;
-    Note({What::Scored, cell, kNoCell, 0, points});
+void TurnModel::Score(bool falling, Cell cell, int frames) {
+    // Its points wait for the combo, which the scores of the whole turn decide.
+    const int frame = now_ + frames;
+    owed_.push_back({events_.size(), frame, falling});
+    TurnEvent scored{What::Scored, cell};
+    scored.at = static_cast<float>(frame) * Clock::kStep;
+    events_.push_back(scored);
 }
 
 void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
@@ -801,7 +927,7 @@ void TurnModel::Fall(Cell cell) {
     if (!Has(cell)) return;
     TurnCell content = At(cell);
     if (content.piece == Piece::Blocker && RuleOf(content.blocker).popsForFalling) return Destroy(cell);
-    ++tallies_.fallCount;
+    CountHit(true);
     if (RuleOf(content.cover).fliesForFalling) {
         Clear(cell);
         const Cell to = EmptyForWing();
@@ -818,7 +944,12 @@ void TurnModel::Fall(Cell cell) {
     // A leaf counts when its bubble leaves the board, whichever way.
     if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
     CountGone(content);
-    if (!isWon_) Score(true, cell);
+    // It is pushed aside and up, as the scene pushes it, and is scored where it lands.
+    Random& random = Random::Rules();
+    random.Range(0, 2);
+    random.Range(TurnPace::kLeastSidePush, TurnPace::kMostSidePush);
+    const float up = random.Range(TurnPace::kLeastUpPush, TurnPace::kMostUpPush);
+    if (!isWon_) Score(true, cell, TurnPace::FallFrames(pace.HeightOf(cell.row), up));
 }
 
 void TurnModel::DropIslands() {
@@ -847,12 +978,17 @@ void TurnModel::DropIslands() {
                              });
         if (!isRoped) loose.insert(loose.end(), island.begin(), island.end());
     }
+    if (loose.empty()) return;
+    // They show that they are coming loose first.
+    now_ += TurnPace::Frames(TurnPace::kPauseBeforeFall);
     for (const Cell cell : loose) Fall(cell);
 }
 
 void TurnModel::ChainVoids() {
     while (!newFromVoids_.empty()) {
         const std::vector<Cell> made = std::exchange(newFromVoids_, {});
+        now_ +=
+            TurnPace::Frames(TurnPace::kPauseAfterPops) + TurnPace::Frames(TurnPace::kPauseBeforeVoidChain);
         std::vector<Cell> handled;
         for (const Cell cell : made) {
             if (!Has(cell) || !At(cell).IsColor()) continue;
@@ -865,6 +1001,7 @@ void TurnModel::ChainVoids() {
         }
         RunBlasts();
         DropIslands();
+        now_ += TurnPace::Frames(TurnPace::kPauseAfterVoidChain);
     }
 }
 
@@ -901,12 +1038,14 @@ void TurnModel::RunAfterScroll() {
             TurnCell flash = entry.content;
             flash.cover = CoverType::None;
             CountGone(flash);
-            Score(false, entry.cell);
+            Score(false, entry.cell, TurnPace::Frames(pace.colorPopSeconds));
             QueueBlast(std::move(row));
         }
         RunBlasts();
         DropIslands();
         ChainVoids();
+        // The next waits for the scroll that follows.
+        now_ = std::max(now_, latest_) + 1;
     }
     spentShot_ = kNoCell;
 }
@@ -927,7 +1066,10 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     const Cell target =
         candidates[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(candidates.size())))];
     Note({What::Flew, spark.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::Spark, true});
-    ++tallies_.popCount;
+    // It pops as it arrives, and its target's group after it.
+    const int leftAt = now_;
+    now_ += TurnPace::Frames(TurnPace::kFlightSeconds);
+    CountHit();
     CountGone(flying);
     Score(false, target);
     ColorBubbleType color = At(target).color;
@@ -935,7 +1077,9 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
         const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
         color = Random::Rules().Range(0, 2) == 0 ? first : second;
     }
-    blasts_.push_back({GroupOf(target, color), true, true});
+    blasts_.push_back({GroupOf(target, color), true, true, false, kNoCell, false, now_ + 1});
+    latest_ = std::max(latest_, now_);
+    now_ = leftAt;
 }
 
 void TurnModel::SendFireBalls(Cell fireBall) {
@@ -953,16 +1097,20 @@ void TurnModel::SendFireBalls(Cell fireBall) {
     for (const Cell target : candidates) {
         Note({What::Flew, fireBall, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
         flights_.push_back(target);
+        flightEnds_.push_back(now_ + TurnPace::Frames(TurnPace::kFlightSeconds));
     }
 }
 
 void TurnModel::LandFireBalls() {
     // The copies arrive once the islands have fallen: each pops, and so does its target if it still hangs.
     while (!flights_.empty()) {
-        for (const Cell target : std::exchange(flights_, {})) {
-            ++tallies_.popCount;
-            Score(false, target);
-            Destroy(target);
+        const std::vector<int> ends = std::exchange(flightEnds_, {});
+        const std::vector<Cell> targets = std::exchange(flights_, {});
+        for (size_t i = 0; i < targets.size(); ++i) {
+            now_ = std::max(now_, ends[i]);
+            CountHit();
+            Score(false, targets[i], TurnPace::Frames(pace.piecePopSeconds));
+            Destroy(targets[i]);
         }
         RunBlasts();
         DropIslands();
@@ -986,13 +1134,15 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     // With nothing to strike, it bursts where it is, for nothing.
     if (candidates.empty()) return;
     // The fireball itself goes as its last copy leaves.
-    ++tallies_.popCount;
+    CountHit();
     CountGone(source);
-    Score(false, fireBall.cell);
-    for (const Cell target : candidates) {
+    Score(false, fireBall.cell, TurnPace::Frames(pace.piecePopSeconds));
+    for (const Cell target : candidates)
         Note({What::Flew, fireBall.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
-        ++tallies_.popCount;
-        Score(false, target);
+    now_ += TurnPace::Frames(TurnPace::kFlightSeconds);
+    for (const Cell target : candidates) {
+        CountHit();
+        Score(false, target, TurnPace::Frames(pace.piecePopSeconds));
         Destroy(target);
     }
 }

@@ -201,6 +201,8 @@ public:
     bool IsModelTurn() const { return isModelTurn_; }
     /// The counts that the level has kept so far, as the model keeps them.
     TurnTallies RunningTallies() const;
+    /// The pace at which the scene plays a turn of the running level.
+    PaceRules RunningPace() const;
     /// What a won level comes to once its closing is over, known from the verdict on: the model's win with
     /// the bonus of every shot left. The scene's closing only adds to it.
     int FinalScore() const;

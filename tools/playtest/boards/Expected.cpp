@@ -15,7 +15,6 @@ constexpr std::array kExpected{
     Expected{2, 2,
              "a floating stone's bat lands in a cell that none of the model's plays picks: the game "
              "may pick it while a blast beside it still pops"},
-    Expected{20, 2, "the game's three sparks free a friend that none of the model's plays reaches"},
     Expected{20, 13, "a shield that the model has cracked once is gone in the game"},
     Expected{20, 14, "a shield that the model has cracked once is gone in the game"},
 };
