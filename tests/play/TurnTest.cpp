@@ -57,6 +57,77 @@ B B . . R R . . Y Y G
     EXPECT_EQ(turnEnds, 4);
 }
 
+TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheLauncherDoes) {
+    struct Shot {
+        Cell cell;
+        /// A shell that it flies through on the way.
+        std::optional<Cell> shell{};
+    };
+    const struct {
+        const char* name;
+        const char* map;
+        std::vector<Shot> shots;
+        std::vector<int> scores;
+        int comboAfter;
+        bool judgesAtOnce;
+    } kCases[] = {
+        {"the first pop of a level scores 10", "R R . . . . . . . . G", {{{0, 2}}}, {3 * 10}, 1, true},
+        {"a turn that only drops bubbles raises no combo",
+         "R R . . . E . . . . G\n . . . . Y . . . . .",
+         {{{0, 2}}, {{0, 9}, Cell{0, 5}}},
+         {3 * 10, 1 * 20},
+         1,
+         false},
+        {"a miss after a turn that scored late ends the combo in its own turn",
+         "R R R R R . . . . . G",
+         {{{0, 5}}, {{0, 9}}},
+         {6 * 10, 0},
+         0,
+         true},
+        {"a miss after a turn that scored in time keeps the combo until the next shot",
+         "R R . . . . . . . . G",
+         {{{0, 2}}, {{0, 9}}},
+         {3 * 10, 0},
+         1,
+         true},
+        {"the shot after a miss judges it at once",
+         "R R . . . . . R R . G",
+         {{{0, 2}}, {{0, 9}}, {{0, 6}}},
+         {3 * 10, 0, 3 * 10},
+         1,
+         true},
+    };
+    // The game steps by the same time however often it is drawn, and so scores the same.
+    for (const int framesPerSecond : {60, 24}) {
+        Restart({}, framesPerSecond);
+        for (const auto& test : kCases) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", test.name, framesPerSecond));
+            Enter(std::string("script R G R\ngoal color P 1\n") + test.map);
+            std::vector<int> scores;
+            for (const Shot& shot : test.shots) {
+                const int before = Logic().GameState.Score;
+                if (shot.shell) {
+                    AwaitTurn(*driver);
+                    AimInfo aim = *Logic().MakeTrajectory({0, 1});
+                    aim.crossedEmpties = {At(*shot.shell)};
+                    aim.trajectoryInfo.back().position = CenterOf(shot.cell);
+                    aim.trajectoryInfo.back().collideWorldBounds = Wall::Top;
+                    aim.trajectoryInfo.back().bubbleCollision = nullptr;
+                    Launcher().ShootBubble({0, 1}, aim);
+                    FinishTurn();
+                } else {
+                    ShootInto(shot.cell);
+                }
+                scores.push_back(Logic().GameState.Score - before);
+            }
+            EXPECT_EQ(scores, test.scores);
+            EXPECT_EQ(Logic().ScoreCombo(), test.comboAfter);
+            EXPECT_EQ(Logic().FireballCombo(), test.comboAfter);
+            EXPECT_EQ(Logic().TurnMatchCount() == 1, test.judgesAtOnce);
+        }
+    }
+}
+
 TEST_F(TurnTest, AShotAtTheCeilingOverwritesNoBubble) {
     Enter("script R\nB B B B G Y . B B B B\n");
     ForceShot(CenterOf({0, 5}) + Vec2{0.1f, 0}, Wall::Top);
