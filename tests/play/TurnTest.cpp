@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "backend/kit/KitSettings.h"
 #include "backend/records/UserInfoMgr.h"
 #include "board/BubbleFactory.h"
+#include "board/covers/PlainCovers.h"
 #include "board/grid/LevelUtils.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
@@ -126,6 +128,19 @@ TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheL
             EXPECT_EQ(Logic().TurnMatchCount() == 1, test.judgesAtOnce);
         }
     }
+}
+
+TEST_F(TurnTest, TheModelKeepsThePaceOfTheScene) {
+    Enter("script R\nR J Rr . . . . . . . G\n . . . . . . . . . Y");
+    const PaceRules pace = Logic().RunningPace();
+    EXPECT_FLOAT_EQ(pace.popDelay, KitSettings().BubbleBombSequenceDelay);
+    // Where the rows hang above the launcher.
+    EXPECT_FLOAT_EQ(pace.HeightOf(1), At({1, 9})->Position().y - Logic().LauncherHeight());
+    EXPECT_FLOAT_EQ(pace.HeightOf(0), At({0, 0})->Position().y - Logic().LauncherHeight());
+    // How long a pop plays before it is scored, a colour bubble's and any other piece's.
+    EXPECT_FLOAT_EQ(PaceRules{}.colorPopSeconds, At({0, 0})->StartPop());
+    EXPECT_FLOAT_EQ(PaceRules{}.piecePopSeconds, At({0, 1})->StartPop());
+    EXPECT_FLOAT_EQ(PaceRules{}.ropeSnapSeconds, At({0, 2})->GetCover<RopeCover>()->AniDuration("Pop"));
 }
 
 TEST_F(TurnTest, AShotAtTheCeilingOverwritesNoBubble) {
