@@ -388,8 +388,8 @@ bool TurnModel::FireTouchedBoosters(Cell shot, bool isBought) {
     for (const Cell next : Around(shot)) {
         const TurnCell& cell = At(next);
         if (cell.piece != Piece::Booster || RuleOf(cell.booster).activation != ActivateType::Touch) continue;
+        // A binding cover only peels, and the hit is not counted: nothing was destroyed.
         if (RuleOf(cell.cover).takesHit) {
-            CountHit();
             Peel(next);
             continue;
         }
@@ -421,7 +421,6 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
         if (cell.piece != Piece::Booster || RuleOf(cell.booster).activation != ActivateType::PopTouch)
             continue;
         if (RuleOf(cell.cover).takesHit) {
-            CountHit();
             Peel(next);
         } else if (RuleOf(cell.booster).actsAfterScroll) {
             afterScroll_.push_back({next, cell});
@@ -475,10 +474,7 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     std::vector<Cell> targets = BoughtTargets(*this, shot);
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
-    if (tallies_.shotsLeft == 1) {
-        CountHit();
-        Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
-    }
+    if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
     if (*shot.bought == PurchasableBoosterBubbleType::FireBall) {
         std::erase(targets, shot.landing);
         Clear(shot.landing);
@@ -499,19 +495,80 @@ void TurnModel::QueueBlast(std::vector<Cell> cells) {
 }
 
 void TurnModel::RunBlasts() {
-    // The sequences that are set off together pop side by side: what one of them hits does not fall for the
-    // end of another before it has popped.
-    // Each begins in the frame after it is set off, and the board settles once the last has ended.
-    bool hasRun = false;
+    // The sequences pop side by side, each in the frame after it is set off, one pop after another: whichever
+    // is due first pops first, and what one of them hits does not fall for the end of another before it has
+    // popped. The wait between pops shrinks as each wait ends, across every sequence of the turn; a bought
+    // booster's all pop at once.
+    struct Running {
+        Blast blast;
+        size_t next = 0;
+        int at = 0;
+        int sequence = 0;
+        bool hasWaited = false;
+    };
+    std::vector<Running> running;
     const int from = now_;
     int end = now_;
-    while (!blasts_.empty()) {
-        Blast blast = std::move(blasts_.front());
-        blasts_.erase(blasts_.begin());
-        if (blast.start < 0) blast.start = from + 1;
-        RunBlast(std::move(blast));
-        end = std::max(end, now_);
+    bool hasRun = false;
+    const auto takeQueued = [&] {
+        while (!blasts_.empty()) {
+            Blast blast = std::move(blasts_.front());
+            blasts_.erase(blasts_.begin());
+            if (blast.start < 0) blast.start = from + 1;
+            const int at = blast.start;
+            running.push_back({std::move(blast), 0, at});
+        }
+    };
+    takeQueued();
+    while (!running.empty()) {
+        // Of those due together, the one set off first.
+        const auto index = std::ranges::min_element(running, {}, &Running::at) - running.begin();
+        Running& due = running[static_cast<size_t>(index)];
         hasRun = true;
+        if (due.sequence == 0) {
+            now_ = due.at - 1;
+            if (due.blast.fall) {
+                const std::vector<Cell> cells = std::move(due.blast.cells);
+                running.erase(running.begin() + index);
+                for (const Cell cell : cells) Fall(cell);
+                takeQueued();
+                continue;
+            }
+            Prepare(due.blast);
+            due.sequence = ++sequence_;
+        }
+        now_ = due.at;
+        if (std::exchange(due.hasWaited, false))
+            popDelay_ = std::max(popDelay_ * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
+        while (due.next < due.blast.cells.size() && !due.hasWaited) {
+            // What cannot pop is passed over without a wait.
+            const Cell cell = due.blast.cells[due.next++];
+            if (!Has(cell)) continue;
+            const TurnCell& content = At(cell);
+            if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
+            // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
+            if (content.piece != Piece::Blocker && RuleOf(content.cover).withstandsWhenShut &&
+                content.coverState == 0)
+                continue;
+            exploding_ = due.blast.cells;
+            const size_t before = events_.size();
+            Destroy(cell, due.blast.transformVoids, true);
+            for (size_t i = before; i < events_.size(); ++i) {
+                if (events_[i].what == What::Popped && events_[i].cell == cell) {
+                    events_[i].ring = Distance(due.blast.center, cell);
+                    events_[i].amount = due.sequence;
+                }
+            }
+            exploding_.clear();
+            if (isBoughtShot_) continue;
+            due.at += TurnPace::Frames(popDelay_);
+            due.hasWaited = true;
+        }
+        if (!due.hasWaited) {
+            end = std::max(end, due.at);
+            running.erase(running.begin() + index);
+        }
+        takeQueued();
     }
     now_ = end;
     latest_ = std::max(latest_, end);
@@ -559,45 +616,6 @@ void TurnModel::Prepare(Blast& blast) {
     std::ranges::stable_sort(blast.cells, std::greater{}, &Cell::row);
 }
 
-void TurnModel::RunBlast(Blast blast) {
-    now_ = blast.start - 1;
-    if (blast.fall) {
-        for (const Cell cell : blast.cells) Fall(cell);
-        return;
-    }
-    Prepare(blast);
-    // One pop after the other, each wait shorter than the last, across every sequence of the turn; a bought
-    // booster's all at once.
-    int at = blast.start;
-    const Cell center = blast.center;
-    const std::vector<Cell>& cells = blast.cells;
-    const int sequence = ++sequence_;
-    exploding_ = cells;
-    for (const Cell cell : cells) {
-        now_ = at;
-        if (!Has(cell)) continue;
-        const TurnCell& content = At(cell);
-        if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
-        // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
-        if (content.piece != Piece::Blocker && RuleOf(content.cover).withstandsWhenShut &&
-            content.coverState == 0)
-            continue;
-        const size_t before = events_.size();
-        Destroy(cell, blast.transformVoids, true);
-        for (size_t i = before; i < events_.size(); ++i) {
-            if (events_[i].what == What::Popped && events_[i].cell == cell) {
-                events_[i].ring = Distance(center, cell);
-                events_[i].amount = sequence;
-            }
-        }
-        if (isBoughtShot_) continue;
-        at += TurnPace::Frames(popDelay_);
-        popDelay_ = std::max(popDelay_ * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
-    }
-    now_ = at;
-    exploding_.clear();
-}
-
 void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment) {
     std::vector<Cell> gathered;
     for (const Cell member : cells) {
@@ -616,7 +634,6 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
     }
     std::erase_if(gathered, [this](Cell booster) {
         if (!RuleOf(At(booster).cover).takesHit) return false;
-        CountHit();
         Peel(booster);
         return true;
     });
@@ -640,7 +657,6 @@ void TurnModel::FireInSequence(Cell booster, std::vector<Cell>& cells) {
     const TurnCell content = At(booster);
     if (RuleOf(content.booster).activation == ActivateType::PopTouch) return;
     if (RuleOf(content.cover).takesHit) {
-        CountHit();
         Peel(booster);
         return;
     }
@@ -781,8 +797,9 @@ void TurnModel::CountHit(bool isFall) {
 }
 
 int TurnModel::PopFrames(const TurnCell& content) const {
-    // A rope snaps first.
-    int frames = RuleOf(content.cover).holdsIsland ? TurnPace::Frames(pace.ropeSnapSeconds) : 0;
+    // A rope snaps first; a booster drops its cover as it goes off.
+    const bool snaps = RuleOf(content.cover).holdsIsland && content.piece != Piece::Booster;
+    int frames = snaps ? TurnPace::Frames(pace.ropeSnapSeconds) : 0;
     const float pop = content.piece != Piece::Color            ? pace.piecePopSeconds
                       : content.color == ColorBubbleType::NONE ? 0
                                                                : pace.colorPopSeconds;
@@ -840,10 +857,8 @@ void TurnModel::GainShots(int shots, Cell cell) {
     // The launcher holds the next two of the shots left; when shots are taken and none is left, those that
     // it holds pop, and score.
     if (shots >= 0 || tallies_.shotsLeft > 0) return;
-    for (int lost = std::clamp(before, 0, kLoadedBubbles); lost > 0; --lost) {
-        CountHit();
+    for (int lost = std::clamp(before, 0, kLoadedBubbles); lost > 0; --lost)
         Score(false, cell, TurnPace::Frames(pace.colorPopSeconds));
-    }
 }
 
 void TurnModel::CountGone(const TurnCell& content) {

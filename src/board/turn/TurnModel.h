@@ -280,7 +280,6 @@ private:
     /// pop later, with the blasts before them.
     void SetOff(Blast blast);
     void Prepare(Blast& blast);
-    void RunBlast(Blast blast);
     void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
     void FireInSequence(Cell booster, std::vector<Cell>& cells);
     std::vector<Cell> RingOrder(std::vector<Cell> cells, Cell center) const;
