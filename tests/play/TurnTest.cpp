@@ -131,7 +131,7 @@ TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheL
 }
 
 TEST_F(TurnTest, TheModelKeepsThePaceOfTheScene) {
-    Enter("script R\nR J Rr . . . . . . . G\n . . . . . . . . . Y");
+    Enter("script R\nR J Rr + . . . . . . G\n . . . . . . . . . Y");
     const PaceRules pace = Logic().RunningPace();
     EXPECT_FLOAT_EQ(pace.popDelay, KitSettings().BubbleBombSequenceDelay);
     // Where the rows hang above the launcher.
@@ -141,6 +141,7 @@ TEST_F(TurnTest, TheModelKeepsThePaceOfTheScene) {
     EXPECT_FLOAT_EQ(PaceRules{}.colorPopSeconds, At({0, 0})->StartPop());
     EXPECT_FLOAT_EQ(PaceRules{}.piecePopSeconds, At({0, 1})->StartPop());
     EXPECT_FLOAT_EQ(PaceRules{}.ropeSnapSeconds, At({0, 2})->GetCover<RopeCover>()->AniDuration("Pop"));
+    EXPECT_FLOAT_EQ(PaceRules{}.plusMinusPopSeconds, At({0, 3})->StartPop());
 }
 
 TEST_F(TurnTest, AShotAtTheCeilingOverwritesNoBubble) {

@@ -39,6 +39,11 @@ bool Holds(const std::vector<Cell>& cells, Cell cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
+bool DropsCoverAsItGoesOff(BoosterBubbleType type) {
+    using enum BoosterBubbleType;
+    return type == Arrow || type == Potion || type == Paint || type == Lightning || type == FireBall;
+}
+
 /// The cells of a ring around a cell, in the order in which the board's ring search walks them.
 std::vector<Cell> RingAround(Cell center, int radius) {
     if (radius == 0) return {center};
@@ -784,7 +789,11 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
     CountGone(gone);
     SetOffMines(mines);
-    if (addScore && gone.piece != Piece::Bought) Score(false, cell, PopFrames(gone));
+    // Some boosters drop their cover as they go off, a rope with it, which then has nothing to snap.
+    TurnCell popping = gone;
+    if (popping.piece == Piece::Booster && Holds(fired_, cell) && DropsCoverAsItGoesOff(popping.booster))
+        popping.cover = CoverType::None;
+    if (addScore && gone.piece != Piece::Bought) Score(false, cell, PopFrames(popping));
 }
 
 void TurnModel::EndCombo() {
@@ -797,10 +806,12 @@ void TurnModel::CountHit(bool isFall) {
 }
 
 int TurnModel::PopFrames(const TurnCell& content) const {
-    // A rope snaps first; a booster drops its cover as it goes off.
-    const bool snaps = RuleOf(content.cover).holdsIsland && content.piece != Piece::Booster;
-    int frames = snaps ? TurnPace::Frames(pace.ropeSnapSeconds) : 0;
-    const float pop = content.piece != Piece::Color            ? pace.piecePopSeconds
+    // A rope snaps first.
+    int frames = RuleOf(content.cover).holdsIsland ? TurnPace::Frames(pace.ropeSnapSeconds) : 0;
+    const bool isPlusOrMinus =
+        content.piece == Piece::Booster && RuleOf(content.booster).shotsWhenPopped != 0;
+    const float pop = isPlusOrMinus                            ? pace.plusMinusPopSeconds
+                      : content.piece != Piece::Color          ? pace.piecePopSeconds
                       : content.color == ColorBubbleType::NONE ? 0
                                                                : pace.colorPopSeconds;
     if (pop > 0) frames += TurnPace::Frames(pop);

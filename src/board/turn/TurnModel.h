@@ -136,6 +136,8 @@ struct PaceRules {
     float colorPopSeconds = TurnPace::kSwellSeconds + 0.14f;
     /// The pop of any other piece.
     float piecePopSeconds = 0.18f;
+    /// A plus's or a minus's, which gives or takes its shot.
+    float plusMinusPopSeconds = 0.25f;
     /// A rope snaps before its bubble pops.
     float ropeSnapSeconds = 0.3f;
     /// How high the centre of the top row hangs above the launcher, and how far apart the rows are.

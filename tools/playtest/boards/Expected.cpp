@@ -17,9 +17,6 @@ constexpr std::array kExpected{
              "may pick it while a blast beside it still pops"},
     Expected{20, 13, "a shield that the model has cracked once is gone in the game"},
     Expected{20, 14, "a shield that the model has cracked once is gone in the game"},
-    Expected{29, 3,
-             "a bought bomb fired while the launcher still moves its bubbles up: the spare bubble pops, and "
-             "scores, once the move is over, after the combo window, which the model cannot know"},
 };
 
 }  // namespace
