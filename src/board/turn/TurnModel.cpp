@@ -21,6 +21,8 @@ constexpr int kMostRings = 50;
 constexpr int kSlimeReach = 4;
 constexpr int kFireBallTargets = 3;
 constexpr int kSparks = 3;
+/// The rows of the view that the scroll keeps free below the lowest bubbles.
+constexpr int kRowsBelowView = 2;
 /// The bubbles that the launcher holds ready: the one loaded and the next.
 constexpr int kLoadedBubbles = 2;
 
@@ -259,7 +261,10 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
 
     // The board scrolls once the sequences have ended and what came loose has begun to fall.
     now_ = std::max(now_, latest_) + 1;
-    if (Ground() != groundAtShot) now_ += TurnPace::Frames(TurnPace::kScrollSeconds);
+    // It glides only when the ground has moved while the board is taller than the view; a short board stays
+    // against the top.
+    if (Ground() != groundAtShot && Ground() > showRow_ - kRowsBelowView)
+        now_ += TurnPace::Frames(TurnPace::kScrollSeconds);
     Note({What::Scrolled});
     for (TurnCell& cell : cells_) {
         if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
