@@ -1097,6 +1097,8 @@ void TurnModel::RunAfterScroll() {
         }
         RunBlasts();
         DropIslands();
+        // The copies of a fireball that popped here land before the scroll that the next waits for.
+        LandFireBalls();
         ChainVoids();
         // The next waits for the scroll that follows.
         now_ = std::max(now_, latest_) + 1;
