@@ -227,6 +227,25 @@ TEST(TurnModelTest, AFireballPoppedInASequenceSendsItsCopiesBeforeAnythingFalls)
     EXPECT_EQ(model.Tallies().score, 10 + 10 + 3 * 10 + 5 * 20);
 }
 
+TEST(TurnModelTest, AFireballThatAFlashsRowPopsAfterTheScrollLandsItsCopies) {
+    // The flash goes after the scroll and clears its row, the fireball with it: the fireball's three copies
+    // strike three of the row above, which hangs on by the rest.
+    for (uint64_t seed : {1, 2, 3}) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G G G G G G\nB R R= . Y F");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {1, 3}, .color = ColorBubbleType::Red});
+        const std::string board = BoardText(model);
+        EXPECT_EQ(std::ranges::count(board, 'G'), 4) << board;
+        EXPECT_EQ(std::ranges::count_if(events,
+                                        [](const TurnEvent& event) {
+                                            return event.what == What::Popped && event.cell.row == 0;
+                                        }),
+                  3);
+        EXPECT_EQ(model.Tallies().score, 3 * 10 + 3 * 10 + 3 * 10 + 3 * 10);
+    }
+}
+
 TEST(TurnModelTest, ABoughtBoosterGoesWithItsListBeforeWhatATouchedBoosterTookFromUnderItFalls) {
     // The arrow that the nuke touches clears the row that the nuke hangs from: the nuke still goes with its
     // own list, and does not fall for points.
