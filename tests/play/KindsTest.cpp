@@ -254,9 +254,9 @@ TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
     RandomPlayTally tally;
     for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);
     EXPECT_GT(std::min({tally.won, tally.lost, tally.boosters, tally.undos}), 0);
-    // And their counts are the turn model's, the turns of chance among them, but where they are known to
-    // differ; a turn that comes to agree is taken off that list.
-    EXPECT_GT(tally.byChance, 0);
+    // And their counts are the turn model's, the turns of chance among them, which the game plays from the
+    // model's draws, but where they are known to differ; a turn that comes to agree is taken off that list.
+    EXPECT_GT(tally.playedDraws, 0);
     EXPECT_THAT(tally.differences, testing::IsEmpty());
     std::set<std::string> knownTurns;
     for (const std::string& line : tally.expected) knownTurns.insert(line.substr(0, line.find(':')));

@@ -246,6 +246,24 @@ TEST(TurnModelTest, AFireballThatAFlashsRowPopsAfterTheScrollLandsItsCopies) {
     }
 }
 
+TEST(TurnModelTest, AFireballThatAFireballStrikesAfterTheScrollLandsItsCopiesToo) {
+    // The first fireball flies after the scroll and strikes three of the five; where the other fireball is
+    // among them, each of the copies that it sends takes its target too.
+    int copies = 0;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("G G F . B F G");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        for (const TurnEvent& event : events) {
+            if (event.what != TurnEvent::What::Flew || event.cell != Cell{0, 5}) continue;
+            ++copies;
+            EXPECT_FALSE(model.Has(event.to)) << seed << ": " << event.to.column;
+        }
+    }
+    EXPECT_GT(copies, 0);
+}
+
 TEST(TurnModelTest, ABoughtBoosterGoesWithItsListBeforeWhatATouchedBoosterTookFromUnderItFalls) {
     // The arrow that the nuke touches clears the row that the nuke hangs from: the nuke still goes with its
     // own list, and does not fall for points.

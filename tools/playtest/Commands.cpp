@@ -84,6 +84,7 @@ void Boards(Call& call) {
                         {"undos", tally.undos},
                         {"compared", tally.compared},
                         {"byChance", tally.byChance},
+                        {"playedDraws", tally.playedDraws},
                         {"skipped", tally.skipped},
                         {"differences", tally.differences},
                         {"expected", tally.expected}});

@@ -1097,7 +1097,7 @@ void TurnModel::RunAfterScroll() {
         }
         RunBlasts();
         DropIslands();
-        // The copies of a fireball that popped here land before the scroll that the next waits for.
+        // A fireball that what acted after the scroll set off sends its copies, which land as any do.
         LandFireBalls();
         ChainVoids();
         // The next waits for the scroll that follows.

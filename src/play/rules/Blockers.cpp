@@ -85,12 +85,14 @@ void GameLogic::ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines)
         }
         DestroyBubble(mine);
     }
-    // Each takes the colour that the model drew for it.
+    // Each takes the colour that the model drew for it. One that the model left as it was, since a group
+    // that is to pop holds it there (a spark's, say, which the scene only sets off once its flight lands),
+    // keeps its colour; the scene draws for itself only in a turn that the model did not resolve.
     const auto isColor = [](const TurnEvent& event) { return event.color != ColorBubbleType::NONE; };
     for (ColorBubble* bubble : struck) {
         if (const auto drawn = PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(), isColor)) {
             ColorBubble::ChangeBubbleColor(*bubble, drawn->color);
-        } else {
+        } else if (modelEvents_.empty()) {
             ColorBubble::ChangeBubbleRandomColor(*bubble);
         }
     }

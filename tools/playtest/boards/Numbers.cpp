@@ -76,17 +76,20 @@ void NumbersCheck::AfterTurn() {
         shot.nearAim = told.nearAim;
     }
     std::vector<TurnModel> plays;
+    bool isChance = false;
     for (int play = 0; play < kPlays; ++play) {
         Random::Rules() = ChanceOf(chance_, rules.totalShootCount, play);
         plays.push_back(before_);
         const std::vector<TurnEvent> events = plays.back().Resolve(shot);
-        if (play == 0 && std::ranges::none_of(events, &TurnEvent::isChance)) break;
+        if (play == 0) isChance = std::ranges::any_of(events, &TurnEvent::isChance);
+        if (!isChance) break;
     }
     isComparable_ = true;
     // Where the game played every draw of the model's, its turn is the model's own play, with its own chance.
     if (rules.IsModelTurn()) plays.resize(1);
     isByChance_ = plays.size() > 1;
     byChance_ += isByChance_;
+    playedDraws_ += isChance && rules.IsModelTurn();
     const int matched = Compare(plays, "after the shot");
     isMatched_ = matched >= 0 || plays.size() == 1;
     after_ = plays[static_cast<size_t>(std::max(matched, 0))];

@@ -28,6 +28,9 @@ public:
     /// Turns and undos compared, and of those the turns that chance had a say in.
     int Compared() const { return compared_; }
     int ComparedByChance() const { return byChance_; }
+    /// Turns that the model decided by chance and whose every draw the game played, held to the model's own
+    /// play.
+    int PlayedDraws() const { return playedDraws_; }
     /// Turns that could not be compared: a shot that did not land.
     int Skipped() const { return skipped_; }
     /// Each with its turn: what was shot where on what board, and then what differs.
@@ -65,6 +68,7 @@ private:
     bool isByChance_ = false;
     int compared_ = 0;
     int byChance_ = 0;
+    int playedDraws_ = 0;
     int skipped_ = 0;
     std::vector<std::pair<int, std::string>> differences_;
 };

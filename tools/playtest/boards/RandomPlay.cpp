@@ -120,6 +120,7 @@ void PlayRandomBoard(Driver& driver, int seed, RandomPlayTally& tally) {
         const NumbersCheck& numbers = player.Numbers();
         tally.compared += numbers.Compared();
         tally.byChance += numbers.ComparedByChance();
+        tally.playedDraws += numbers.PlayedDraws();
         tally.skipped += numbers.Skipped();
         for (const auto& [turn, difference] : numbers.Differences()) {
             const std::optional<std::string_view> known = ExpectedDifference(seed, turn);
