@@ -1,5 +1,6 @@
 #include <cmath>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -262,6 +263,27 @@ TEST(TurnModelTest, AFireballThatAFireballStrikesAfterTheScrollLandsItsCopiesToo
         }
     }
     EXPECT_GT(copies, 0);
+}
+
+TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
+    // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
+    // noted, so that the scene takes the same group.
+    std::set<ColorBubbleType> halves;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nR R RB . B B G");
+        const std::vector<TurnEvent> events = model.Resolve({.landing = {1, 2}, .bought = Bought::NukeBomb});
+        const auto drawn = std::ranges::find_if(events, [](const TurnEvent& event) {
+            return event.what == What::Changed && event.isChance && event.cell == Cell{0, 2};
+        });
+        ASSERT_NE(drawn, events.end()) << seed;
+        halves.insert(drawn->matched);
+        // The reds go with it by red only; the bubble itself, hit by no colour, keeps a half of its own.
+        const std::string board = BoardText(model);
+        EXPECT_EQ(board.starts_with(". . "), drawn->matched == ColorBubbleType::Red) << board;
+        EXPECT_THAT(board, EndsWith(". B B G"));
+    }
+    EXPECT_THAT(halves, UnorderedElementsAre(ColorBubbleType::Red, ColorBubbleType::Blue));
 }
 
 TEST(TurnModelTest, ABoughtBoosterGoesWithItsListBeforeWhatATouchedBoosterTookFromUnderItFalls) {
