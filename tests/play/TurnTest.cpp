@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "backend/kit/KitSettings.h"
 #include "backend/records/UserInfoMgr.h"
 #include "board/BubbleFactory.h"
+#include "board/covers/PlainCovers.h"
 #include "board/grid/LevelUtils.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
@@ -56,6 +58,91 @@ B B . . R R . . Y Y G
     EXPECT_EQ(Board(), ".....G....G");
     EXPECT_EQ(Logic().GameState.Score, 130 + 3 * 10);
     EXPECT_EQ(turnEnds, 4);
+}
+
+TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheLauncherDoes) {
+    struct Shot {
+        Cell cell;
+        /// A shell that it flies through on the way.
+        std::optional<Cell> shell{};
+    };
+    const struct {
+        const char* name;
+        const char* map;
+        std::vector<Shot> shots;
+        std::vector<int> scores;
+        int comboAfter;
+        bool judgesAtOnce;
+    } kCases[] = {
+        {"the first pop of a level scores 10", "R R . . . . . . . . G", {{{0, 2}}}, {3 * 10}, 1, true},
+        {"a turn that only drops bubbles raises no combo",
+         "R R . . . E . . . . G\n . . . . Y . . . . .",
+         {{{0, 2}}, {{0, 9}, Cell{0, 5}}},
+         {3 * 10, 1 * 20},
+         1,
+         false},
+        {"a miss after a turn that scored late ends the combo in its own turn",
+         "R R R R R . . . . . G",
+         {{{0, 5}}, {{0, 9}}},
+         {6 * 10, 0},
+         0,
+         true},
+        {"a miss after a turn that scored in time keeps the combo until the next shot",
+         "R R . . . . . . . . G",
+         {{{0, 2}}, {{0, 9}}},
+         {3 * 10, 0},
+         1,
+         true},
+        {"the shot after a miss judges it at once",
+         "R R . . . . . R R . G",
+         {{{0, 2}}, {{0, 9}}, {{0, 6}}},
+         {3 * 10, 0, 3 * 10},
+         1,
+         true},
+    };
+    // The game steps by the same time however often it is drawn, and so scores the same.
+    for (const int framesPerSecond : {60, 24}) {
+        Restart({}, framesPerSecond);
+        for (const auto& test : kCases) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", test.name, framesPerSecond));
+            Enter(std::string("script R G R\ngoal color P 1\n") + test.map);
+            std::vector<int> scores;
+            for (const Shot& shot : test.shots) {
+                const int before = Logic().GameState.Score;
+                if (shot.shell) {
+                    AwaitTurn(*driver);
+                    AimInfo aim = *Logic().MakeTrajectory({0, 1});
+                    aim.crossedEmpties = {At(*shot.shell)};
+                    aim.trajectoryInfo.back().position = CenterOf(shot.cell);
+                    aim.trajectoryInfo.back().collideWorldBounds = Wall::Top;
+                    aim.trajectoryInfo.back().bubbleCollision = nullptr;
+                    Launcher().ShootBubble({0, 1}, aim);
+                    FinishTurn();
+                } else {
+                    ShootInto(shot.cell);
+                }
+                scores.push_back(Logic().GameState.Score - before);
+            }
+            EXPECT_EQ(scores, test.scores);
+            EXPECT_EQ(Logic().ScoreCombo(), test.comboAfter);
+            EXPECT_EQ(Logic().FireballCombo(), test.comboAfter);
+            EXPECT_EQ(Logic().TurnMatchCount() == 1, test.judgesAtOnce);
+        }
+    }
+}
+
+TEST_F(TurnTest, TheModelKeepsThePaceOfTheScene) {
+    Enter("script R\nR J Rr + . . . . . . G\n . . . . . . . . . Y");
+    const PaceRules pace = Logic().RunningPace();
+    EXPECT_FLOAT_EQ(pace.popDelay, KitSettings().BubbleBombSequenceDelay);
+    // Where the rows hang above the launcher.
+    EXPECT_FLOAT_EQ(pace.HeightOf(1), At({1, 9})->Position().y - Logic().LauncherHeight());
+    EXPECT_FLOAT_EQ(pace.HeightOf(0), At({0, 0})->Position().y - Logic().LauncherHeight());
+    // How long a pop plays before it is scored, a colour bubble's and any other piece's.
+    EXPECT_FLOAT_EQ(PaceRules{}.colorPopSeconds, At({0, 0})->StartPop());
+    EXPECT_FLOAT_EQ(PaceRules{}.piecePopSeconds, At({0, 1})->StartPop());
+    EXPECT_FLOAT_EQ(PaceRules{}.ropeSnapSeconds, At({0, 2})->GetCover<RopeCover>()->AniDuration("Pop"));
+    EXPECT_FLOAT_EQ(PaceRules{}.plusMinusPopSeconds, At({0, 3})->StartPop());
 }
 
 TEST_F(TurnTest, AShotAtTheCeilingOverwritesNoBubble) {

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -226,6 +228,25 @@ TEST(TurnModelTest, AFireballPoppedInASequenceSendsItsCopiesBeforeAnythingFalls)
     EXPECT_EQ(model.Tallies().score, 10 + 10 + 3 * 10 + 5 * 20);
 }
 
+TEST(TurnModelTest, AFireballThatAFlashsRowPopsAfterTheScrollLandsItsCopies) {
+    // The flash goes after the scroll and clears its row, the fireball with it: the fireball's three copies
+    // strike three of the row above, which hangs on by the rest.
+    for (uint64_t seed : {1, 2, 3}) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G G G G G G\nB R R= . Y F");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {1, 3}, .color = ColorBubbleType::Red});
+        const std::string board = BoardText(model);
+        EXPECT_EQ(std::ranges::count(board, 'G'), 4) << board;
+        EXPECT_EQ(std::ranges::count_if(events,
+                                        [](const TurnEvent& event) {
+                                            return event.what == What::Popped && event.cell.row == 0;
+                                        }),
+                  3);
+        EXPECT_EQ(model.Tallies().score, 3 * 10 + 3 * 10 + 3 * 10 + 3 * 10);
+    }
+}
+
 TEST(TurnModelTest, AFireballThatAFireballStrikesAfterTheScrollLandsItsCopiesToo) {
     // The first fireball flies after the scroll and strikes three of the five; where the other fireball is
     // among them, each of the copies that it sends takes its target too.
@@ -242,6 +263,27 @@ TEST(TurnModelTest, AFireballThatAFireballStrikesAfterTheScrollLandsItsCopiesToo
         }
     }
     EXPECT_GT(copies, 0);
+}
+
+TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
+    // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
+    // noted, so that the scene takes the same group.
+    std::set<ColorBubbleType> halves;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nR R RB . B B G");
+        const std::vector<TurnEvent> events = model.Resolve({.landing = {1, 2}, .bought = Bought::NukeBomb});
+        const auto drawn = std::ranges::find_if(events, [](const TurnEvent& event) {
+            return event.what == What::Changed && event.isChance && event.cell == Cell{0, 2};
+        });
+        ASSERT_NE(drawn, events.end()) << seed;
+        halves.insert(drawn->matched);
+        // The reds go with it by red only; the bubble itself, hit by no colour, keeps a half of its own.
+        const std::string board = BoardText(model);
+        EXPECT_EQ(board.starts_with(". . "), drawn->matched == ColorBubbleType::Red) << board;
+        EXPECT_THAT(board, EndsWith(". B B G"));
+    }
+    EXPECT_THAT(halves, UnorderedElementsAre(ColorBubbleType::Red, ColorBubbleType::Blue));
 }
 
 TEST(TurnModelTest, ABoughtBoosterGoesWithItsListBeforeWhatATouchedBoosterTookFromUnderItFalls) {
@@ -531,6 +573,95 @@ TEST(TurnModelTest, AComboIsJudgedByThisTurnWhenTheLastScoredOnAfterItsWindow) {
         EXPECT_EQ(model.Tallies().score, test.score) << test.turnMatchCount;
         EXPECT_EQ(model.Tallies().scoreCombo, test.combo) << test.turnMatchCount;
     }
+}
+
+/// Shots into a small board, and what the score and the combo come to.
+struct ComboCase {
+    const char* name;
+    const char* map;
+    /// Each shot: where it lands, its colour, and the shells that it flew through.
+    std::vector<TurnShot> shots;
+    /// What each shot scored.
+    std::vector<int> scores;
+    int comboAfter;
+    /// Whether the launcher's check at the next shot judges the last turn at once.
+    bool judgesAtOnce;
+};
+
+TEST(TurnModelTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheLauncherDoes) {
+    constexpr auto R = ColorBubbleType::Red, G = ColorBubbleType::Green;
+    const ComboCase kCases[] = {
+        {"the first pop of a level scores 10", "R R . . . . . . . . G", {{{0, 2}, R}}, {3 * 10}, 1, true},
+        // Its shell bursts, and the yellow that hung from it falls: scored as it lands, long after the
+        // window, at the combo of the turn before.
+        {"a turn that only drops bubbles raises no combo",
+         "R R . . . E . . . . G\n . . . . Y . . . . .",
+         {{{0, 2}, R}, {{0, 9}, G, {}, kNoCell, {{0, 5}}}},
+         {3 * 10, 1 * 20},
+         1,
+         false},
+        // Six pops: the last of them are scored after the window, so the next shot's check waits for its own
+        // turn, which hits nothing by the close of its window and so ends the combo at once.
+        {"a miss after a turn that scored late ends the combo in its own turn",
+         "R R R R R . . . . . G",
+         {{{0, 5}, R}, {{0, 9}, G}},
+         {6 * 10, 0},
+         0,
+         true},
+        // Three pops, all within the window: the next shot's check judges that turn at once, and keeps the
+        // combo through a miss, which only the shot after it judges.
+        {"a miss after a turn that scored in time keeps the combo until the next shot",
+         "R R . . . . . . . . G",
+         {{{0, 2}, R}, {{0, 9}, G}},
+         {3 * 10, 0},
+         1,
+         true},
+        {"the shot after a miss judges it at once",
+         "R R . . . . . R R . G",
+         {{{0, 2}, R}, {{0, 9}, G}, {{0, 6}, R}},
+         {3 * 10, 0, 3 * 10},
+         1,
+         true},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
+        std::vector<int> scores;
+        for (const TurnShot& shot : test.shots) {
+            const int before = model.Tallies().score;
+            model.Resolve(shot);
+            scores.push_back(model.Tallies().score - before);
+        }
+        EXPECT_EQ(scores, test.scores);
+        EXPECT_EQ(model.Tallies().scoreCombo, test.comboAfter);
+        EXPECT_EQ(model.Tallies().fireballCombo, test.comboAfter);
+        EXPECT_EQ(model.Tallies().turnMatchCount == 1, test.judgesAtOnce);
+    }
+}
+
+TEST(TurnModelTest, EachEventHasTheMomentAtWhichTheScenePlaysIt) {
+    TurnModel model = ModelOf("goal color P 1\nR R R R . . . . . . G\n . . . . Y . . . . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 4}, .color = ColorBubbleType::Red});
+    const auto frame = [](const TurnEvent& event) { return static_cast<int>(std::lround(event.at * 60)); };
+    std::vector<int> pops, scores;
+    int fell = -1;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Popped) pops.push_back(frame(event));
+        if (event.what == What::Scored) scores.push_back(frame(event));
+        if (event.what == What::Fell) fell = frame(event);
+    }
+    // The first pop a frame after the pause before resolving, each next one a shorter wait later (three
+    // frames each while the wait is above two); each scored once its burst is over; the yellow falls once
+    // the sequence has ended and it has shown that it is coming loose, and is scored where it lands.
+    EXPECT_THAT(pops, ElementsAre(2, 5, 8, 11, 14));
+    ASSERT_EQ(scores.size(), 6u);
+    EXPECT_THAT(std::vector(scores.begin(), scores.end() - 1), ElementsAre(14, 17, 20, 23, 26));
+    EXPECT_EQ(fell, 16 + 3);
+    // The harder it is pushed up, the longer it takes.
+    EXPECT_GE(scores.back() - fell, TurnPace::FallFrames(model.pace.HeightOf(1), TurnPace::kLeastUpPush));
+    EXPECT_LE(scores.back() - fell, TurnPace::FallFrames(model.pace.HeightOf(1), TurnPace::kMostUpPush));
+    // The last pop is scored on the window's close: after it.
+    EXPECT_EQ(model.Tallies().turnMatchCount, 1 + 2);
 }
 
 TEST(TurnModelTest, AnUndoGivesBackEveryCountButTheShot) {

@@ -1,5 +1,8 @@
 #include "board/boosters/NukeBombBoosterBubble.h"
 
+#include <functional>
+
+#include "board/RunningLevel.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
@@ -14,7 +17,7 @@ namespace {
 
 /// The colour bubbles around a nuke, then the group of each, then the nuke.
 BubbleList NukeTargets(Level& level, Bubble& shot, Bubble& nuke,
-                       BubbleList (*groupOf)(const Level&, ColorBubble&)) {
+                       const std::function<BubbleList(const Level&, ColorBubble&)>& groupOf) {
     BubbleList hit = LevelUtils::GetRing(level, shot, 1);
     std::erase_if(hit, [](Bubble* bubble) { return !dynamic_cast<ColorBubble*>(bubble); });
     for (Bubble* touching : BubbleList(hit)) {
@@ -33,7 +36,15 @@ BubbleList NukeBombBoosterBubble::ExplodeList(Level& level, Bubble& shotBubble) 
 
 BubbleList NukeBombBoosterBubble::Resolve(Level& level, Bubble& shotBubble, Bubble*) {
     SoundPlayer::PlaySoundFx(Sound::kGamePopRainbow);
-    return NukeTargets(level, shotBubble, *this, LevelUtils::GetMatches);
+    // A two-colour bubble beside it takes its group by the half that the model drew.
+    const auto drawnGroup = [](const Level& board, ColorBubble& touching) {
+        const auto drawn =
+            Rules().PlayDrawn(TurnEvent::What::Changed, touching.GetCell(),
+                              [](const TurnEvent& event) { return event.matched != ColorBubbleType::NONE; });
+        return drawn ? LevelUtils::GetMatches(board, touching, drawn->matched)
+                     : LevelUtils::GetMatches(board, touching);
+    };
+    return NukeTargets(level, shotBubble, *this, drawnGroup);
 }
 
 }  // namespace Corvalis

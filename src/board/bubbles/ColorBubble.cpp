@@ -9,6 +9,7 @@
 #include "board/covers/BubbleCover.h"
 #include "board/effects/FxPool.h"
 #include "board/effects/UpdateVisibility.h"
+#include "board/turn/TurnPace.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/tween/Tweens.h"
@@ -29,7 +30,6 @@ constexpr const char* kBurstTemplate = "Prefabs/Bubbles/ColorPop";
 constexpr const char* kBurstClipPrefix = "Fx_Bubble_";
 constexpr std::string_view kExplodeClip = "Explode";
 
-constexpr float kSwellSeconds = 0.05f;
 constexpr float kSwellScale = 1.25f;
 constexpr int kPoppingLift = 10;
 constexpr float kShakeSeconds = 0.1f;
@@ -115,13 +115,13 @@ float ColorBubble::StartPop() {
     if (!burst_) burst_ = &Template(kBurstTemplate).Instantiate<Skeleton>(&HangObject());
     const std::string clip = kBurstClipPrefix + std::string(EnumName(Type));
     StartRoutine(SwellAndBurst(clip));
-    return kSwellSeconds + burst_->ClipLength(clip);
+    return TurnPace::kSwellSeconds + burst_->ClipLength(clip);
 }
 
 Routine ColorBubble::SwellAndBurst(std::string clip) {
     AddSortingOrder(kPoppingLift);
     spriteTransform->SetLocalScale(spriteTransform->LocalScale() * kSwellScale);
-    co_await Seconds(kSwellSeconds);
+    co_await Seconds(TurnPace::kSwellSeconds);
     spriteTransform->SetActive(false);
     burst_->Object().SetActive(true);
     burst_->sortingOrder = GetSortingOrder();

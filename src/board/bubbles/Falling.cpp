@@ -6,6 +6,7 @@
 #include "board/bubbles/HangBody.h"
 #include "board/effects/FxPool.h"
 #include "board/levels/LevelInfo.h"
+#include "board/turn/TurnPace.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/data/ComponentRegistry.h"
@@ -19,13 +20,10 @@ REGISTER_COMPONENT(Falling);
 namespace {
 
 constexpr int kFallingLift = 3;
-constexpr float kDropGravity = 1.5f;
 constexpr float kFadeDelay = 0.75f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kUsualBonusDelay = 0.45f;
 constexpr float kBonusDisplaySeconds = 1.2f;
-/// A bubble that has come to rest on something is taken away after this long.
-constexpr float kLongestFall = 2;
 constexpr float kPauseAfterLanding = 0.2f;
 
 }  // namespace
@@ -50,9 +48,9 @@ void Falling::OnDisable() {
 void Falling::Fall(ScoreTicket scoreOwed) {
     Random& random = Random::Rules();
     const float side = random.Range(0, 2) == 1 ? -1 : 1;
-    const float forceX = side * random.Range(0.5f, 1.0f);
+    const float forceX = side * random.Range(TurnPace::kLeastSidePush, TurnPace::kMostSidePush);
     const bool wasFalling = falling;
-    Fire(forceX, random.Range(1.0f, 1.5f), false, false, 0);
+    Fire(forceX, random.Range(TurnPace::kLeastUpPush, TurnPace::kMostUpPush), false, false, 0);
     if (!wasFalling) OweScore(std::move(scoreOwed));
 }
 
@@ -75,7 +73,7 @@ void Falling::Fire(float forceX, float forceY, bool trail, bool longTrail, float
     const bool hasTrail = trail && isColor;
     // The launcher may still be moving it to its slot.
     Tweens::Kill(Object());
-    bubble->Body().Release({forceX, forceY}, hasTrail ? 1 : kDropGravity);
+    bubble->Body().Release({forceX, forceY}, hasTrail ? 1 : TurnPace::kFallGravityScale);
     if (!Object().IsActiveInScene()) return;
 
     onComplete_ = std::move(onComplete);
@@ -112,7 +110,7 @@ Routine Falling::PopForBonusAfter(float seconds) {
 }
 
 Routine Falling::RemoveOnLanding() {
-    for (float waited = 0; waited <= kLongestFall && !HasLanded(); waited += Clock::Delta())
+    for (float waited = 0; waited <= TurnPace::kLongestFall && !HasLanded(); waited += Clock::Delta())
         co_await NextFrame();
     RunningLevel& rules = Rules();
     // One that owes the win bonus is scored by its bonus pop instead.

@@ -447,6 +447,12 @@ std::vector<Cell> BoughtTargets(TurnModel& model, const TurnShot& turn) {
                 if (ColorBubbleTypeUtill::isTwoColor(color) && color != ColorBubbleType::NONE) {
                     const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
                     color = Random::Rules().Range(0, 2) == 0 ? first : second;
+                    // The half that its group is taken by, which the scene plays: the bubble keeps its
+                    // colours until it is hit.
+                    TurnEvent drawn{TurnEvent::What::Changed, cell};
+                    drawn.isChance = true;
+                    drawn.matched = color;
+                    model.Note(drawn);
                 }
                 const std::vector<Cell> group = model.GroupOf(cell, color);
                 groups.insert(groups.end(), group.begin(), group.end());

@@ -21,6 +21,8 @@ constexpr int kMostRings = 50;
 constexpr int kSlimeReach = 4;
 constexpr int kFireBallTargets = 3;
 constexpr int kSparks = 3;
+/// The rows of the view that the scroll keeps free below the lowest bubbles.
+constexpr int kRowsBelowView = 2;
 /// The bubbles that the launcher holds ready: the one loaded and the next.
 constexpr int kLoadedBubbles = 2;
 
@@ -37,6 +39,11 @@ int Distance(Cell a, Cell b) {
 
 bool Holds(const std::vector<Cell>& cells, Cell cell) {
     return std::ranges::find(cells, cell) != cells.end();
+}
+
+bool DropsCoverAsItGoesOff(BoosterBubbleType type) {
+    using enum BoosterBubbleType;
+    return type == Arrow || type == Potion || type == Paint || type == Lightning || type == FireBall;
 }
 
 }  // namespace
@@ -177,16 +184,24 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     fired_.clear();
     flights_.clear();
     exploding_.clear();
+    flightEnds_.clear();
+    owed_.clear();
+    hitFrames_.clear();
     sequence_ = 0;
+    now_ = latest_ = 0;
+    popDelay_ = pace.popDelay;
+    windowEnd_ = TurnPace::Frames(TurnPace::kPauseBeforeResolving) + TurnPace::Frames(TurnPace::kComboWindow);
 
-    // A turn that hit nothing ends the combo: the last one, or, when that scored on after its combo window,
-    // this one.
-    const bool judgesLastTurn = tallies_.turnMatchCount == 1;
-    if (judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
+    // The launcher's check of the combo: when the last turn scored nothing after its window, it judges that
+    // turn at once, and a turn that hit nothing ends the combo; otherwise it waits for this turn.
+    checksThisTurn_ = tallies_.turnMatchCount != 1;
+    if (!checksThisTurn_ && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
+    comboAtShot_ = tallies_.scoreCombo;
+    fireballComboAtShot_ = tallies_.fireballCombo;
+    scoreAtShot_ = tallies_.score;
     tallies_.popCount = tallies_.fallCount = 0;
     ++tallies_.totalShots;
     --tallies_.shotsLeft;
-    isComboOpen_ = true;
     isBoughtShot_ = shot.bought.has_value();
     launcher = {launcher[1], ColorBubbleType::NONE};
 
@@ -195,7 +210,9 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
         const bool lends = cell.piece == Piece::Booster && RuleOf(cell.booster).lendsColor;
         if (lends && cell.color == ColorBubbleType::NONE && !shot.bought) cell.color = shot.color;
     }
+    const int groundAtShot = Ground();
     Land(shot);
+    now_ = TurnPace::Frames(TurnPace::kPauseBeforeResolving);
     if (isBoughtShot_) {
         OpenHelmets(shot.landing);
         if (!FireTouchedBoosters(shot.landing, true)) PeelLeavesBeside(shot.landing);
@@ -208,14 +225,18 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     LandFireBalls();
     ChainVoids();
 
-    isComboOpen_ = false;
-    if (!judgesLastTurn && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
-    tallies_.turnMatchCount = 1;
+    // The board scrolls once the sequences have ended and what came loose has begun to fall.
+    now_ = std::max(now_, latest_) + 1;
+    // It glides only when the ground has moved while the board is taller than the view; a short board stays
+    // against the top.
+    if (Ground() != groundAtShot && Ground() > showRow_ - kRowsBelowView)
+        now_ += TurnPace::Frames(TurnPace::kScrollSeconds);
     Note({What::Scrolled});
     DropBrokenCovers();
     RunAfterScroll();
     // And what broke after the scroll, once all that waited for it is done.
     DropBrokenCovers();
+    SettleScores();
     Judge();
     // The board has settled: what is drawn from now on, as what acts once a turn draws, comes from the
     // colours left.
@@ -223,6 +244,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     if (!isWon_ && !isLost_) {
         isPassing_ = true;
         PassTurn();
+        SettleScores();
         Judge();
         isPassing_ = false;
     }
@@ -302,7 +324,7 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
     if (IsSwallowed(shot, group.size())) {
         // It goes whole, two colours or one, and counts for the goals, but for no score.
         Note({What::Swallowed, landing});
-        ++tallies_.popCount;
+        CountHit();
         CountGone(At(landing));
         Clear(landing);
         return;
@@ -365,8 +387,8 @@ bool TurnModel::FireTouchedBoosters(Cell shot, bool isBought) {
     for (const Cell next : Around(shot)) {
         const TurnCell& cell = At(next);
         if (cell.piece != Piece::Booster || RuleOf(cell.booster).activation != ActivateType::Touch) continue;
+        // A binding cover only peels, and the hit is not counted: nothing was destroyed.
         if (RuleOf(cell.cover).takesHit) {
-            ++tallies_.popCount;
             Peel(next);
             continue;
         }
@@ -398,7 +420,6 @@ void TurnModel::ResolveAfterPopBoosters(Cell shot) {
         if (cell.piece != Piece::Booster || RuleOf(cell.booster).activation != ActivateType::PopTouch)
             continue;
         if (RuleOf(cell.cover).takesHit) {
-            ++tallies_.popCount;
             Peel(next);
         } else if (RuleOf(cell.booster).actsAfterScroll) {
             afterScroll_.push_back({next, cell});
@@ -452,7 +473,7 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     std::vector<Cell> targets = BoughtTargets(*this, shot);
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
-    if (tallies_.shotsLeft == 1) Score(false, kNoCell);
+    if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
     if (*shot.bought == PurchasableBoosterBubbleType::FireBall) {
         std::erase(targets, shot.landing);
         Clear(shot.landing);
@@ -469,7 +490,7 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
 // Popping.
 
 void TurnModel::QueueBlast(std::vector<Cell> cells) {
-    Push({std::move(cells), false, false, false, Has(lastShot_) ? lastShot_ : kNoCell});
+    Push({std::move(cells), false, false, false, Has(lastShot_) ? lastShot_ : kNoCell, false, now_ + 1});
 }
 
 void TurnModel::Push(Blast blast, bool isFirst) {
@@ -479,15 +500,81 @@ void TurnModel::Push(Blast blast, bool isFirst) {
 }
 
 void TurnModel::RunBlasts() {
-    // The sequences that are set off together pop side by side: what one of them hits does not fall for the
-    // end of another before it has popped.
+    // The sequences pop side by side, each in the frame after it is set off, one pop after another: whichever
+    // is due first pops first, and what one of them hits does not fall for the end of another before it has
+    // popped. The wait between pops shrinks as each wait ends, across every sequence of the turn; a bought
+    // booster's all pop at once.
+    struct Running {
+        Blast blast;
+        size_t next = 0;
+        int at = 0;
+        int sequence = 0;
+        bool hasWaited = false;
+    };
+    std::vector<Running> running;
+    const int from = now_;
+    int end = now_;
     bool hasRun = false;
-    while (!blasts_.empty()) {
-        Blast blast = std::move(blasts_.front());
-        blasts_.erase(blasts_.begin());
-        RunBlast(std::move(blast));
+    const auto takeQueued = [&] {
+        while (!blasts_.empty()) {
+            Blast blast = std::move(blasts_.front());
+            blasts_.erase(blasts_.begin());
+            if (blast.start < 0) blast.start = from + 1;
+            const int at = blast.start;
+            running.push_back({std::move(blast), 0, at});
+        }
+    };
+    takeQueued();
+    while (!running.empty()) {
+        // Of those due together, the one set off first.
+        const auto index = std::ranges::min_element(running, {}, &Running::at) - running.begin();
+        Running& due = running[static_cast<size_t>(index)];
         hasRun = true;
+        if (due.sequence == 0) {
+            now_ = due.at - 1;
+            if (due.blast.fall) {
+                const std::vector<Cell> cells = std::move(due.blast.cells);
+                running.erase(running.begin() + index);
+                for (const Cell cell : cells) Fall(cell);
+                takeQueued();
+                continue;
+            }
+            Prepare(due.blast);
+            due.sequence = ++sequence_;
+        }
+        now_ = due.at;
+        if (std::exchange(due.hasWaited, false))
+            popDelay_ = std::max(popDelay_ * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
+        while (due.next < due.blast.cells.size() && !due.hasWaited) {
+            // What cannot pop is passed over without a wait.
+            const Cell cell = due.blast.cells[due.next++];
+            if (!Has(cell)) continue;
+            const TurnCell& content = At(cell);
+            if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
+            // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
+            if (content.piece != Piece::Blocker && RuleOf(content.cover).withstandsWhenShut &&
+                content.coverState == 0)
+                continue;
+            const size_t before = events_.size();
+            Destroy(cell, due.blast.transformVoids, true);
+            for (size_t i = before; i < events_.size(); ++i) {
+                if (events_[i].what == What::Popped && events_[i].cell == cell) {
+                    events_[i].ring = Distance(due.blast.center, cell);
+                    events_[i].amount = due.sequence;
+                }
+            }
+            if (isBoughtShot_) continue;
+            due.at += TurnPace::Frames(popDelay_);
+            due.hasWaited = true;
+        }
+        if (!due.hasWaited) {
+            end = std::max(end, due.at);
+            running.erase(running.begin() + index);
+        }
+        takeQueued();
     }
+    now_ = end;
+    latest_ = std::max(latest_, end);
     if (hasRun) DropIslands();
 }
 
@@ -534,6 +621,7 @@ std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) con
 void TurnModel::SetOff(Blast blast, bool isFirst) {
     // A booster that the group sets off at once sets off a sequence of its own, which is then the last.
     exploding_ = blast.cells;
+    blast.start = now_ + 1;
     Prepare(blast);
     blasts_.insert(isFirst ? blasts_.begin() : blasts_.end(), std::move(blast));
 }
@@ -550,34 +638,6 @@ void TurnModel::Prepare(Blast& blast) {
         FireMatchedBoosters(blast.cells, ActivateType::Pop);
     }
     std::ranges::stable_sort(blast.cells, std::greater{}, &Cell::row);
-}
-
-void TurnModel::RunBlast(Blast blast) {
-    if (blast.fall) {
-        for (const Cell cell : blast.cells) Fall(cell);
-        return;
-    }
-    Prepare(blast);
-    const Cell center = blast.center;
-    const std::vector<Cell>& cells = blast.cells;
-    const int sequence = ++sequence_;
-    for (const Cell cell : cells) {
-        if (!Has(cell)) continue;
-        const TurnCell& content = At(cell);
-        if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
-        // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
-        if (content.piece != Piece::Blocker && RuleOf(content.cover).withstandsWhenShut &&
-            content.coverState == 0)
-            continue;
-        const size_t before = events_.size();
-        Destroy(cell, blast.transformVoids, true);
-        for (size_t i = before; i < events_.size(); ++i) {
-            if (events_[i].what == What::Popped && events_[i].cell == cell) {
-                events_[i].ring = Distance(center, cell);
-                events_[i].amount = sequence;
-            }
-        }
-    }
 }
 
 void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment) {
@@ -598,7 +658,6 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
     }
     std::erase_if(gathered, [this](Cell booster) {
         if (!RuleOf(At(booster).cover).takesHit) return false;
-        ++tallies_.popCount;
         Peel(booster);
         return true;
     });
@@ -624,7 +683,6 @@ void TurnModel::FireInSequence(Cell booster, std::vector<Cell>& cells) {
     const TurnCell content = At(booster);
     if (RuleOf(content.booster).activation == ActivateType::PopTouch) return;
     if (RuleOf(content.cover).takesHit) {
-        ++tallies_.popCount;
         Peel(booster);
         return;
     }
@@ -690,7 +748,7 @@ void TurnModel::Clear(Cell cell) {
 void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     // Nor does anything pop it.
     if (!Has(cell) || cell == spentShot_) return;
-    ++tallies_.popCount;
+    CountHit();
     TurnCell& content = At(cell);
     const CoverRule& cover = RuleOf(content.cover);
 
@@ -752,11 +810,76 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
     CountGone(gone);
     SetOffMines(mines);
-    if (addScore && gone.piece != Piece::Bought) Score(false, cell);
+    // Some boosters drop their cover as they go off, a rope with it, which then has nothing to snap.
+    TurnCell popping = gone;
+    if (popping.piece == Piece::Booster && Holds(fired_, cell) && DropsCoverAsItGoesOff(popping.booster))
+        popping.cover = CoverType::None;
+    if (addScore && gone.piece != Piece::Bought) Score(false, cell, PopFrames(popping));
 }
 
 void TurnModel::EndCombo() {
     tallies_.scoreCombo = tallies_.fireballCombo = 0;
+}
+
+void TurnModel::CountHit(bool isFall) {
+    ++(isFall ? tallies_.fallCount : tallies_.popCount);
+    hitFrames_.push_back(now_);
+}
+
+int TurnModel::PopFrames(const TurnCell& content) const {
+    // A rope snaps first.
+    int frames = RuleOf(content.cover).holdsIsland ? TurnPace::Frames(pace.ropeSnapSeconds) : 0;
+    const bool isPlusOrMinus =
+        content.piece == Piece::Booster && RuleOf(content.booster).shotsWhenPopped != 0;
+    const float pop = isPlusOrMinus                            ? pace.plusMinusPopSeconds
+                      : content.piece != Piece::Color          ? pace.piecePopSeconds
+                      : content.color == ColorBubbleType::NONE ? 0
+                                                               : pace.colorPopSeconds;
+    if (pop > 0) frames += TurnPace::Frames(pop);
+    return frames;
+}
+
+void TurnModel::SettleScores() {
+    std::vector<const Owed*> order;
+    for (const Owed& owed : owed_) order.push_back(&owed);
+    std::ranges::stable_sort(order, {}, &Owed::frame);
+    const auto scoredAt = [this](int frame) { return std::ranges::count(owed_, frame, &Owed::frame); };
+    // The launcher's check decides in the frame after the turn's count of scores first reads 1: after the
+    // first score, if it came alone and within the window, or else as the window closes, unless a score
+    // comes in that very frame. It ends the combo if the turn has hit nothing by then.
+    int checkAt = -1;
+    if (checksThisTurn_) {
+        const int first = order.empty() ? windowEnd_ : order.front()->frame;
+        if (first < windowEnd_ && scoredAt(first) == 1) {
+            checkAt = first + 1;
+        } else if (scoredAt(windowEnd_) == 0) {
+            checkAt = windowEnd_ + 1;
+        }
+    }
+    int combo = comboAtShot_, fireballCombo = fireballComboAtShot_, score = scoreAtShot_, late = 0;
+    bool isChecked = checkAt < 0;
+    const auto check = [&] {
+        isChecked = true;
+        const auto hits = std::ranges::count_if(hitFrames_, [checkAt](int frame) { return frame < checkAt; });
+        if (hits == 0) combo = fireballCombo = 0;
+    };
+    for (const Owed* owed : order) {
+        if (!isChecked && owed->frame >= checkAt) check();
+        // The first score raises the combo, if it comes before the window closes.
+        if (owed == order.front() && owed->frame < windowEnd_) {
+            ++combo;
+            ++fireballCombo;
+        }
+        if (owed->frame >= windowEnd_) ++late;
+        const int points = scores_.bubble * std::max(combo, 1) * (owed->falling ? scores_.dropFactor : 1);
+        score += points;
+        events_[owed->event].amount = points;
+    }
+    if (!isChecked) check();
+    tallies_.score = score;
+    tallies_.scoreCombo = combo;
+    tallies_.fireballCombo = fireballCombo;
+    tallies_.turnMatchCount = 1 + late;
 }
 
 void TurnModel::GainShots(int shots, Cell cell) {
@@ -766,7 +889,8 @@ void TurnModel::GainShots(int shots, Cell cell) {
     // The launcher holds the next two of the shots left; when shots are taken and none is left, those that
     // it holds pop, and score.
     if (shots >= 0 || tallies_.shotsLeft > 0) return;
-    for (int lost = std::clamp(before, 0, kLoadedBubbles); lost > 0; --lost) Score(false, cell);
+    for (int lost = std::clamp(before, 0, kLoadedBubbles); lost > 0; --lost)
+        Score(false, cell, TurnPace::Frames(pace.colorPopSeconds));
 }
 
 void TurnModel::CountGone(const TurnCell& content) {
@@ -779,15 +903,13 @@ void TurnModel::CountGone(const TurnCell& content) {
     }
 }
 
-void TurnModel::Score(bool falling, Cell cell) {
-    if (isComboOpen_) {
-        isComboOpen_ = false;
-        ++tallies_.scoreCombo;
-        ++tallies_.fireballCombo;
-    }
-    const int points = scores_.bubble * std::max(tallies_.scoreCombo, 1) * (falling ? scores_.dropFactor : 1);
-    tallies_.score += points;
-    Note({What::Scored, cell, kNoCell, 0, points});
+void TurnModel::Score(bool falling, Cell cell, int frames) {
+    // Its points wait for the combo, which the scores of the whole turn decide.
+    const int frame = now_ + frames;
+    owed_.push_back({events_.size(), frame, falling});
+    TurnEvent scored{What::Scored, cell};
+    scored.at = static_cast<float>(frame) * Clock::kStep;
+    events_.push_back(scored);
 }
 
 void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
@@ -854,7 +976,7 @@ void TurnModel::Fall(Cell cell) {
     if (!Has(cell)) return;
     TurnCell content = At(cell);
     if (content.piece == Piece::Blocker && RuleOf(content.blocker).popsForFalling) return Destroy(cell);
-    ++tallies_.fallCount;
+    CountHit(true);
     if (RuleOf(content.cover).fliesForFalling) {
         Clear(cell);
         const Cell to = EmptyForWing();
@@ -871,7 +993,12 @@ void TurnModel::Fall(Cell cell) {
     // A leaf counts when its bubble leaves the board, whichever way.
     if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
     CountGone(content);
-    if (!isWon_) Score(true, cell);
+    // It is pushed aside and up, as the scene pushes it, and is scored where it lands.
+    Random& random = Random::Rules();
+    random.Range(0, 2);
+    random.Range(TurnPace::kLeastSidePush, TurnPace::kMostSidePush);
+    const float up = random.Range(TurnPace::kLeastUpPush, TurnPace::kMostUpPush);
+    if (!isWon_) Score(true, cell, TurnPace::FallFrames(pace.HeightOf(cell.row), up));
 }
 
 void TurnModel::DropIslands() {
@@ -901,13 +1028,18 @@ void TurnModel::DropIslands() {
                              });
         if (!isRoped) loose.insert(loose.end(), island.begin(), island.end());
     }
-    if (!loose.empty()) exploding_ = loose;
+    if (loose.empty()) return;
+    // What comes loose is what pops now, for whatever asks; they show that they are coming loose first.
+    exploding_ = loose;
+    now_ += TurnPace::Frames(TurnPace::kPauseBeforeFall);
     for (const Cell cell : loose) Fall(cell);
 }
 
 void TurnModel::ChainVoids() {
     while (!newFromVoids_.empty()) {
         const std::vector<Cell> made = std::exchange(newFromVoids_, {});
+        now_ +=
+            TurnPace::Frames(TurnPace::kPauseAfterPops) + TurnPace::Frames(TurnPace::kPauseBeforeVoidChain);
         std::vector<Cell> handled;
         for (const Cell cell : made) {
             if (!Has(cell) || !At(cell).IsColor()) continue;
@@ -921,6 +1053,7 @@ void TurnModel::ChainVoids() {
         }
         RunBlasts();
         DropIslands();
+        now_ += TurnPace::Frames(TurnPace::kPauseAfterVoidChain);
     }
 }
 
@@ -951,7 +1084,7 @@ void TurnModel::RunAfterScroll() {
             TurnCell flash = entry.content;
             flash.cover = CoverType::None;
             CountGone(flash);
-            Score(false, entry.cell);
+            Score(false, entry.cell, TurnPace::Frames(pace.colorPopSeconds));
             // Its bubble goes from the cell that it left, and sets off the mines beside it at once, before
             // the row pops: they spare what pops in the row.
             std::vector<Cell> mines;
@@ -967,6 +1100,8 @@ void TurnModel::RunAfterScroll() {
         // A fireball that what acted after the scroll set off sends its copies, which land as any do.
         LandFireBalls();
         ChainVoids();
+        // The next waits for the scroll that follows.
+        now_ = std::max(now_, latest_) + 1;
     }
     spentShot_ = kNoCell;
 }
@@ -987,6 +1122,8 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     const Cell target =
         candidates[static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(candidates.size())))];
     TurnEvent flew{What::Flew, spark.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::Spark, true};
+    // It pops as it arrives, and its target's group after it.
+    const int leftAt = now_;
     ColorBubbleType color = At(target).color;
     if (ColorBubbleTypeUtill::isTwoColor(color) && color != ColorBubbleType::NONE) {
         const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
@@ -994,10 +1131,13 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
         flew.matched = color;
     }
     Note(flew);
-    ++tallies_.popCount;
+    now_ += TurnPace::Frames(TurnPace::kFlightSeconds);
+    CountHit();
     CountGone(flying);
     Score(false, target);
-    Push({GroupOf(target, color), true, true});
+    Push({GroupOf(target, color), true, true, false, kNoCell, false, now_ + 1});
+    latest_ = std::max(latest_, now_);
+    now_ = leftAt;
 }
 
 void TurnModel::SendFireBalls(Cell fireBall) {
@@ -1015,16 +1155,20 @@ void TurnModel::SendFireBalls(Cell fireBall) {
     for (const Cell target : candidates) {
         Note({What::Flew, fireBall, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
         flights_.push_back(target);
+        flightEnds_.push_back(now_ + TurnPace::Frames(TurnPace::kFlightSeconds));
     }
 }
 
 void TurnModel::LandFireBalls() {
     // The copies arrive once the islands have fallen: each pops, and so does its target if it still hangs.
     while (!flights_.empty()) {
-        for (const Cell target : std::exchange(flights_, {})) {
-            ++tallies_.popCount;
-            Score(false, target);
-            Destroy(target);
+        const std::vector<int> ends = std::exchange(flightEnds_, {});
+        const std::vector<Cell> targets = std::exchange(flights_, {});
+        for (size_t i = 0; i < targets.size(); ++i) {
+            now_ = std::max(now_, ends[i]);
+            CountHit();
+            Score(false, targets[i], TurnPace::Frames(pace.piecePopSeconds));
+            Destroy(targets[i]);
         }
         RunBlasts();
         DropIslands();
@@ -1048,13 +1192,15 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     // With nothing to strike, it bursts where it is, for nothing.
     if (candidates.empty()) return;
     // The fireball itself goes as its last copy leaves.
-    ++tallies_.popCount;
+    CountHit();
     CountGone(source);
-    Score(false, fireBall.cell);
-    for (const Cell target : candidates) {
+    Score(false, fireBall.cell, TurnPace::Frames(pace.piecePopSeconds));
+    for (const Cell target : candidates)
         Note({What::Flew, fireBall.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
-        ++tallies_.popCount;
-        Score(false, target);
+    now_ += TurnPace::Frames(TurnPace::kFlightSeconds);
+    for (const Cell target : candidates) {
+        CountHit();
+        Score(false, target, TurnPace::Frames(pace.piecePopSeconds));
         Destroy(target);
     }
 }

@@ -7,6 +7,7 @@
 #include "board/Kinds.h"
 #include "board/grid/Cell.h"
 #include "board/turn/TurnCell.h"
+#include "board/turn/TurnPace.h"
 
 namespace Corvalis {
 
@@ -60,6 +61,9 @@ struct TurnEvent {
     /// Of a two-colour shot as it landed, or one that a spark flew to: the half that it matches as, which
     /// chance drew.
     ColorBubbleType matched = ColorBubbleType::NONE;
+    /// When the scene shows it, in seconds after the shot lands: a score when it is added, a fall when the
+    /// bubble starts to fall.
+    float at = 0;
 
     bool operator==(const TurnEvent&) const = default;
 };
@@ -84,8 +88,8 @@ struct TurnTallies {
     int popCount = 0;
     int fallCount = 0;
     /// One more than the bubbles that the last turn scored after its combo window had closed. Only when it is
-    /// 1 at a shot is the combo judged by the last turn's hits; otherwise by whether this shot's turn hits
-    /// anything. The model has no time, and leaves it at 1 after each of its turns.
+    /// 1 at a shot is the combo judged at once by the last turn's hits; otherwise by whether this shot's turn
+    /// has hit anything by its first score or by the close of its window.
     int turnMatchCount = 1;
 
     /// Of one single colour.
@@ -147,6 +151,26 @@ struct ScoreRules {
     int bubble = 10;
     int dropFactor = 2;
     int bonus = 500;
+};
+
+/// How the scene paces a turn, where that depends on its settings, its animations and its layout.
+struct PaceRules {
+    /// The first wait between two pops of a turn.
+    float popDelay = 0.05f;
+    /// A colour bubble's pop, from its swell to the end of its burst, before it is scored.
+    float colorPopSeconds = TurnPace::kSwellSeconds + 0.14f;
+    /// The pop of any other piece.
+    float piecePopSeconds = 0.18f;
+    /// A plus's or a minus's, which gives or takes its shot.
+    float plusMinusPopSeconds = 0.25f;
+    /// A rope snaps before its bubble pops.
+    float ropeSnapSeconds = 0.3f;
+    /// How high the centre of the top row hangs above the launcher, and how far apart the rows are.
+    float topRowHeight = 7.5f;
+    float rowHeight = 0.45f;
+
+    /// How high a row hangs above the launcher.
+    float HeightOf(int row) const { return topRowHeight - static_cast<float>(row) * rowHeight; }
 };
 
 /// The rules of a turn, as plain data that can be copied: the cells, the launcher, the shots, the score, the
@@ -222,6 +246,8 @@ public:
     std::array<ColorBubbleType, 2> launcher{ColorBubbleType::NONE, ColorBubbleType::NONE};
     /// The first row that the camera shows, which stays for as long as the turn lasts; -1 when not known.
     int firstSeenRow = -1;
+    /// The pace at which the scene plays a turn, which decides when each thing is scored.
+    PaceRules pace;
 
     // For the kinds' rules.
 
@@ -231,8 +257,10 @@ public:
     static bool IsMatch(ColorBubbleType shoot, ColorBubbleType hang);
     /// The colour group of a bubble, as a search from it finds it; ice beside it is marked to melt.
     std::vector<Cell> GroupOf(Cell start, ColorBubbleType color);
+    /// Notes what happens now.
     void Note(TurnEvent event) {
         event.isOnceATurn = isPassing_;
+        event.at = static_cast<float>(now_) * Clock::kStep;
         events_.push_back(event);
     }
     /// Removes a bubble under the rules of its cover and kind, and scores it.
@@ -267,6 +295,13 @@ private:
         Cell center = kNoCell;
         /// In ring order, with the boosters that it sets off already gone off.
         bool isPrepared = false;
+        /// The frame of its first pop; -1 for the frame after it is run.
+        int start = -1;
+    };
+    struct Owed {
+        size_t event;
+        int frame;
+        bool falling;
     };
     struct AfterScroll {
         Cell cell;
@@ -292,7 +327,6 @@ private:
     /// Queues a sequence, at the end or to pop before the others.
     void Push(Blast blast, bool isFirst = false);
     void Prepare(Blast& blast);
-    void RunBlast(Blast blast);
     void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
     void FireInSequence(Cell booster, std::vector<Cell>& cells);
     std::vector<Cell> RingOrder(std::vector<Cell> cells, Cell center) const;
@@ -303,10 +337,19 @@ private:
     void SetOffMines(const std::vector<Cell>& mines);
     void SpreadSlime(Cell bomb);
     void EndCombo();
+    /// One more hit, or fall, of this turn.
+    void CountHit(bool isFall = false);
+    /// The frames after which a cell's pop is scored.
+    int PopFrames(const TurnCell& content) const;
+    /// Gives every score of the turn its points, in the order of time, with the combo as the scene has it
+    /// then: raised by a first score within the window, ended by the launcher's check when it finds the turn
+    /// has hit nothing.
+    void SettleScores();
     /// Adds shots, or takes them away, and pops the launcher's bubbles that go with them.
     void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
-    void Score(bool falling, Cell cell);
+    /// Owes a score, `frames` from now.
+    void Score(bool falling, Cell cell, int frames = 0);
     /// Takes off the covers that broke in the turn, such as a shield out of touches.
     void DropBrokenCovers();
     void RunAfterScroll();
@@ -338,8 +381,9 @@ private:
     std::vector<AfterScroll> afterScroll_;
     std::vector<Cell> newFromVoids_;
     std::vector<Cell> fired_;
-    /// The targets of the fireball copies under way.
+    /// The targets of the fireball copies under way, and when they get there.
     std::vector<Cell> flights_;
+    std::vector<int> flightEnds_;
     /// The cells of the sequence set off last: while any sequence pops, they count as popping, and what acts
     /// on its surroundings spares them.
     std::vector<Cell> exploding_;
@@ -347,10 +391,25 @@ private:
     /// A shot that set off what acts after the scroll: nothing pops it, and it falls with the next islands.
     Cell spentShot_ = kNoCell;
     ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
-    bool isComboOpen_ = false;
     bool isBoughtShot_ = false;
     /// What acts once a turn is acting.
     bool isPassing_ = false;
+
+    // The schedule of the turn being resolved, in frames from the landing.
+    int now_ = 0;
+    /// The last frame that a sequence has reached.
+    int latest_ = 0;
+    /// The close of the combo window.
+    int windowEnd_ = 0;
+    float popDelay_ = 0;
+    std::vector<Owed> owed_;
+    std::vector<int> hitFrames_;
+    /// The combos as the shot found them, once the launcher had judged the last turn, and the score.
+    int comboAtShot_ = 0;
+    int fireballComboAtShot_ = 0;
+    int scoreAtShot_ = 0;
+    /// Whether the launcher's check waits for this turn.
+    bool checksThisTurn_ = false;
     int sequence_ = 0;
 };
 

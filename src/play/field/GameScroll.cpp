@@ -3,6 +3,7 @@
 #include "board/bubbles/Bubble.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/TurnPace.h"
 #include "engine/data/Description.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/events/EventIds.h"
@@ -18,7 +19,6 @@ REGISTER_COMPONENT(GameScroll);
 
 namespace {
 
-constexpr float kGlideSeconds = 0.5f;
 /// A smaller move, in world units, is not worth a glide.
 constexpr float kLeastGlide = 0.001f;
 /// The rows that fit between the top of the view and the pivot.
@@ -129,7 +129,8 @@ void GameScroll::Glide() {
     glide_.Kill();
     const float target = LevelUtils::ScrolledHeight();
     if (std::abs(target - shownHeight_) < kLeastGlide) return Show(target);
-    glide_ = Tweens::Value(this, shownHeight_, target, kGlideSeconds, [this](float height) { Show(height); });
+    glide_ = Tweens::Value(this, shownHeight_, target, TurnPace::kScrollSeconds,
+                           [this](float height) { Show(height); });
 }
 
 void GameScroll::Show(float scrolledHeight) {

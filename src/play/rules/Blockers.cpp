@@ -9,6 +9,7 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
+#include "board/turn/TurnPace.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/rules/GameLogic.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kSlimeReach = 4;
 constexpr int kMineReach = 2;
-constexpr float kPauseBeforeVoidChain = 0.5f;
-constexpr float kPauseAfterVoidChain = 0.2f;
 
 }  // namespace
 
@@ -131,10 +130,10 @@ Routine GameLogic::ChainVoids() {
     const auto chaining = voidChains_.Begin();
     shouldChainVoids = false;
     LockInput();
-    co_await Seconds(kPauseBeforeVoidChain);
+    co_await Seconds(TurnPace::kPauseBeforeVoidChain);
     PopVoidGroups();
     UnlockInput();
-    co_await Seconds(kPauseAfterVoidChain);
+    co_await Seconds(TurnPace::kPauseAfterVoidChain);
 }
 
 void GameLogic::PopVoidGroups() {

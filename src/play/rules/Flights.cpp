@@ -8,6 +8,7 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/grid/ListShuffle.h"
+#include "board/turn/TurnPace.h"
 #include "engine/core/Clock.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/tween/Ease.h"
@@ -21,7 +22,6 @@ namespace Corvalis {
 
 namespace {
 
-constexpr float kFlightSeconds = 0.8f;
 constexpr int kFlightRaise = 7;
 constexpr float kSparkWindUp = 0.4f;
 /// How soon a spark that found nothing to fly to goes back to its pool.
@@ -66,7 +66,7 @@ Routine GameLogic::eFlyBubble(Ref<Bubble> bubble, Cell target, float duration) {
 
 Routine GameLogic::FlyWithTrail(Ref<Bubble> bubble, Cell target) {
     const Ref<SceneObject> trail = fxPool->AddBubbleTrail(*bubble, false);
-    co_await eFlyBubble(bubble, target, kFlightSeconds);
+    co_await eFlyBubble(bubble, target, TurnPace::kFlightSeconds);
     fxPool->RemoveBubbleTrailOnParticleComplete(trail);
 }
 
@@ -189,7 +189,7 @@ Routine GameLogic::ActivateBatCover(Ref<Bubble> bubble) {
     AddBubble(*bubble, perch.row, perch.column, false);
     bubble->cover->SetAni("Action", true);
     SoundPlayer::PlaySoundFx(Sound::kGameActBat);
-    co_await eFlyBubble(bubble, perch, kFlightSeconds);
+    co_await eFlyBubble(bubble, perch, TurnPace::kFlightSeconds);
     if (!IsHanging(bubble)) co_return;
 
     bubble->SetColliderEnabled(true);

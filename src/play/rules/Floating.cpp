@@ -7,6 +7,7 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
+#include "board/turn/TurnPace.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/rules/GameLogic.h"
@@ -15,7 +16,6 @@ namespace Corvalis {
 
 namespace {
 
-constexpr float kPauseBeforeFall = 0.04f;
 constexpr float kPauseAfterAllFall = 1;
 
 bool IsHeldByRope(const BubbleList& island) {
@@ -45,7 +45,7 @@ Routine GameLogic::RemoveFloatingBubblesCoroutine(Action onComplete) {
     const BubbleList loose = FindLooseBubbles();
     if (!loose.empty()) {
         for (Bubble* bubble : loose) ShowComingLoose(*bubble, *fxPool);
-        co_await Seconds(kPauseBeforeFall);
+        co_await Seconds(TurnPace::kPauseBeforeFall);
         // Asked again, because another of these routines may have dropped them meanwhile.
         if (const BubbleList left = FindLooseBubbles(); !left.empty()) DestroyTiles(left, kFall);
     }

@@ -209,6 +209,8 @@ public:
                                        const std::function<bool(const TurnEvent&)>& fits = {}) override;
     std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
                                            const std::function<bool(const TurnEvent&)>& fits) override;
+    /// The pace at which the scene plays a turn of the running level.
+    PaceRules RunningPace() const;
     /// What a won level comes to once its closing is over, known from the verdict on: the model's win with
     /// the bonus of every shot left, whatever the closing that the scene plays comes to.
     int FinalScore() const;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/kit/KitSettings.h"
 #include "backend/records/UserInfoMgr.h"
 #include "board/boosters/Blast.h"
 #include "board/boosters/FireBallBoosterBubble.h"
@@ -50,12 +51,23 @@ TurnTallies GameLogic::RunningTallies() const {
     return tallies;
 }
 
+PaceRules GameLogic::RunningPace() const {
+    // The kit's first wait between pops, and where the rows hang above the launcher.
+    PaceRules pace;
+    pace.popDelay = KitSettings().BubbleBombSequenceDelay;
+    const float topRow = LevelUtils::CalculatePosition(layoutInfo, 0, 0).y;
+    pace.topRowHeight = topRow - LauncherHeight();
+    pace.rowHeight = topRow - LevelUtils::CalculatePosition(layoutInfo, 1, 0).y;
+    return pace;
+}
+
 void GameLogic::BuildModel() {
     model_ = TurnModel::FromBoard(*level, *levelInfo, RunningTallies(), ScoresOfConfig());
     const ColorBubble* primary = playerBubbles->PrimaryBubble();
     const ColorBubble* secondary = playerBubbles->SecondaryBubble();
     model_.launcher = {primary ? primary->Type : ColorBubbleType::NONE,
                        secondary ? secondary->Type : ColorBubbleType::NONE};
+    model_.pace = RunningPace();
     modelBeforeShot_ = model_;
     modelEvents_.clear();
     drawPlayed_.clear();
@@ -203,11 +215,14 @@ void GameLogic::WriteTallies(const TurnTallies& tallies, bool isUndo) {
     GameState.CollectedLeaves = tallies.leaves;
     CollectableCount = tallies.friends;
     scoreCombo = tallies.scoreCombo;
+    // The combo that the launcher's check ended in the model ends on screen too.
+    const bool endsFireballCombo = !isUndo && fireballCombo > 0 && tallies.fireballCombo == 0;
     fireballCombo = tallies.fireballCombo;
+    if (endsFireballCombo) ResetfireballCombo();
     popBubbleCount = tallies.popCount;
     fallBubbleCount = tallies.fallCount;
-    // The model has no time: the running turn's combo window is the scene's, except where an undo goes back.
-    if (isUndo) thisTurnMatchCount = tallies.turnMatchCount;
+    // As the model has scheduled the turn: what the launcher's check at the next shot will find.
+    thisTurnMatchCount = tallies.turnMatchCount;
     EventManager::RaiseEvent(TalliesRestoredEvent{&GameState, CollectableCount, isUndo});
 }
 

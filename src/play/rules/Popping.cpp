@@ -9,6 +9,7 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/TurnPace.h"
 #include "engine/core/Log.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
@@ -18,9 +19,6 @@ namespace Corvalis {
 namespace {
 
 constexpr int kMaxRings = 50;
-constexpr float kPopSpeedUp = 0.9f;
-constexpr float kShortestPopDelay = 0.015f;
-constexpr float kPauseAfterPops = 0.01f;
 constexpr float kNewMatchDelay = 0.5f;
 
 bool PlaysExplosion(const Bubble& bubble) {
@@ -90,11 +88,12 @@ Routine GameLogic::eRingExplodeBubbles(BubbleList bubbles, bool transformVoids, 
             ExplodeInTurn(*bubble, transformVoids);
             if (popsAtOnce) continue;
             co_await Seconds(bubbleBombSeqDelayAcc);
-            bubbleBombSeqDelayAcc = std::max(bubbleBombSeqDelayAcc * kPopSpeedUp, kShortestPopDelay);
+            bubbleBombSeqDelayAcc =
+                std::max(bubbleBombSeqDelayAcc * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
         }
         co_await RemoveFloatingBubblesCoroutine({});
         co_await Until([this] { return flying_.empty(); });
-        co_await Seconds(kPauseAfterPops);
+        co_await Seconds(TurnPace::kPauseAfterPops);
         if (shouldChainVoids) co_await ChainVoids();
     }
     if (onComplete) onComplete();

@@ -9,6 +9,7 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/TurnPace.h"
 #include "engine/core/Log.h"
 #include "foundation/log/Qel.h"
 #include "foundation/sound/SoundNames.h"
@@ -19,14 +20,6 @@
 #include "play/rules/GameLogic.h"
 
 namespace Corvalis {
-
-namespace {
-
-constexpr float kPauseBeforeResolving = 0.01f;
-/// A turn raises the combo only if it scores within this time of its landing.
-constexpr float kComboWindow = 0.4f;
-
-}  // namespace
 
 std::optional<AimInfo> GameLogic::MakeTrajectory(Vec2 direction) {
     const Bubble* shot = playerBubbles->CurrentBubble();
@@ -149,7 +142,7 @@ void GameLogic::AddBubble(Bubble& bubble, int row, int column, bool setPos) {
 Routine GameLogic::ResolveShot(Ref<Bubble> shot) {
     const auto ticket = work_.Begin();
     PerformScroll();
-    co_await Seconds(kPauseBeforeResolving);
+    co_await Seconds(TurnPace::kPauseBeforeResolving);
     StartRoutine(CloseComboWindow());
     bubbleBombSeqDelayAcc = KitSettings().BubbleBombSequenceDelay;
     SoundPlayer::PlaySoundFx(Sound::kGameShot);
@@ -158,7 +151,7 @@ Routine GameLogic::ResolveShot(Ref<Bubble> shot) {
 
 Routine GameLogic::CloseComboWindow() {
     LockInput();
-    co_await Seconds(kComboWindow);
+    co_await Seconds(TurnPace::kComboWindow);
     UnlockInput();
     thisTurnMatchCount = 1;
 }

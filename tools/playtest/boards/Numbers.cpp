@@ -123,6 +123,14 @@ NumbersCheck::Outcome NumbersCheck::OutcomeOf(const TurnModel* model) const {
     auto& counts = outcome.counts;
     // After a win the closing bonus counts on.
     if (!rules.GameWon) counts.emplace_back("the score", tallies.score);
+    if (!rules.IsDecided()) {
+        // The combos that the next shot finds: when the turn scored nothing after its window, the launcher's
+        // check judges it at once, if it has not already, and a turn that hit nothing ends them.
+        const bool ends = tallies.turnMatchCount == 1 && tallies.popCount + tallies.fallCount == 0;
+        counts.emplace_back("the combo", ends ? 0 : tallies.scoreCombo);
+        counts.emplace_back("the fireball combo", ends ? 0 : tallies.fireballCombo);
+        counts.emplace_back("whether the next shot judges this turn at once", tallies.turnMatchCount == 1);
+    }
     for (const ColorBubbleType color : AllKinds<ColorBubbleType>())
         counts.emplace_back(fmt::format("{} bubbles gone", EnumName(color)), tallies.ColorsGone(color));
     for (const BlockerBubbleType type : AllKinds<BlockerBubbleType>()) {

@@ -22,6 +22,7 @@ TurnModel ModelOfRunningLevel() {
     const ColorBubble* secondary = PlayerBubbles::Inst->SecondaryBubble();
     model.launcher = {primary ? primary->Type : ColorBubbleType::NONE,
                       secondary ? secondary->Type : ColorBubbleType::NONE};
+    model.pace = rules.RunningPace();
     return model;
 }
 
