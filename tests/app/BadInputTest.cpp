@@ -27,6 +27,7 @@
 #include "platform/Preferences.h"
 #include "platform/codecs/Zip.h"
 #include "platform/storage/Files.h"
+#include "support/Bundles.h"
 #include "support/EngineTest.h"
 
 namespace fs = std::filesystem;
@@ -166,9 +167,7 @@ TEST_F(LimitsTest, EveryShippedTableIsTakenWholeFromABundle) {
         fs::create_directories(work.Path() / "content/etc");
         Files::WriteAtomically(work.Path() / "content/etc" / (name + ".json"), shipped[name]);
     }
-    PackBundles({work.Path() / "content", work.Path() / "site"});
-    ResourceDB::Download((work.Path() / "site" / BundleControls::kArea).string());
-    ASSERT_TRUE(ResourceDB::IsLoadedAssets());
+    ASSERT_TRUE(Corvalis::PackAndDownload(work.Path()));
 
     // Each table that comes from a bundle, read by its own manager. A copy that is accepted is saved.
     EXPECT_TRUE(Corvalis::TutorialPopInfo::Load());

@@ -8,6 +8,7 @@
 #include "board/BoardTest.h"
 #include "board/levels/LevelJson.h"
 #include "engine/core/TemporaryFolder.h"
+#include "support/Bundles.h"
 
 namespace Corvalis {
 namespace {
@@ -24,9 +25,7 @@ TEST_F(DownloadedLevelTest, ARefusedLevelWithoutABuiltInCopyIsExplainedByTheBund
     level["Rows"] = 7;
     std::filesystem::create_directories(work.Path() / "content" / "bubble_json_level");
     std::ofstream(work.Path() / "content" / "bubble_json_level" / "9002.json") << level.dump();
-    PackBundles({work.Path() / "content", work.Path() / "site"});
-    ResourceDB::Download((work.Path() / "site" / BundleControls::kArea).string());
-    ASSERT_TRUE(ResourceDB::IsLoadedAssets());
+    ASSERT_TRUE(PackAndDownload(work.Path()));
 
     std::string problem;
     EXPECT_FALSE(FileUtils::LoadJsonLevel(9002, &problem));
@@ -48,9 +47,7 @@ TEST_F(DownloadedLevelTest, ADownloadedLevelUnderAnotherNumberIsRefused) {
     put(1, 2);
     put(9003, 9004);
     put(9005, 9005);
-    PackBundles({work.Path() / "content", work.Path() / "site"});
-    ResourceDB::Download((work.Path() / "site" / BundleControls::kArea).string());
-    ASSERT_TRUE(ResourceDB::IsLoadedAssets());
+    ASSERT_TRUE(PackAndDownload(work.Path()));
 
     std::string problem;
     const auto builtIn = FileUtils::LoadJsonLevel(1, &problem);

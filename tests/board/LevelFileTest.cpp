@@ -10,6 +10,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "platform/Folders.h"
 #include "platform/Preferences.h"
+#include "support/Bundles.h"
 
 namespace Corvalis {
 namespace {
@@ -273,9 +274,7 @@ TEST_F(LevelFileTest, ARefusedDownloadedLevelGivesWayToTheBuiltInOne) {
     put("bubble_json_level/1.json", LevelText("R B", R"({"Number": 1, "Rows": 7})"));
     put("bubble_json_level/2.json", LevelText("R R B", R"({"Number": 2, "NumBubbles": 0})"));
     put("etc/LevelBasicInfo.json", R"({"info": [{"lv": 2, "bubbleCount": 25}]})");
-    PackBundles({work.Path() / "content", work.Path() / "site"});
-    ResourceDB::Download((work.Path() / "site" / BundleControls::kArea).string());
-    ASSERT_TRUE(ResourceDB::IsLoadedAssets());
+    ASSERT_TRUE(PackAndDownload(work.Path()));
 
     std::string problem;
     const auto builtIn = FileUtils::LoadJsonLevel(1, &problem);
