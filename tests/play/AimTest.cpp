@@ -1,3 +1,4 @@
+#include "board/covers/HelmatCover.h"
 #include "board/covers/IceCover.h"
 #include "board/grid/LevelUtils.h"
 #include "engine/core/Random.h"
@@ -124,12 +125,70 @@ TEST_F(AimTest, ATutorialsFingerNeverFiresAndNeverKeepsTheLauncher) {
     ExpectExactShot(100);
 }
 
-TEST_F(AimTest, TheLineStopsAtTheThirdWall) {
+TEST_F(AimTest, TheLineStopsAtTheThirdWallAndSparksAtTheBouncesBeforeIt) {
     Restart({.width = 900, .height = 2100});
     Enter("show 3\nR . . . B\n");
-    Aim(*driver, 32);
+    const SceneObject& aimLine = AimLine::Inst->Object();
+    const auto sparks = [&] {
+        std::string shown;
+        for (const char* spark : {"Touch1", "Touch2"}) shown += aimLine.Find(spark)->IsActive() ? '*' : '.';
+        return shown;
+    };
+    const Vec2 finger = Aim(*driver, 32);
+    driver->Touch(TouchPhase::Move, finger);
     EXPECT_EQ(AimLine::Inst->Points().size(), 4u);
     EXPECT_GT(Shooter::Inst->AinImfo()->trajectoryInfo.size(), 4u);
+    EXPECT_EQ(sparks(), "**");
+
+    driver->Touch(TouchPhase::Move, OnScreen(Direction(60) * 3.0f));
+    EXPECT_EQ(AimLine::Inst->Points().size(), 3u);
+    EXPECT_EQ(sparks(), "*.");
+    driver->Touch(TouchPhase::Move, OnScreen(Direction(90) * 3.0f));
+    EXPECT_EQ(sparks(), "..");
+    driver->Touch(TouchPhase::Move, OnScreen(Direction(60) * 3.0f));
+    driver->Touch(TouchPhase::Move, OnScreen({0, -1}));
+    EXPECT_EQ(sparks(), "..");
+}
+
+TEST_F(AimTest, AHelmetOpensWhileTheShotWouldLandBesideIt) {
+    Enter("R R R R R Rh R R R R R\n");
+    HelmatCover* helmet = At({0, 5})->GetCover<HelmatCover>();
+    ASSERT_NE(helmet, nullptr);
+    AwaitTurn(*driver);
+    const float besideIt = AngleTo({1, 5});
+    const float away = AngleTo({1, 0});
+    driver->Touch(TouchPhase::Move, Aim(*driver, besideIt));
+    EXPECT_TRUE(helmet->isOpen);
+    driver->Touch(TouchPhase::Move, OnScreen(Direction(away) * 3.0f));
+    EXPECT_FALSE(helmet->isOpen);
+    driver->Touch(TouchPhase::Move, OnScreen(Direction(besideIt) * 3.0f));
+    EXPECT_TRUE(helmet->isOpen);
+}
+
+TEST_F(AimTest, AFireBallFliesTheFirstSegmentAndItsLineGoesStraightOn) {
+    Enter("R B G Y P S R B G Y P\n");
+    AwaitTurn(*driver);
+    ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(Booster::FireBall));
+    driver->Touch(TouchPhase::Move, Aim(*driver, 40));
+    const std::vector<StepInfo>& path = Shooter::Inst->AinImfo()->trajectoryInfo;
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_EQ(path[1].collideWorldBounds, Wall::FireBallEnd);
+    const std::vector<Vec2>& line = AimLine::Inst->Points();
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_NEAR(glm::distance(line[0], line[1]), 100, 0.01f);
+    EXPECT_NEAR(AngleOf(line[1] - line[0]), 40, 0.01f);
+}
+
+TEST_F(AimTest, SwitchingAimingOffDuringAnAimFiresIt) {
+    Enter(kStones);
+    AwaitTurn(*driver);
+    driver->Touch(TouchPhase::Move, Aim(*driver, AngleTo({2, 1})));
+    Shooter::Inst->SetInputEnabled(false);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 59);
+    EXPECT_FALSE(Shooter::Inst->IsUserPressing());
+    EXPECT_FALSE(AimLine::Inst->isShow());
+    FinishTurn();
+    EXPECT_EQ(Logic().LandedCell(), (Cell{2, 1}));
 }
 
 TEST_F(AimTest, TheNukesPreviewMarksItsTargetsAndChangesNothing) {
