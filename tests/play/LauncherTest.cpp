@@ -1,3 +1,4 @@
+#include <array>
 #include <limits>
 
 #include "backend/records/UserInfoMgr.h"
@@ -38,6 +39,17 @@ TEST_F(LauncherTest, ItDealsTheScriptSwapsOnATouchAndDropsAColourThatHasGone) {
     EXPECT_EQ(Loaded(), std::pair(Blue, NONE));
     Launcher().AddBubble(2);
     EXPECT_EQ(Loaded(), std::pair(Blue, Blue));
+}
+
+TEST_F(LauncherTest, AScriptedTwoColourBubbleStaysWhileEitherHalfIsOnTheBoard) {
+    Enter("shots 4\nscript R GY PS R\nY . . . R R G G . . Y\n");
+    ShootInto({0, 3});
+    // Green and yellow are still there, pink and sky are not.
+    ASSERT_EQ(Launcher().PrimaryBubble()->Type, GreenYellow);
+    EXPECT_THAT((std::array{Yellow, Green}), testing::Contains(Launcher().SecondaryBubble()->Type));
+    // It pops the greens by its green half, and its yellow half stays.
+    ShootInto({0, 5});
+    EXPECT_EQ(Board(), "Y....Y....Y");
 }
 
 TEST_F(LauncherTest, ABoosterIsUnloadedByATouchAndCostsAShotWhenFired) {

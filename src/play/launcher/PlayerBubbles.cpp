@@ -35,6 +35,17 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kPauseBeforeRestock = 0.5f;
 constexpr float kCounterPunch = 0.25f;
 
+/// Whether the launcher keeps a bubble of this colour: a two-colour one while either of its halves is still
+/// on screen, since it matches by either.
+bool IsShootable(ColorBubbleType color, const std::vector<ColorBubbleType>& shootable) {
+    const auto holds = [&shootable](ColorBubbleType single) {
+        return std::ranges::count(shootable, single) > 0;
+    };
+    if (color == ColorBubbleType::NONE || !ColorBubbleTypeUtill::isTwoColor(color)) return holds(color);
+    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
+    return holds(first) || holds(second);
+}
+
 }  // namespace
 
 void PlayerBubbles::Describe(Description& d) {
@@ -364,7 +375,7 @@ Routine PlayerBubbles::RecolorWhenLoaded() {
     const std::vector<ColorBubbleType>& available = bubbleFactory->ShootingAvailableColor;
     if (gameLogic->IsDecided() || available.empty()) co_return;
     for (ColorBubble* bubble : {PrimaryBubble(), SecondaryBubble()}) {
-        if (!bubble || std::ranges::count(available, bubble->Type) > 0) continue;
+        if (!bubble || IsShootable(bubble->Type, available)) continue;
         ColorBubble::ChangeBubbleRandomColor(*bubble);
         if (bubble == primaryBubble) AnnounceLoadedBubble();
     }
