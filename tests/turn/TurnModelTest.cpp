@@ -477,6 +477,14 @@ TEST(TurnModelTest, WhatActsOnceATurnDrawsFromTheColoursThatTheShotLeft) {
         model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
         EXPECT_EQ(BoardText(model), "} G . . . . G") << seed;
     }
+    // Of the rows on screen only: the blues above the three rows shown are not drawn.
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model =
+            ModelOf("show 3\ngoal color P 1\nB B B B B B B\n G G G G G G\nG G G G G G G\n } R R . . .");
+        model.Resolve({.landing = {3, 3}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(BoardText(model), "B B B B B B B | G G G G G G | G G G G G G G | } G . . . .") << seed;
+    }
 }
 
 TEST(TurnModelTest, IceOnAMirrorEndsTheGroupThere) {

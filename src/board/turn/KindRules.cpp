@@ -110,10 +110,6 @@ std::vector<Cell> SweepRay(TurnModel& model, Cell from, std::array<float, 2> dir
     return hit;
 }
 
-int FirstVisibleRow(const TurnModel& model) {
-    return std::max(0, model.Ground() - model.ShowRow() + 1);
-}
-
 // Board boosters: what they hit.
 
 std::vector<Cell> BombTargets(TurnModel& model, Cell booster, Cell) {
@@ -134,7 +130,7 @@ std::vector<Cell> ArrowTargets(TurnModel& model, Cell booster, Cell) {
         std::erase(hit, booster);
     } else {
         const float across = direction == StartDir::RIGHT_UP ? 0.5f : -0.5f;
-        hit = SweepRay(model, booster, {across, 1}, FirstVisibleRow(model), kDiagonalReach, booster);
+        hit = SweepRay(model, booster, {across, 1}, model.FirstRowOnScreen(), kDiagonalReach, booster);
     }
     hit.push_back(booster);
     return hit;
@@ -145,8 +141,9 @@ std::vector<Cell> ColorBombTargets(TurnModel& model, Cell booster, Cell shot) {
     if (model.Has(shot) && model.At(shot).IsColor()) {
         const ColorBubbleType color = model.At(shot).color;
         // Of those that the camera shows only.
+        const int firstRow = model.FirstRowSeen();
         for (const Cell cell : model.Everything()) {
-            if (model.At(cell).IsColor() && model.At(cell).color == color && model.IsSeen(cell))
+            if (model.At(cell).IsColor() && model.At(cell).color == color && cell.row >= firstRow)
                 hit.push_back(cell);
         }
     }

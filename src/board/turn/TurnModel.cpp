@@ -72,11 +72,6 @@ int TurnModel::Ground() const {
     return 0;
 }
 
-bool TurnModel::IsOnScreen(Cell cell) const {
-    const int above = Ground() - showRow_;
-    return above < 1 || cell.row > above;
-}
-
 bool TurnModel::HasColorBubbles() const {
     return std::ranges::any_of(cells_, &TurnCell::IsColor);
 }
@@ -96,18 +91,20 @@ ColorBubbleType TurnModel::DrawColor() const {
 void TurnModel::RefreshColors() {
     // Those of the rows on screen, in the order in which they first appear.
     colors_.clear();
-    for (const Cell at : Everything()) {
-        const TurnCell& cell = At(at);
-        if (!cell.IsColor() || !IsOnScreen(at)) continue;
-        const auto add = [this](ColorBubbleType color) {
-            if (std::ranges::find(colors_, color) == colors_.end()) colors_.push_back(color);
-        };
-        if (!ColorBubbleTypeUtill::isTwoColor(cell.color)) {
-            add(cell.color);
-        } else if (cell.color != ColorBubbleType::NONE) {
-            const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(cell.color);
-            add(first);
-            add(second);
+    const auto add = [this](ColorBubbleType color) {
+        if (std::ranges::find(colors_, color) == colors_.end()) colors_.push_back(color);
+    };
+    for (int row = FirstRowOnScreen(); row < Rows(); ++row) {
+        for (int column = 0; column < RowWidth(row); ++column) {
+            const TurnCell& cell = cells_[Index({row, column})];
+            if (!cell.IsColor()) continue;
+            if (!ColorBubbleTypeUtill::isTwoColor(cell.color)) {
+                add(cell.color);
+            } else if (cell.color != ColorBubbleType::NONE) {
+                const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(cell.color);
+                add(first);
+                add(second);
+            }
         }
     }
 }
@@ -1108,9 +1105,10 @@ void TurnModel::RunAfterScroll() {
 
 void TurnModel::FlySpark(const AfterScroll& spark) {
     std::vector<Cell> candidates;
+    const int firstRow = FirstRowOnScreen();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
-        if (content.IsColor() && IsOnScreen(cell) && !RuleOf(content.cover).withstandsWhenShut &&
+        if (content.IsColor() && cell.row >= firstRow && !RuleOf(content.cover).withstandsWhenShut &&
             cell != spentShot_)
             candidates.push_back(cell);
     }
@@ -1143,11 +1141,12 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
 void TurnModel::SendFireBalls(Cell fireBall) {
     // Popped in a sequence, it sends its copies at once, at what hangs on screen and is not popping with it.
     std::vector<Cell> candidates;
+    const int firstRow = FirstRowOnScreen();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
-        if (IsOnScreen(cell) && !withstands && !content.Is(BoosterBubbleType::Paint) && cell != spentShot_ &&
-            !Holds(exploding_, cell))
+        if (cell.row >= firstRow && !withstands && !content.Is(BoosterBubbleType::Paint) &&
+            cell != spentShot_ && !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
     ListShuffle::Shuffle(candidates);
@@ -1177,10 +1176,12 @@ void TurnModel::LandFireBalls() {
 
 void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     std::vector<Cell> candidates;
+    const int firstRow = FirstRowOnScreen();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
-        if (IsOnScreen(cell) && !withstands && !content.Is(BoosterBubbleType::Paint) && cell != spentShot_)
+        if (cell.row >= firstRow && !withstands && !content.Is(BoosterBubbleType::Paint) &&
+            cell != spentShot_)
             candidates.push_back(cell);
     }
     // It drops its cover first.

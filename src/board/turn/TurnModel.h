@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -221,11 +222,15 @@ public:
     std::vector<Cell> Everything() const;
     /// The row just below the lowest bubble.
     int Ground() const;
+    /// The first of the rows on screen, which end at the ground. It scans the board: a loop over the cells
+    /// takes it once.
+    int FirstRowOnScreen() const { return std::max(0, Ground() - showRow_ + 1); }
     /// Whether the rows on screen hold the cell.
-    bool IsOnScreen(Cell cell) const;
-    /// Whether the camera shows the cell: from the first row that it shows, where that is known, which may
-    /// be more than the rows on screen; else the rows on screen.
-    bool IsSeen(Cell cell) const { return firstSeenRow >= 0 ? cell.row >= firstSeenRow : IsOnScreen(cell); }
+    bool IsOnScreen(Cell cell) const { return cell.row >= FirstRowOnScreen(); }
+    /// The first row that the camera shows, where that is known, which may be above the rows on screen; else
+    /// the first row on screen.
+    int FirstRowSeen() const { return firstSeenRow >= 0 ? firstSeenRow : FirstRowOnScreen(); }
+    bool IsSeen(Cell cell) const { return cell.row >= FirstRowSeen(); }
     /// Whether a colour bubble is left on the board.
     bool HasColorBubbles() const;
 
