@@ -96,4 +96,28 @@ TEST_F(LauncherTest, ChosenJoltsAreSpentOnceAndLaidEvenOnACoveredBoard) {
     EXPECT_EQ(Preferences::GetInt(PlayKey::StageStart(0)), std::numeric_limits<int>::max());
 }
 
+TEST_F(LauncherTest, AChosenJoltThatFindsNoBubbleIsNotPaidFor) {
+    Enter("R B\n");
+    auto& stock = UserInfoMgr::UserInfo().num_starting_boosters;
+    for (const CoverType jolt : {CoverType::Spark, CoverType::FlashJolt})
+        Preferences::SetInt(PlayKey::StartingBooster(jolt), 1);
+
+    // One colour bubble: the rainbow jolt takes it, and the flash jolt stays in stock.
+    stock = {{"Spark", 2}, {"FlashJolt", 2}};
+    Enter("R # # # # # # # # # #\n");
+    EXPECT_EQ(CountCovers(CoverType::Spark), 1);
+    EXPECT_EQ(CountCovers(CoverType::FlashJolt), 0);
+    EXPECT_EQ(stock["Spark"], 1);
+    EXPECT_EQ(stock["FlashJolt"], 2);
+
+    // With the advert's two of each, the free ones go without before a paid one is lost.
+    stock = {{"Spark", 2}, {"FlashJolt", 2}};
+    Preferences::SetInt(PlayKey::kStartingBoostersAd, 1);
+    Enter("R G B Y # # # # # # #\n");
+    EXPECT_EQ(CountCovers(CoverType::Spark), 3);
+    EXPECT_EQ(CountCovers(CoverType::FlashJolt), 1);
+    EXPECT_EQ(stock["Spark"], 1);
+    EXPECT_EQ(stock["FlashJolt"], 2);
+}
+
 }  // namespace

@@ -275,7 +275,8 @@ private:
 
     // Seeding.cpp
     void SeedStartingBoosters();
-    Routine eMakeJoltNcollectItem(int rainbowJolts, int flashJolts);
+    /// Lays the jolts on the first hosts, rainbow before flash, and diamonds on the rest.
+    Routine eMakeJoltNcollectItem(std::vector<Ref<ColorBubble>> hosts, int rainbowJolts, int flashJolts);
 
     // Reports.cpp
     void SendPlayLog(bool isGameStart, bool isComplete, bool isFirstPlay) const;

@@ -20,16 +20,18 @@ constexpr int kJoltsForAdvert = 2;
 constexpr int kDiamonds = 3;
 constexpr float kPausePerJolt = 0.1f;
 
-/// Takes one from the player's stock if this jolt was chosen, and tells how many it took.
-int SpendChosenJolt(CoverType jolt) {
-    auto& stock = UserInfoMgr::UserInfo().num_starting_boosters;
+/// Whether the player chose this jolt for the level and has one in stock.
+bool IsJoltChosen(CoverType jolt) {
+    const auto& stock = UserInfoMgr::UserInfo().num_starting_boosters;
     const auto count = stock.find(std::string(EnumName(jolt)));
-    if (Preferences::GetInt(PlayKey::StartingBooster(jolt)) != 1 || count == stock.end() ||
-        count->second <= 0)
-        return 0;
-    --count->second;
+    return Preferences::GetInt(PlayKey::StartingBooster(jolt)) == 1 && count != stock.end() &&
+           count->second > 0;
+}
+
+/// Takes the chosen jolt from the player's stock.
+void SpendChosenJolt(CoverType jolt) {
+    --UserInfoMgr::UserInfo().num_starting_boosters[std::string(EnumName(jolt))];
     UserInfoMgr::saveLocal();
-    return 1;
 }
 
 int SpendAdvertJolts() {
@@ -58,15 +60,26 @@ std::vector<Ref<ColorBubble>> ChooseHosts(const Level& level, int count) {
 
 void GameLogic::SeedStartingBoosters() {
     const int extra = SpendAdvertJolts();
-    const int rainbowJolts = SpendChosenJolt(CoverType::Spark) + extra;
-    const int flashJolts = SpendChosenJolt(CoverType::FlashJolt) + extra;
-    StartRoutine(eMakeJoltNcollectItem(rainbowJolts, flashJolts));
+    const bool isRainbowChosen = IsJoltChosen(CoverType::Spark);
+    const bool isFlashChosen = IsJoltChosen(CoverType::FlashJolt);
+    const int rainbowWanted = (isRainbowChosen ? 1 : 0) + extra;
+    const int flashWanted = (isFlashChosen ? 1 : 0) + extra;
+    const int wanted = rainbowWanted + flashWanted;
+    auto hosts = ChooseHosts(*level, wanted + (AreDiamondsDue() ? kDiamonds : 0));
+    // The rainbow jolts are laid first. A chosen jolt is paid for only when every jolt of its kind found a
+    // bubble: where the board is too small, the free ones of the advert are those that go without.
+    const int laid = std::min<int>(wanted, static_cast<int>(hosts.size()));
+    const int rainbowJolts = std::min(rainbowWanted, laid);
+    const int flashJolts = laid - rainbowJolts;
+    if (isRainbowChosen && rainbowJolts == rainbowWanted) SpendChosenJolt(CoverType::Spark);
+    if (isFlashChosen && flashJolts == flashWanted) SpendChosenJolt(CoverType::FlashJolt);
+    StartRoutine(eMakeJoltNcollectItem(std::move(hosts), rainbowJolts, flashJolts));
 }
 
-Routine GameLogic::eMakeJoltNcollectItem(int rainbowJolts, int flashJolts) {
+Routine GameLogic::eMakeJoltNcollectItem(std::vector<Ref<ColorBubble>> hosts, int rainbowJolts,
+                                         int flashJolts) {
     LockInput();
     const int jolts = rainbowJolts + flashJolts;
-    const auto hosts = ChooseHosts(*level, jolts + (AreDiamondsDue() ? kDiamonds : 0));
     for (int i = 0; i < std::ssize(hosts); ++i) {
         if (i >= jolts) {
             hosts[i]->SetCollectType(COLLECT_TYPE::Diamond);
