@@ -487,6 +487,20 @@ TEST(TurnModelTest, WhatActsOnceATurnDrawsFromTheColoursThatTheShotLeft) {
     }
 }
 
+TEST(TurnModelTest, TheRowsOnScreenEndAtTheGroundAndABoardThatFitsIsAllOnScreen) {
+    const std::string board = "goal color P 1\nB B B B B B B\n G G G G G G\nG G G G G G G\n } R R . . .";
+    struct Case {
+        int show;
+        int firstRow;
+    };
+    for (const auto [show, firstRow] : {Case{3, 2}, Case{4, 0}, Case{5, 0}}) {
+        const TurnModel model = ModelOf(fmt::format("show {}\n{}", show, board));
+        EXPECT_EQ(model.FirstRowOnScreen(), firstRow) << show;
+        EXPECT_EQ(model.IsOnScreen({0, 0}), firstRow == 0) << show;
+        EXPECT_TRUE(model.IsOnScreen({3, 1})) << show;
+    }
+}
+
 TEST(TurnModelTest, IceOnAMirrorEndsTheGroupThere) {
     TurnModel model = ModelOf("goal color P 1\nR R . Ii R R R");
     model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});

@@ -130,7 +130,10 @@ std::vector<Cell> ArrowTargets(TurnModel& model, Cell booster, Cell) {
         std::erase(hit, booster);
     } else {
         const float across = direction == StartDir::RIGHT_UP ? 0.5f : -0.5f;
-        hit = SweepRay(model, booster, {across, 1}, model.FirstRowOnScreen(), kDiagonalReach, booster);
+        // As the scene's arrow sweeps: from the row after the ground's distance above the rows on screen,
+        // which is one row below the first on screen where the board just fills them.
+        const int fromRow = std::max(0, model.Ground() - model.ShowRow() + 1);
+        hit = SweepRay(model, booster, {across, 1}, fromRow, kDiagonalReach, booster);
     }
     hit.push_back(booster);
     return hit;

@@ -224,7 +224,10 @@ public:
     int Ground() const;
     /// The first of the rows on screen, which end at the ground. It scans the board: a loop over the cells
     /// takes it once.
-    int FirstRowOnScreen() const { return std::max(0, Ground() - showRow_ + 1); }
+    int FirstRowOnScreen() const {
+        const int above = Ground() - showRow_;
+        return above < 1 ? 0 : above + 1;
+    }
     /// Whether the rows on screen hold the cell.
     bool IsOnScreen(Cell cell) const { return cell.row >= FirstRowOnScreen(); }
     /// The first row that the camera shows, where that is known, which may be above the rows on screen; else
