@@ -82,6 +82,19 @@ public:
     virtual std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
                                                    const std::function<bool(const TurnEvent&)>& fits) = 0;
 
+    /// What a booster aimed at as it went off in the turn model, for the board to take in place of choosing.
+    struct Aim {
+        /// In the order of its rule.
+        std::vector<Cell> targets;
+        /// What its rule peeled and changed as it went off.
+        std::vector<TurnEvent> noted;
+    };
+    /// The first time that the booster at that cell went off in the model and that nothing has played yet;
+    /// no targets where the model set off no booster there.
+    virtual Aim PlayAim(Cell booster) = 0;
+    /// The same in a list of events, of which `played` marks those already played.
+    static Aim PlayAim(const std::vector<TurnEvent>& events, std::vector<bool>& played, Cell booster);
+
     // Score.
     virtual void OnBubbleExploded(bool falling, Vec2 position) = 0;
     virtual void AddScore(int score, Vec2 position, float displaySeconds) = 0;

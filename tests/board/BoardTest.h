@@ -73,6 +73,10 @@ public:
                                            const std::function<bool(const TurnEvent&)>&) override {
         return std::nullopt;
     }
+    /// What the turn model said, for the boosters to take their aims from.
+    std::vector<TurnEvent> modelEvents;
+    std::vector<bool> played;
+    Aim PlayAim(Cell booster) override { return RunningLevel::PlayAim(modelEvents, played, booster); }
 
     void BubbleCloneToFalling(Bubble&) override { Note("clone"); }
     void CollectDiamond(Vec2) override { Note("diamond"); }

@@ -91,7 +91,7 @@ const Rule kRules[] = {
     {"paint colours two steps around", "R G B % B G Y", "1,3", "R ? ? . ? ? Y"},
     {"white takes the colour of a match", "G W R R . . G", "0,4", "G R . . . . G"},
     {"lightning clears its row, once", "G G G G G G G | B = . Yk # B", "1,2", "G G G G G G G | . . . Yw # ."},
-    {"a blast sets off lightning", "G G = * . . G", "0,4", ""},
+    {"lightning that a blast sets off, what is left of its row", "G G = * . . G", "0,4", ""},
     {"a fireball strikes three", "# G F . . B Y", "0,3", "# . . . . . ."},
     {"a plus gives a shot, and the others flip", "G . + . . . -", "0,3", "G . . . . . +", 1},
     {"a minus takes a shot", "G . - . . . +", "0,3", "G . . . . . -", -1},
@@ -206,6 +206,80 @@ TEST(TurnModelTest, EveryKindActsByItsRule) {
             EXPECT_THAT(Outcomes(rule.result), Contains(BoardText(model)));
             EXPECT_EQ(model.Tallies().shotsLeft, 30 - model.Tallies().totalShots + rule.shotsGained);
         }
+    }
+}
+
+TEST(TurnModelTest, EachBoosterNamesWhatItAimsAtForTheSceneToTake) {
+    // The board before the shot, row by row: "x" for a cell that the booster aims at, "o" for another bubble.
+    // Each booster is named once for each time that it goes off, and what its blast peels names it.
+    struct Aims {
+        const char* name;
+        const char* board;
+        const char* moves;
+        Cell booster;
+        const char* aimed;
+        std::vector<Cell> peeled = {};
+    };
+    const Aims cases[] = {
+        {"a bomb, its ring and itself", "G B * Y . . G | . B . . . .", "1,2", {0, 2}, "oxxx..o .xx..."},
+        {"an arrow, its half of the row", "G B > Y Yw # G", "1,2", {0, 2}, "ooxxxox"},
+        {"an arrow, its diagonal",
+         "G G G G G G G | G G G G G G | . . / . . . .",
+         "2,3",
+         {2, 2},
+         "oooxooo ooxooo ..x...."},
+        {"a colour bomb, the shot's colour, the shot too", "R G @ . Y B R", "0,3", {0, 2}, "xoxxoox"},
+        {"a potion, what its web does not save", "G Bw ! Y . . G", "1,2", {0, 2}, "ooxx..o", {{0, 1}}},
+        {"lightning, its row but the stone, and the shot",
+         "G G G G G G G | B = . Yk # B",
+         "1,2",
+         {1, 1},
+         "ooooooo xxxxox"},
+        {"lightning that a blast sets off, what is left of its row",
+         "G G = * . . G",
+         "0,4",
+         {0, 2},
+         "xxoo..x"},
+        {"a bought bomb, two rings but the stone", "G B #w B B B G", "bomb 1,2", {1, 2}, "oxoxxoo", {{0, 2}}},
+        {"a nuke, the groups beside it", "G R R B B B G", "nuke 1,2", {1, 2}, "oxxxxxo"},
+        {"a line, the row nearest the aim",
+         "G G G G G G G | B B # B B B",
+         "line 2,4 aim 2,3+1,3",
+         {2, 4},
+         "ooooooo xxoxxx"},
+        {"a rocket, its launch line",
+         "#w G G G G G G | B B B B B B | . . B B B . .",
+         "rocket 4,3 along 2,3+1,2+1,3+0,3",
+         {4, 3},
+         "oooxooo ooxxoo ..oxo..",
+         {{0, 0}}},
+    };
+    for (const Aims& aims : cases) {
+        SCOPED_TRACE(aims.name);
+        const TurnModel before = ModelOf(Replace(aims.board, "|", "\n"));
+        const auto [model, events] = Play({aims.name, aims.board, aims.moves, ""});
+        std::vector<Cell> aimed, peeled;
+        int times = 0;
+        for (size_t i = 0; i < events.size(); ++i) {
+            const TurnEvent& event = events[i];
+            if (event.what == What::Aimed && event.cell == aims.booster) {
+                if (i == 0 || events[i - 1].what != What::Aimed || events[i - 1].cell != aims.booster)
+                    ++times;
+                aimed.push_back(event.to);
+            }
+            if (event.what == What::Peeled && event.to == aims.booster) peeled.push_back(event.cell);
+        }
+        std::string picture;
+        for (int row = 0; row < before.Ground(); ++row) {
+            if (row > 0) picture += ' ';
+            for (int column = 0; column < before.RowWidth(row); ++column) {
+                const Cell cell{row, column};
+                picture += std::ranges::count(aimed, cell) > 0 ? 'x' : before.Has(cell) ? 'o' : '.';
+            }
+        }
+        EXPECT_EQ(picture, aims.aimed);
+        EXPECT_EQ(times, 1);
+        EXPECT_THAT(peeled, UnorderedElementsAreArray(aims.peeled));
     }
 }
 

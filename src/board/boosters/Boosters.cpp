@@ -26,36 +26,17 @@ constexpr int kPaintRadius = 2;
 }
 
 BubbleList BombBubble::Resolve(Level& level, Bubble*) {
-    BubbleList hit = LevelUtils::GetNeighbours(level, this);
-    hit.emplace_back(this);
-    return hit;
+    return Blast::Aimed(level, GetCell());
 }
 
-BubbleList ColorBombBubble::Resolve(Level& level, Bubble* shotBubble) {
-    BubbleList hit;
-    if (const auto* shot = dynamic_cast<ColorBubble*>(shotBubble)) {
-        for (ColorBubble* bubble : level.GetBubbles<ColorBubble>()) {
-            if (bubble->Type == shot->Type && bubble->Visible()) hit.emplace_back(bubble);
-        }
-    }
-    hit.emplace_back(this);
-    return hit;
+BubbleList ColorBombBubble::Resolve(Level& level, Bubble*) {
+    return Blast::Aimed(level, GetCell());
 }
 
 BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
     MarkFired();
-    BubbleList hit;
-    for (Bubble* bubble : LevelUtils::GetRing(level, *this, 1)) {
-        if (bubble->IsBeingDestroyed || Blast::Withstands(*bubble)) continue;
-        if (TakesTheHit(bubble->coverType)) {
-            bubble->RemoveCover(false);
-        } else {
-            hit.emplace_back(bubble);
-        }
-    }
-    hit.emplace_back(this);
     SoundPlayer::PlaySoundFx(Sound::kGamePopPotion);
-    return hit;
+    return Blast::Aimed(level, GetCell());
 }
 
 BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
@@ -83,11 +64,7 @@ BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
 BubbleList LightningBubble::Resolve(Level& level, Bubble*) {
     MarkFired();
     SoundPlayer::PlaySoundFx(Sound::kGamePopLightning);
-    return ExplodeList(level);
-}
-
-BubbleList LightningBubble::ExplodeList(Level& level) {
-    return Blast::SweepRow(level, Row);
+    return Blast::Aimed(level, GetCell());
 }
 
 BubbleList HorizontalBombBubble::Resolve(Level& level, Bubble*) {

@@ -470,21 +470,23 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
 }
 
 void TurnModel::ResolveBought(const TurnShot& shot) {
-    std::vector<Cell> targets = BoughtTargets(*this, shot);
+    const size_t from = events_.size();
+    std::vector<Cell> targets;
+    for (const Cell cell : BoughtTargets(*this, shot)) {
+        if (cell != shot.landing || *shot.bought != PurchasableBoosterBubbleType::FireBall) {
+            if (!Holds(targets, cell)) targets.push_back(cell);
+        }
+    }
+    NoteAim(shot.landing, from, targets);
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
     if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
     if (*shot.bought == PurchasableBoosterBubbleType::FireBall) {
-        std::erase(targets, shot.landing);
         Clear(shot.landing);
         Note({What::Flew, shot.landing});
     }
-    std::vector<Cell> unique;
-    for (const Cell cell : targets) {
-        if (!Holds(unique, cell)) unique.push_back(cell);
-    }
     // It is set off last, and pops first.
-    SetOff({std::move(unique), false, false}, true);
+    SetOff({std::move(targets), false, false}, true);
 }
 
 // Popping.
@@ -687,7 +689,9 @@ void TurnModel::FireInSequence(Cell booster, std::vector<Cell>& cells) {
         return;
     }
     std::vector<Cell> targets;
+    const size_t from = events_.size();
     if (const Targets rule = RuleOf(content.booster).targets) targets = rule(*this, booster, lastShot_);
+    NoteAim(booster, from, targets);
     fired_.push_back(booster);
     Destroy(booster);
     for (const Cell target : targets) {
@@ -708,6 +712,7 @@ void TurnModel::Fire(Cell booster, Cell shot) {
     fired_.push_back(booster);
     const TurnCell content = At(booster);
     std::vector<Cell> targets;
+    const size_t from = events_.size();
     if (const Targets rule = RuleOf(content.booster).targets) targets = rule(*this, booster, shot);
     if (content.Is(BoosterBubbleType::FireBall)) {
         afterScroll_.push_back({booster, content});
@@ -716,7 +721,16 @@ void TurnModel::Fire(Cell booster, Cell shot) {
         return;
     }
     if (!Holds(targets, booster) && Has(booster)) targets.push_back(booster);
+    NoteAim(booster, from, targets);
     QueueBlast(std::move(targets));
+}
+
+void TurnModel::NoteAim(Cell booster, size_t from, const std::vector<Cell>& targets) {
+    for (size_t i = from; i < events_.size(); ++i) {
+        if (events_[i].to == kNoCell) events_[i].to = booster;
+    }
+    if (targets.empty()) Note({What::Aimed, booster});
+    for (const Cell target : targets) Note({What::Aimed, booster, target});
 }
 
 void TurnModel::Peel(Cell cell) {
@@ -793,11 +807,13 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
         if (RuleOf(gone.booster).firesWhenPopped && !Holds(fired_, cell)) {
             fired_.push_back(cell);
             At(cell) = gone;
+            const size_t from = events_.size();
             std::vector<Cell> targets = RuleOf(gone.booster).targets(*this, cell, cell);
             // A booster that drops its cover as it goes off has counted its leaf already.
             gone.cover = At(cell).cover;
             At(cell) = {};
             std::erase(targets, cell);
+            NoteAim(cell, from, targets);
             QueueBlast(std::move(targets));
         } else if (gone.booster == BoosterBubbleType::FireBall && !Holds(fired_, cell)) {
             fired_.push_back(cell);

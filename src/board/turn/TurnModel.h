@@ -46,6 +46,10 @@ struct TurnEvent {
         Scrolled,
         Won,
         Lost,
+        /// A booster at `cell` went off at `to`: one event for each cell that it aims at, in the order of its
+        /// rule, or one with `to` kNoCell when it aims at nothing. A bought booster goes off at its landing.
+        /// What its rule peeled or changed as it went off comes just before, with `to` naming the booster.
+        Aimed,
     };
     What what{};
     Cell cell = kNoCell;
@@ -276,6 +280,8 @@ public:
     void QueueBlast(std::vector<Cell> cells);
     /// Sets a booster off, if it has not been already; `shot` is what set it off.
     void Fire(Cell booster, Cell shot);
+    /// Notes what a booster aims at, and names it in what its rule has noted since the event `from`.
+    void NoteAim(Cell booster, size_t from, const std::vector<Cell>& targets);
     Cell LastShotCell() const { return lastShot_; }
     ColorBubbleType LastShotColor() const { return lastShotColor_; }
     int ShotCount() const { return tallies_.totalShots; }

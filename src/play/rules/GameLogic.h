@@ -184,6 +184,8 @@ public:
 
     /// A booster of the bar, or an undo, has been paid for.
     void CountBoosterUse(PurchasableBoosterBubbleType type);
+    /// What the model aimed the booster at that cell at, played once.
+    Aim PlayAim(Cell booster) override { return RunningLevel::PlayAim(modelEvents_, drawPlayed_, booster); }
     /// Every booster used in this level, the undo included.
     int BoosterUses() const {
         return circleBombCount + nukeBombCount + HorizeBombCount + FireBallCount + UndoCount;
