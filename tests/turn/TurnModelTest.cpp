@@ -247,6 +247,13 @@ TEST(TurnModelTest, EachBoosterNamesWhatItAimsAtForTheSceneToTake) {
          "line 2,4 aim 2,3+1,3",
          {2, 4},
          "ooooooo xxoxxx"},
+        {"a flash, what is left of its row", "G G G G G G G | B # R R= . Y", "1,4", {1, 3}, "ooooooo xooo.x"},
+        {"a flash, its row but the stone that it peels",
+         "G G G G G G G | B #w R R= . Y",
+         "1,4",
+         {1, 3},
+         "ooooooo xooo.x",
+         {{1, 1}}},
         {"a rocket, its launch line",
          "#w G G G G G G | B B B B B B | . . B B B . .",
          "rocket 4,3 along 2,3+1,2+1,3+0,3",
@@ -281,6 +288,33 @@ TEST(TurnModelTest, EachBoosterNamesWhatItAimsAtForTheSceneToTake) {
         EXPECT_EQ(times, 1);
         EXPECT_THAT(peeled, UnorderedElementsAreArray(aims.peeled));
     }
+}
+
+TEST(TurnModelTest, ASparkNamesTheGroupOfWhatItStrikesAndTheIceThatTheGroupMelts) {
+    int greens = 0;
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        Random::SeedAll(seed);
+        const auto [model, events] = Play({"spark", "# R R* . G G Yi", "0,3", ""});
+        const auto flew = std::ranges::find_if(events, [](const TurnEvent& event) {
+            return event.what == What::Flew && event.cover == CoverType::Spark;
+        });
+        ASSERT_NE(flew, events.end());
+        std::vector<Cell> aimed, melting;
+        for (const TurnEvent& event : events) {
+            if (event.what == What::Aimed && event.cell == flew->to) aimed.push_back(event.to);
+            if (event.what == What::Changed && event.cover == CoverType::Ice && event.to == flew->to)
+                melting.push_back(event.cell);
+        }
+        // The ice is a bubble that it may strike too, and then its group is that bubble alone.
+        if (flew->to == Cell{0, 6}) {
+            EXPECT_THAT(aimed, ElementsAre(Cell{0, 6}));
+            continue;
+        }
+        EXPECT_THAT(aimed, UnorderedElementsAre(Cell{0, 4}, Cell{0, 5}));
+        EXPECT_THAT(melting, ElementsAre(Cell{0, 6}));
+        ++greens;
+    }
+    EXPECT_GT(greens, 0);
 }
 
 TEST(TurnModelTest, ABoughtShotWithOneShotLeftPopsTheBubbleThatTheLauncherCannotKeep) {

@@ -4,6 +4,7 @@
 
 #include "board/RunningLevel.h"
 #include "board/bubbles/BlockerBubble.h"
+#include "board/covers/IceCover.h"
 #include "board/grid/Level.h"
 #include "foundation/util/Qel_Utill.h"
 
@@ -19,9 +20,14 @@ constexpr float kRayLength = 1000;
 BubbleList Aimed(const Level& level, Cell booster) {
     const RunningLevel::Aim aim = Rules().PlayAim(booster);
     for (const TurnEvent& event : aim.noted) {
-        if (event.what != TurnEvent::What::Peeled) continue;
-        Bubble* peeled = level.GetTile(event.cell);
-        if (peeled && peeled->cover) peeled->RemoveCover(false);
+        Bubble* bubble = level.GetTile(event.cell);
+        if (!bubble || !bubble->cover) continue;
+        if (event.what == TurnEvent::What::Peeled) {
+            bubble->RemoveCover(false);
+        } else if (auto* ice = bubble->GetCover<IceCover>(); ice && event.what == TurnEvent::What::Changed) {
+            // It melts once the turn has settled.
+            ice->reserveRemove = true;
+        }
     }
     BubbleList hit;
     for (const Cell cell : aim.targets) {

@@ -134,7 +134,7 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
             const MatchRule rule = RuleOf(cell.cover).match;
             if (rule == MatchRule::Stops || (rule == MatchRule::StopsWhenShut && cell.coverState == 0))
                 continue;
-            if (rule == MatchRule::Melts) cell.coverState = 1;
+            if (rule == MatchRule::Melts) MarkToMelt(next);
             if (!IsMatch(color, cell.color)) continue;
             candidates.push_back(next);
             if (matches.empty() && rule == MatchRule::JoinsAtThree) {
@@ -161,7 +161,7 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
         for (const Cell next : candidates) {
             // Ice ends the search there, a mirror's as a bubble's.
             if (RuleOf(At(next).cover).match == MatchRule::Melts) {
-                At(next).coverState = 1;
+                MarkToMelt(next);
                 continue;
             }
             if (!Holds(matches, next)) self(self, next);
@@ -171,6 +171,13 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
     if (!Holds(matches, start)) matches.push_back(start);
     if (matches.size() >= kMinMatch) matches.insert(matches.end(), slimes.begin(), slimes.end());
     return matches;
+}
+
+void TurnModel::MarkToMelt(Cell cell) {
+    TurnCell& ice = At(cell);
+    if (ice.coverState == 1) return;
+    ice.coverState = 1;
+    Note({What::Changed, cell, kNoCell, 0, 0, ice.color, ice.cover});
 }
 
 // One shot.
@@ -1096,7 +1103,9 @@ void TurnModel::RunAfterScroll() {
             FlySpark(entry);
         } else if (entry.content.cover == CoverType::FlashJolt) {
             // The flash clears its row, as lightning does.
+            const size_t from = events_.size();
             std::vector<Cell> row = RowSweep(*this, entry.cell.row);
+            NoteAim(entry.cell, from, row);
             TurnCell flash = entry.content;
             flash.cover = CoverType::None;
             CountGone(flash);
@@ -1151,7 +1160,10 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     CountHit();
     CountGone(flying);
     Score(false, target);
-    Push({GroupOf(target, color), true, true, false, kNoCell, false, now_ + 1});
+    const size_t from = events_.size();
+    std::vector<Cell> group = GroupOf(target, color);
+    NoteAim(target, from, group);
+    Push({std::move(group), true, true, false, kNoCell, false, now_ + 1});
     latest_ = std::max(latest_, now_);
     now_ = leftAt;
 }

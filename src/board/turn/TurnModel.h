@@ -47,8 +47,10 @@ struct TurnEvent {
         Won,
         Lost,
         /// A booster at `cell` went off at `to`: one event for each cell that it aims at, in the order of its
-        /// rule, or one with `to` kNoCell when it aims at nothing. A bought booster goes off at its landing.
-        /// What its rule peeled or changed as it went off comes just before, with `to` naming the booster.
+        /// rule, or one with `to` kNoCell when it aims at nothing. A bought booster goes off at its landing,
+        /// a flash at the cell that it left, and a spark at the bubble that it strikes, whose group it aims
+        /// at. What its rule peeled or changed as it went off comes just before, with `to` naming the
+        /// booster.
         Aimed,
     };
     What what{};
@@ -261,6 +263,8 @@ public:
     static bool IsMatch(ColorBubbleType shoot, ColorBubbleType hang);
     /// The colour group of a bubble, as a search from it finds it; ice beside it is marked to melt.
     std::vector<Cell> GroupOf(Cell start, ColorBubbleType color);
+    /// Ice that a colour search reached melts once the turn has settled; its event names the ice.
+    void MarkToMelt(Cell cell);
     /// Notes what happens now.
     void Note(TurnEvent event) {
         event.isOnceATurn = isPassing_;

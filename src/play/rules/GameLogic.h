@@ -354,16 +354,12 @@ private:
     // Flights.cpp
     Routine eFlyBubble(Ref<Bubble> bubble, Cell target, float duration);
     Routine FlyWithTrail(Ref<Bubble> bubble, Cell target);
-    template <class Kind>
-    std::vector<Ref<Kind>> FindTargets(bool (*accepts)(const Kind&)) const;
-    /// The one of the targets that the model sent what flies from that cell to; nothing when it sent none.
-    template <class Kind>
-    Kind* DrawnTarget(const std::vector<Ref<Kind>>& targets, Cell from, CoverType cover,
-                      TurnEvent* flight = nullptr);
+    /// The next cell that the model sent what flies from that cell to; nothing when it sent nothing more.
+    std::optional<Cell> PlayFlight(Cell from, CoverType cover);
     /// `from` is the cell that it sets off from, where its bubble or its booster hung.
     Routine ActivateSparkCover(Ref<ColorBubble> spark, Cell from, Action onComplete);
     void ActivateFireBallCover(BoosterBubble& fireball);
-    Routine SendFireBall(Vec2 from, Ref<Bubble> target);
+    Routine SendFireBall(Vec2 from, Cell target);
     Routine ActivateBatCover(Ref<Bubble> bubble);
 
     // Scoring.cpp
