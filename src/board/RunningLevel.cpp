@@ -39,8 +39,11 @@ RunningLevel::Aim RunningLevel::PlayAim(const std::vector<TurnEvent>& events, st
     while (noted > 0 && events[noted - 1].to == booster && events[noted - 1].what != What::Aimed &&
            (events[noted - 1].what == What::Peeled || events[noted - 1].what == What::Changed))
         --noted;
-    aim.noted.assign(events.begin() + static_cast<std::ptrdiff_t>(noted),
-                     events.begin() + static_cast<std::ptrdiff_t>(first));
+    // They are played with it.
+    for (size_t i = noted; i < first; ++i) {
+        aim.noted.push_back(events[i]);
+        played[i] = true;
+    }
     for (size_t i = first; i < events.size() && isAim(i); ++i) {
         played[i] = true;
         if (events[i].to != kNoCell) aim.targets.push_back(events[i].to);

@@ -86,7 +86,7 @@ public:
     struct Aim {
         /// In the order of its rule.
         std::vector<Cell> targets;
-        /// What its rule peeled and changed as it went off.
+        /// What its rule peeled and changed as it went off, which is played with it.
         std::vector<TurnEvent> noted;
     };
     /// The first time that the booster at that cell went off in the model and that nothing has played yet;

@@ -5,6 +5,7 @@
 #include "board/boosters/PlusMinusBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/covers/IceCover.h"
+#include "engine/core/Random.h"
 
 namespace Corvalis {
 namespace {
@@ -25,6 +26,15 @@ protected:
             if (row + 1 < Grid().Rows) picture += ' ';
         }
         return picture;
+    }
+
+    /// The turn model of the board as it was built resolves the shot, and the boosters take their aims from
+    /// what it said.
+    TurnModel Resolved(const TurnShot& shot) {
+        TurnModel model = TurnModel::FromLevel(*rules.levelInfo);
+        rules.modelEvents = model.Resolve(shot);
+        rules.played.clear();
+        return model;
     }
 
     template <class T = PurchasableBoosterBubble>
@@ -61,13 +71,19 @@ TEST_F(BoosterTest, ABoosterTakesWhatTheModelAimedItAtOnceAndPeelsWhatItsBlastPe
     EXPECT_EQ(Picture(bought.Resolve(Grid(), bought, nullptr)), "oox oo oxo");
 }
 
-TEST_F(BoosterTest, PaintRecoloursTwoStepsAroundAndTakesTheShotWithIt) {
-    Level& level = Build("B G Y % P");
-    factory.ShootingAvailableColor = {ColorBubbleType::Red};
-    EXPECT_THAT(At<BoosterBubble>(0, 3).Resolve(level, &At(0, 4)), IsEmpty());
-    EXPECT_THAT(rules.calls, ElementsAre("destroy 0,4", "destroy 0,3", "drop islands"));
-    EXPECT_EQ(At<ColorBubble>(0, 0).Type, ColorBubbleType::Blue);
-    EXPECT_EQ(At<ColorBubble>(0, 1).Type, ColorBubbleType::Red);
+TEST_F(BoosterTest, PaintRecoloursWhatTheModelPaintedAndTakesTheShotWithIt) {
+    for (uint64_t seed : {1, 2, 3}) {
+        Random::SeedAll(seed);
+        Level& level = Build("B G Y % . .");
+        const TurnModel model = Resolved({.landing = {0, 4}, .color = ColorBubbleType::Red});
+        Bubble& shot = factory.CreateColorBubble(ColorBubbleType::Red);
+        rules.AddBubble(shot, 0, 4, true);
+        EXPECT_THAT(At<BoosterBubble>(0, 3).Resolve(level, &shot), IsEmpty());
+        EXPECT_THAT(rules.calls, ElementsAre("destroy 0,4", "destroy 0,3", "drop islands"));
+        EXPECT_EQ(At<ColorBubble>(0, 0).Type, ColorBubbleType::Blue);
+        EXPECT_EQ(At<ColorBubble>(0, 1).Type, model.At({0, 1}).color);
+        EXPECT_EQ(At<ColorBubble>(0, 2).Type, model.At({0, 2}).color);
+    }
 }
 
 TEST_F(BoosterTest, ArrowsTurnAndSignsFlipOnceAShotEvenAfterAnEarlierUse) {
@@ -108,8 +124,18 @@ TEST_F(BoosterTest, ANukeTakesEveryGroupBesideItButItsPreviewChangesNothing) {
     const IceCover& ice = *At(0, 0).GetCover<IceCover>();
     EXPECT_EQ(Picture(nuke.ExplodeList(level, nuke)), "cxxxxoo");
     EXPECT_TRUE(!ice.reserveRemove && rules.lastShotBubbleColorType == ColorBubbleType::NONE);
+    Resolved({.landing = {0, 3}, .bought = Bought::NukeBomb});
     EXPECT_EQ(Picture(nuke.Resolve(level, nuke, nullptr)), "cxxxxoo");
-    EXPECT_TRUE(ice.reserveRemove);
+    EXPECT_TRUE(ice.reserveRemove) << "the model's group melts it";
+    // The half that it drew for the two-colour neighbour's group is played with its aim.
+    int drawn = 0;
+    for (size_t i = 0; i < rules.modelEvents.size(); ++i) {
+        const TurnEvent& event = rules.modelEvents[i];
+        if (event.matched == ColorBubbleType::NONE || event.to != Cell{0, 3}) continue;
+        ++drawn;
+        EXPECT_TRUE(rules.played[i]);
+    }
+    EXPECT_EQ(drawn, 1);
 }
 
 }  // namespace

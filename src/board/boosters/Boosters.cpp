@@ -21,10 +21,6 @@ REGISTER_COMPONENT(HorizontalBombBubble);
 REGISTER_COMPONENT(Fireball);
 REGISTER_COMPONENT(Spark3);
 
-namespace {
-constexpr int kPaintRadius = 2;
-}
-
 BubbleList BombBubble::Resolve(Level& level, Bubble*) {
     return Blast::Aimed(level, GetCell());
 }
@@ -39,23 +35,19 @@ BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
     return Blast::Aimed(level, GetCell());
 }
 
-BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
+BubbleList PaintBubble::Resolve(Level& level, Bubble*) {
     MarkFired();
-    const auto painted = LevelUtils::GetNeighboursInRadius<ColorBubble>(level, *this, kPaintRadius);
-    // The colour that the turn model drew, which it gave to every bubble that it painted.
-    std::optional<ColorBubbleType> color;
-    const auto isPaint = [&color](const TurnEvent& event) {
-        return event.cover == CoverType::None && event.color != ColorBubbleType::NONE &&
-               (!color || event.color == *color);
-    };
-    for (ColorBubble* bubble : painted) {
-        if (const auto drawn = Rules().PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(), isPaint))
-            color = drawn->color;
+    // The bubbles that the turn model painted, in the colour that it drew; then the shot that set it off and
+    // the paint itself go.
+    const RunningLevel::Aim aim = Rules().PlayAim(GetCell());
+    for (const TurnEvent& event : aim.noted) {
+        auto* bubble = dynamic_cast<ColorBubble*>(level.GetTile(event.cell));
+        if (bubble && event.what == TurnEvent::What::Changed && event.cover == CoverType::None)
+            ColorBubble::ChangeBubbleColor(*bubble, event.color);
     }
-    if (!color) color = BubbleFactory::Inst->GetRandomColor();
-    for (ColorBubble* bubble : painted) ColorBubble::ChangeBubbleColor(*bubble, *color);
-    Rules().DestroyBubble(shotBubble, true, true, false);
-    Rules().DestroyBubble(this, true, true, false);
+    for (const Cell cell : aim.targets) {
+        if (Bubble* bubble = level.GetTile(cell)) Rules().DestroyBubble(bubble, true, true, false);
+    }
     Rules().RemoveFloatingBubbles();
     SoundPlayer::PlaySoundFx(Sound::kGamePopPaint);
     return {};
