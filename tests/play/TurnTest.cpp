@@ -263,11 +263,14 @@ TEST_F(TurnTest, ShotsTakenAwayPopTheLoadedBubblesOnlyWhenNoneIsLeft) {
     EXPECT_NE(Launcher().SecondaryBubble(), nullptr);
     EXPECT_EQ(Logic().GameState.Score, 0);
 
-    Launcher().AddBubble(-1);
-    driver->Wait(1);
+    // A minus that takes the last shot pops the loaded bubble, which the turn scores with the shot and the
+    // minus.
+    Enter("shots 2\nscript R R R R\nG . - . . . . . . . G\n");
+    ShootInto({0, 3});
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 0);
     EXPECT_EQ(Launcher().PrimaryBubble(), nullptr);
     EXPECT_EQ(Launcher().SecondaryBubble(), nullptr);
-    EXPECT_EQ(Logic().GameState.Score, 20);
+    EXPECT_EQ(Logic().GameState.Score, 3 * 10);
 }
 
 TEST_F(TurnTest, ATwoColourShotBesideABlackHoleIsEitherSwallowedOrPopped) {
