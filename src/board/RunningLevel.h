@@ -68,8 +68,8 @@ public:
     virtual void DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool immediate) = 0;
     /// Takes a bubble away with its burst, under none of the rules and for no score.
     virtual void DestroyReadyBubble(Bubble& bubble, float delayReturn) = 0;
-    /// Plays a bubble's pop, scores it when asked to and returns it to its pool.
-    virtual void PopBubble(Bubble& bubble, bool addScore) = 0;
+    /// Plays a bubble's pop and returns it to its pool. It scores nothing: scores are the turn model's.
+    virtual void PopBubble(Bubble& bubble) = 0;
     virtual void RemoveFloatingBubbles(Action onComplete = {}) = 0;
 
     /// What chance made happen at a cell in the turn model, for the board to play in place of a draw of its
@@ -96,8 +96,9 @@ public:
     static Aim PlayAim(const std::vector<TurnEvent>& events, std::vector<bool>& played, Cell booster);
 
     // Score.
-    virtual void OnBubbleExploded(bool falling, Vec2 position) = 0;
-    virtual void AddScore(int score, Vec2 position, float displaySeconds) = 0;
+    /// A bubble that fell at a win pops there for its bonus: the level shows the turn model's bonus of that
+    /// cell. `kNoCell` for a shot left that is fired at the close, whose bonus is the final score's.
+    virtual void PlayBonus(Cell cell, Vec2 position) = 0;
 
     // The launcher.
     /// The world height of its bubble, below which a falling bubble has landed.

@@ -51,14 +51,13 @@ public:
         bubble->ReturnPooledObject(0);
     }
     void DestroyReadyBubble(Bubble& bubble, float delay) override { bubble.ReturnPooledObject(delay); }
-    void PopBubble(Bubble& bubble, bool addScore) override {
-        Note("{}", addScore ? "pop" : "pop unscored");
+    void PopBubble(Bubble& bubble) override {
+        Note("pop");
         bubble.ReturnPooledObject(0);
     }
     void RemoveFloatingBubbles(Action) override { Note("drop islands"); }
 
-    void OnBubbleExploded(bool falling, Vec2) override { Note("score {}", falling ? "fall" : "pop"); }
-    void AddScore(int score, Vec2, float) override { Note("bonus {}", score); }
+    void PlayBonus(Cell cell, Vec2) override { Note("bonus {}", cell == kNoCell ? "firework" : "cell"); }
 
     float LauncherHeight() const override { return -4; }
     Bubble* LastShotBubble() const override { return nullptr; }

@@ -148,8 +148,7 @@ void GameLogic::ResolveBoughtBooster(PurchasableBoosterBubble& shot) {
 
     if (auto* fireBall = dynamic_cast<FireBallBoosterBubble*>(&shot)) {
         TakeOffBoard(shot);
-        fireBall->GoStraight(kFireBallFlyOn,
-                             Bind(fireBall, [this, fireBall] { PopBubble(*fireBall, false); }));
+        fireBall->GoStraight(kFireBallFlyOn, Bind(fireBall, [this, fireBall] { PopBubble(*fireBall); }));
         BombDimmed::Show(kFireBallTremor.strength, kFireBallTremor.seconds);
     } else {
         ShowBlast(shot, targets);

@@ -69,6 +69,7 @@ void GameLogic::BuildModel() {
                        secondary ? secondary->Type : ColorBubbleType::NONE};
     model_.pace = RunningPace();
     modelBeforeShot_ = model_;
+    StopPlaying();
     modelEvents_.clear();
     drawPlayed_.clear();
     isModelTurn_ = isModelDue_ = false;
@@ -123,6 +124,7 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
     drawPlayed_.assign(modelEvents_.size(), false);
     isModelTurn_ = false;
     isModelDue_ = true;
+    StartPlaying();
 }
 
 std::optional<TurnEvent> GameLogic::PlayDrawn(TurnEvent::What what, Cell cell,
@@ -166,14 +168,11 @@ ColorBubbleType GameLogic::MatchColorOf(ColorBubble& shot) {
 
 void GameLogic::TakeModelsCounts() {
     if (!std::exchange(isModelDue_, false)) return;
-    // The turn is the model's once the scene has played every draw of it; until then the scene's counts
-    // stand.
+    // Every count is the model's. Where the scene drew for itself what the model drew, its board shows
+    // something else, and the developer log says so.
     isModelTurn_ = IsEveryDrawPlayed();
-    if (!isModelTurn_) {
-        Log::Info(fmt::format("Turn {}: the scene drew for itself what the model drew, and its counts stand",
-                              totalShootCount));
-        return;
-    }
+    if (!isModelTurn_)
+        Log::Info(fmt::format("Turn {}: the scene drew for itself what the model drew", totalShootCount));
     // Where the scene's own rule code counted otherwise, the developer log says so.
     const TurnTallies counted = RunningTallies();
     const TurnTallies& modelled = model_.Tallies();
@@ -195,10 +194,8 @@ void GameLogic::TakeModelsCounts() {
 }
 
 int GameLogic::FinalScore() const {
-    const int bonus = ScoresOfConfig().bonus;
-    if (!isModelTurn_ || !model_.IsWon())
-        return GameState.Score + (GameWon ? playerBubbles->NumBubblesLeft() * bonus : 0);
-    return model_.Tallies().score + model_.Tallies().shotsLeft * bonus;
+    return model_.Tallies().score +
+           (model_.IsWon() ? model_.Tallies().shotsLeft * ScoresOfConfig().bonus : 0);
 }
 
 void GameLogic::WriteTallies(const TurnTallies& tallies, bool isUndo) {
@@ -232,6 +229,7 @@ void GameLogic::UndoInModel() {
     const int gained = isModelTurn_ ? model_.Tallies().shotsLeft - (modelBeforeShot_->Tallies().shotsLeft - 1)
                                     : shotsGained_;
     model_ = model_.Undone(*modelBeforeShot_);
+    StopPlaying();
     modelEvents_.clear();
     drawPlayed_.clear();
     isModelTurn_ = isModelDue_ = false;
