@@ -341,7 +341,13 @@ private:
     Routine JudgeAfterFall();
 
     // Boosters.cpp
+    /// The boosters beside it that the kinds' table sets off at that moment.
     std::vector<Ref<BoosterBubble>> BoostersBeside(const Bubble& bubble, ActivateType moment) const;
+    /// Whether the model set the booster off, or queued it for after the scroll, and the scene has yet to
+    /// play that.
+    bool IsSetOff(const BoosterBubble& booster) const;
+    /// The colour that the model turned a white booster into; nothing where it left it.
+    std::optional<ColorBubbleType> ModelsColorFor(const BoosterBubble& white) const;
     bool ResolveTouchedBoosterBubbles(Bubble& shot);
     bool ResolveTouchedAfterPopBoosterBubbles(Bubble& shot);
     void Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches, ActivateType moment);
