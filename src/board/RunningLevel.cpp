@@ -25,6 +25,19 @@ RunningLevel* RunningLevel::Current() {
     return current;
 }
 
+std::optional<TurnEvent> RunningLevel::PlayNoted(const std::vector<TurnEvent>& events,
+                                                 std::vector<bool>& played, TurnEvent::What what, Cell cell,
+                                                 const std::function<bool(const TurnEvent&)>& fits) {
+    played.resize(events.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        const TurnEvent& event = events[i];
+        if (played[i] || event.what != what || event.cell != cell || (fits && !fits(event))) continue;
+        played[i] = true;
+        return event;
+    }
+    return std::nullopt;
+}
+
 RunningLevel::Aim RunningLevel::PlayAim(const std::vector<TurnEvent>& events, std::vector<bool>& played,
                                         Cell booster) {
     using What = TurnEvent::What;

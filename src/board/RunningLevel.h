@@ -82,6 +82,14 @@ public:
     virtual std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
                                                    const std::function<bool(const TurnEvent&)>& fits) = 0;
 
+    /// What the turn model noted at a cell, by chance or by rule, for the board to play in place of deciding
+    /// it: the first event of that kind there that `fits` and that nothing has played yet.
+    virtual std::optional<TurnEvent> PlayNoted(TurnEvent::What what, Cell cell,
+                                               const std::function<bool(const TurnEvent&)>& fits) = 0;
+    /// The same in a list of events, of which `played` marks those already played.
+    static std::optional<TurnEvent> PlayNoted(const std::vector<TurnEvent>& events, std::vector<bool>& played,
+                                              TurnEvent::What what, Cell cell,
+                                              const std::function<bool(const TurnEvent&)>& fits);
     /// What a booster aimed at as it went off in the turn model, for the board to take in place of choosing.
     struct Aim {
         /// In the order of its rule.

@@ -64,9 +64,11 @@ public:
     Vec2 LastShotDir() const override { return shotDirection; }
     std::optional<Vec2> AimLineEnd() const override { return aimEnd; }
 
-    std::optional<TurnEvent> PlayDrawn(TurnEvent::What, Cell,
-                                       const std::function<bool(const TurnEvent&)>&) override {
-        return std::nullopt;
+    std::optional<TurnEvent> PlayDrawn(TurnEvent::What what, Cell cell,
+                                       const std::function<bool(const TurnEvent&)>& fits) override {
+        return RunningLevel::PlayNoted(modelEvents, played, what, cell, [&fits](const TurnEvent& event) {
+            return event.isChance && (!fits || fits(event));
+        });
     }
     std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>&,
                                            const std::function<bool(const TurnEvent&)>&) override {
@@ -76,6 +78,10 @@ public:
     std::vector<TurnEvent> modelEvents;
     std::vector<bool> played;
     Aim PlayAim(Cell booster) override { return RunningLevel::PlayAim(modelEvents, played, booster); }
+    std::optional<TurnEvent> PlayNoted(TurnEvent::What what, Cell cell,
+                                       const std::function<bool(const TurnEvent&)>& fits) override {
+        return RunningLevel::PlayNoted(modelEvents, played, what, cell, fits);
+    }
 
     void BubbleCloneToFalling(Bubble&) override { Note("clone"); }
     void CollectDiamond(Vec2) override { Note("diamond"); }

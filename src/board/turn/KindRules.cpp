@@ -301,7 +301,8 @@ void CounterCounts(TurnModel& model, Cell cell) {
     TurnCell& counter = model.At(cell);
     if (!counter.IsColor() || !model.IsOnScreen(cell)) return;
     counter.coverState = std::max(counter.coverState - 1, 0);
-    model.Note({What::Changed, cell, kNoCell, 0, 0, counter.color, CoverType::Counter});
+    // The count that it shows now.
+    model.Note({What::Changed, cell, kNoCell, 0, counter.coverState, counter.color, CoverType::Counter});
     if (counter.coverState > 0) return;
     TurnCell stone;
     stone.piece = Piece::Blocker;

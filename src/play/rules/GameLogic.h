@@ -193,6 +193,11 @@ public:
     void CountBoosterUse(PurchasableBoosterBubbleType type);
     /// What the model aimed the booster at that cell at, played once.
     Aim PlayAim(Cell booster) override { return RunningLevel::PlayAim(modelEvents_, drawPlayed_, booster); }
+    /// What the model noted at that cell, played once.
+    std::optional<TurnEvent> PlayNoted(TurnEvent::What what, Cell cell,
+                                       const std::function<bool(const TurnEvent&)>& fits) override {
+        return RunningLevel::PlayNoted(modelEvents_, drawPlayed_, what, cell, fits);
+    }
     /// Every booster used in this level, the undo included.
     int BoosterUses() const {
         return circleBombCount + nukeBombCount + HorizeBombCount + FireBallCount + UndoCount;
