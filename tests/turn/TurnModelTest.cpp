@@ -265,6 +265,21 @@ TEST(TurnModelTest, AFireballThatAFireballStrikesAfterTheScrollLandsItsCopiesToo
     EXPECT_GT(copies, 0);
 }
 
+TEST(TurnModelTest, ABatPerchesBesideNothingThatFallsWithIt) {
+    // The bat falls first of its island: the two blues under it are still in their cells, but they fall in
+    // the same pass, so the only perches left are the empty cells of the top row.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nR R . . . . G\nYb B . . . .\nB B . . . . .");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+        const auto flew = std::ranges::find(events, What::Flew, &TurnEvent::what);
+        ASSERT_NE(flew, events.end()) << seed;
+        EXPECT_EQ(flew->to.row, 0) << seed << ": " << flew->to.column;
+        EXPECT_TRUE(model.Has(flew->to)) << seed;
+    }
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

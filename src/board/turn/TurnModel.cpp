@@ -1327,11 +1327,14 @@ Cell TurnModel::EmptyForWing() const {
     const int ground = Ground();
     for (int row = ground; row >= std::max(ground - showRow_, 0); --row) {
         const auto width = static_cast<size_t>(RowWidth(row));
-        for (int column = 0; column < RowWidth(row) && lowest.size() < width; ++column) {
+        // The top row gives every empty cell of a column not found yet, however many are found.
+        for (int column = 0; column < RowWidth(row) && (row == 0 || lowest.size() < width); ++column) {
             const Cell cell{row, column};
             const bool isWhite =
                 Has(cell) && At(cell).piece == Piece::Booster && RuleOf(At(cell).booster).takesShotColor;
-            const bool counts = row == 0 ? !Has(cell) : Has(cell) && !isWhite;
+            // What pops or falls in this pass is on its way out, though it still holds its cell.
+            const bool isSteady = Has(cell) && !isWhite && !Holds(exploding_, cell);
+            const bool counts = row == 0 ? !Has(cell) : isSteady;
             if (counts && !isFound(column)) lowest.emplace_back(column, cell);
         }
         if (lowest.size() >= width) break;
