@@ -41,11 +41,6 @@ bool Holds(const std::vector<Cell>& cells, Cell cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
-bool DropsCoverAsItGoesOff(BoosterBubbleType type) {
-    using enum BoosterBubbleType;
-    return type == Arrow || type == Potion || type == Paint || type == Lightning || type == FireBall;
-}
-
 }  // namespace
 
 void TurnModel::NoSuchCell() {
@@ -810,9 +805,8 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
     CountGone(gone);
     SetOffMines(mines);
-    // Some boosters drop their cover as they go off, a rope with it, which then has nothing to snap.
     TurnCell popping = gone;
-    if (popping.piece == Piece::Booster && Holds(fired_, cell) && DropsCoverAsItGoesOff(popping.booster))
+    if (popping.piece == Piece::Booster && Holds(fired_, cell) && RuleOf(popping.booster).dropsCoverWhenFired)
         popping.cover = CoverType::None;
     if (addScore && gone.piece != Piece::Bought) Score(false, cell, PopFrames(popping));
 }
