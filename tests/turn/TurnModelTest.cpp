@@ -280,6 +280,39 @@ TEST(TurnModelTest, ABatPerchesBesideNothingThatFallsWithIt) {
     }
 }
 
+TEST(TurnModelTest, AShotThatFliesOffTheBoardPassesTheTurnWithoutAComboWindow) {
+    // Nothing attaches, so the turn's count of scores goes on from the last turn's: a combo that waits for a
+    // window keeps, one that the launcher judges at once on a turn that hit nothing ends, and a bought
+    // booster with one shot left after it still pops the launcher's spare bubble, at the combo as it stands.
+    struct Case {
+        const char* name;
+        int matchCount, popCount, shotsLeft;
+        int combo, score, matchCountAfter;
+    };
+    const Case cases[] = {
+        {"a combo that waits keeps", 2, 0, 5, 3, 100, 2},
+        {"a combo judged at once on nothing ends", 1, 0, 5, 0, 100, 1},
+        {"a combo judged at once on hits keeps", 1, 4, 5, 3, 100, 1},
+        {"the last but one pops the spare bubble", 2, 0, 2, 3, 130, 3},
+    };
+    for (const Case& c : cases) {
+        Random::SeedAll(1);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G . . . . G");
+        TurnTallies& tallies = model.Tallies();
+        tallies.turnMatchCount = c.matchCount;
+        tallies.popCount = c.popCount;
+        tallies.scoreCombo = tallies.fireballCombo = 3;
+        tallies.score = 100;
+        tallies.shotsLeft = c.shotsLeft;
+        model.Resolve({.bought = Bought::FireBall});
+        EXPECT_EQ(BoardText(model), "G G . . . . G") << c.name;
+        EXPECT_EQ(model.Tallies().scoreCombo, c.combo) << c.name;
+        EXPECT_EQ(model.Tallies().score, c.score) << c.name;
+        EXPECT_EQ(model.Tallies().turnMatchCount, c.matchCountAfter) << c.name;
+        EXPECT_EQ(model.Tallies().shotsLeft, c.shotsLeft - 1) << c.name;
+    }
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

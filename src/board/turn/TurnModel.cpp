@@ -190,6 +190,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     // The launcher's check of the combo: when the last turn scored nothing after its window, it judges that
     // turn at once, and a turn that hit nothing ends the combo; otherwise it waits for this turn.
     checksThisTurn_ = tallies_.turnMatchCount != 1;
+    matchCountAtShot_ = tallies_.turnMatchCount;
     if (!checksThisTurn_ && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
     comboAtShot_ = tallies_.scoreCombo;
     fireballComboAtShot_ = tallies_.fireballCombo;
@@ -206,9 +207,20 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
         if (lends && cell.color == ColorBubbleType::NONE && !shot.bought) cell.color = shot.color;
     }
     const int groundAtShot = Ground();
-    Land(shot);
+    isMiss_ = shot.landing == kNoCell;
+    if (isMiss_) {
+        lastShot_ = kNoCell;
+        lastShotColor_ = ColorBubbleType::NONE;
+    } else {
+        Land(shot);
+    }
     now_ = TurnPace::Frames(TurnPace::kPauseBeforeResolving);
-    if (isBoughtShot_) {
+    if (isMiss_) {
+        // Nothing lands, so nothing pops: the board only settles and passes the turn. A bought booster still
+        // leaves the launcher a bubble too many on its last shot.
+        if (isBoughtShot_ && tallies_.shotsLeft == 1)
+            Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    } else if (isBoughtShot_) {
         OpenHelmets(shot.landing);
         if (!FireTouchedBoosters(shot.landing, true)) PeelLeavesBeside(shot.landing);
         ResolveBought(shot);
@@ -851,6 +863,7 @@ void TurnModel::SettleScores() {
         }
     }
     int combo = comboAtShot_, fireballCombo = fireballComboAtShot_, score = scoreAtShot_, late = 0;
+    if (isMiss_) return SettleMissScores(order);
     bool isChecked = checkAt < 0;
     const auto check = [&] {
         isChecked = true;
@@ -874,6 +887,27 @@ void TurnModel::SettleScores() {
     tallies_.scoreCombo = combo;
     tallies_.fireballCombo = fireballCombo;
     tallies_.turnMatchCount = 1 + late;
+}
+
+void TurnModel::SettleMissScores(const std::vector<const Owed*>& order) {
+    // With nothing attached, the turn's count of scores goes on from the last turn's, and no window closes:
+    // the launcher's check, if it waits, decides once that count first reads 1.
+    int count = matchCountAtShot_, combo = comboAtShot_, fireballCombo = fireballComboAtShot_;
+    int score = scoreAtShot_;
+    for (const Owed* owed : order) {
+        if (count++ == 0) {
+            ++combo;
+            ++fireballCombo;
+        }
+        const int points = scores_.bubble * std::max(combo, 1) * (owed->falling ? scores_.dropFactor : 1);
+        score += points;
+        events_[owed->event].amount = points;
+        if (checksThisTurn_ && count == 1 && hitFrames_.empty()) combo = fireballCombo = 0;
+    }
+    tallies_.score = score;
+    tallies_.scoreCombo = combo;
+    tallies_.fireballCombo = fireballCombo;
+    tallies_.turnMatchCount = count;
 }
 
 void TurnModel::GainShots(int shots, Cell cell) {

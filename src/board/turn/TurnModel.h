@@ -111,6 +111,7 @@ struct TurnGoal {
 
 /// What the player shoots, and where it lands.
 struct TurnShot {
+    /// kNoCell for a shot that flew off the board without touching anything: the turn passes all the same.
     Cell landing = kNoCell;
     /// NONE for a bought booster.
     ColorBubbleType color = ColorBubbleType::NONE;
@@ -345,6 +346,7 @@ private:
     /// then: raised by a first score within the window, ended by the launcher's check when it finds the turn
     /// has hit nothing.
     void SettleScores();
+    void SettleMissScores(const std::vector<const Owed*>& order);
     /// Adds shots, or takes them away, and pops the launcher's bubbles that go with them.
     void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
@@ -392,6 +394,9 @@ private:
     Cell spentShot_ = kNoCell;
     ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
     bool isBoughtShot_ = false;
+    /// The shot flew off the board: it attached nowhere, so its turn has no combo window.
+    bool isMiss_ = false;
+    int matchCountAtShot_ = 0;
     /// What acts once a turn is acting.
     bool isPassing_ = false;
 
