@@ -313,6 +313,18 @@ TEST(TurnModelTest, AShotThatFliesOffTheBoardPassesTheTurnWithoutAComboWindow) {
     }
 }
 
+TEST(TurnModelTest, ATouchedFireballSetsOffTheMineBesideItAsItGoesAfterTheScroll) {
+    // The mine has only stones and the fireball beside it: whichever three the copies strike, the fireball's
+    // own going sets it off.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\n# M F . G G G\n# # . G G G");
+        model.Resolve({.landing = {1, 2}, .color = ColorBubbleType::Red});
+        EXPECT_FALSE(model.Has({0, 1})) << seed << ": " << BoardText(model);
+        EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::MineBubble), 1) << seed;
+    }
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

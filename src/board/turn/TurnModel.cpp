@@ -1219,12 +1219,18 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     if (candidates.size() > kFireBallTargets) candidates.resize(kFireBallTargets);
     // With nothing to strike, it bursts where it is, for nothing.
     if (candidates.empty()) return;
-    // The fireball itself goes as its last copy leaves.
+    // The fireball itself goes as its last copy leaves, and sets off the mines beside its cell, as anything
+    // destroyed there does.
     CountHit();
     CountGone(source);
     Score(false, fireBall.cell, TurnPace::Frames(pace.piecePopSeconds));
     for (const Cell target : candidates)
         Note({What::Flew, fireBall.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
+    std::vector<Cell> mines;
+    for (const Cell next : Around(fireBall.cell)) {
+        if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours) mines.push_back(next);
+    }
+    SetOffMines(mines);
     now_ += TurnPace::Frames(TurnPace::kFlightSeconds);
     for (const Cell target : candidates) {
         CountHit();
