@@ -325,6 +325,19 @@ TEST(TurnModelTest, ATouchedFireballSetsOffTheMineBesideItAsItGoesAfterTheScroll
     }
 }
 
+TEST(TurnModelTest, AShieldThatBreaksInAShortTurnStillCoversItsBubbleAsTheTurnPasses) {
+    // The shot breaks the shield and pops nothing, so the turn passes while the shield's clip still plays:
+    // the beetle can only lay its leaf on the shot.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nGd Be . . . . G");
+        model.At({0, 0}).coverState = 1;
+        model.Resolve({.landing = {1, 0}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.At({0, 0}).cover, CoverType::None) << seed;
+        EXPECT_EQ(model.At({1, 0}).cover, CoverType::Beetle) << seed << ": " << BoardText(model);
+    }
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

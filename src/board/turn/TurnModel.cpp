@@ -255,13 +255,18 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
         Judge();
         isPassing_ = false;
     }
+    DropBrokenCovers(true);
     RefreshColors();
     return std::move(events_);
 }
 
-void TurnModel::DropBrokenCovers() {
+void TurnModel::DropBrokenCovers(bool isTurnOver) {
     for (TurnCell& cell : cells_) {
-        if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
+        if (RuleOf(cell.cover).touches == 0 || cell.coverState != 0) continue;
+        // One still in its clip is there for what acts at once, as the turn passes.
+        if (!isTurnOver && cell.coverLeavesAt > now_) continue;
+        cell.cover = CoverType::None;
+        cell.coverLeavesAt = -1;
     }
 }
 
@@ -732,7 +737,8 @@ void TurnModel::Peel(Cell cell) {
     if (cover == CoverType::None) return;
     Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
     if (RuleOf(cover).touches > 0) {
-        // A broken one holds on, and takes every hit, until the turn has settled.
+        // A broken one holds on, and takes every hit, until the turn has settled and its clip has ended.
+        if (content.coverState == 1) content.coverLeavesAt = now_ + TurnPace::Frames(pace.shieldBreakSeconds);
         content.coverState = std::max(content.coverState - 1, 0);
         return;
     }

@@ -166,6 +166,8 @@ struct PaceRules {
     float plusMinusPopSeconds = 0.25f;
     /// A rope snaps before its bubble pops.
     float ropeSnapSeconds = 0.3f;
+    /// A shield's breaking clip, after which its cover leaves the bubble.
+    float shieldBreakSeconds = 0.18f;
     /// How high the centre of the top row hangs above the launcher, and how far apart the rows are.
     float topRowHeight = 7.5f;
     float rowHeight = 0.45f;
@@ -353,7 +355,8 @@ private:
     /// Owes a score, `frames` from now.
     void Score(bool falling, Cell cell, int frames = 0);
     /// Takes off the covers that broke in the turn, such as a shield out of touches.
-    void DropBrokenCovers();
+    /// Takes off the covers that have broken; until the turn is over, only those whose clip has ended.
+    void DropBrokenCovers(bool isTurnOver = false);
     void RunAfterScroll();
     void FlySpark(const AfterScroll& spark);
     void FlyFireBall(const AfterScroll& fireBall);
