@@ -338,6 +338,20 @@ TEST(TurnModelTest, AShieldThatBreaksInAShortTurnStillCoversItsBubbleAsTheTurnPa
     }
 }
 
+TEST(TurnModelTest, AMirrorUnderShutMetalLendsTheGroupNothing) {
+    // The two reds are joined only through the mirror: shut, it keeps them apart; open, they pop with it.
+    struct Case {
+        const char* map;
+        bool pops;
+    };
+    for (const Case& c : {Case{"G R Im R . . G", false}, Case{"G R IM R . . G", true}}) {
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + c.map);
+        model.Resolve({.landing = {1, 0}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Has({0, 3}), !c.pops) << c.map << ": " << BoardText(model);
+        EXPECT_EQ(model.Has({0, 2}), !c.pops) << c.map;
+    }
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

@@ -140,7 +140,11 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
         }
         for (const Cell next : Around(from)) {
             const TurnCell& mirror = At(next);
-            if (mirror.piece == Piece::Booster && RuleOf(mirror.booster).lendsColor &&
+            // A mirror shut away under its cover lends nothing, as a bubble there matches nothing.
+            const MatchRule rule = RuleOf(mirror.cover).match;
+            const bool isShut =
+                rule == MatchRule::Stops || (rule == MatchRule::StopsWhenShut && mirror.coverState == 0);
+            if (mirror.piece == Piece::Booster && RuleOf(mirror.booster).lendsColor && !isShut &&
                 IsMatch(color, mirror.color)) {
                 candidates.push_back(next);
                 found = true;
