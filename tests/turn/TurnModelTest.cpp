@@ -373,6 +373,93 @@ TEST(TurnModelTest, AFireballThatAFireballStrikesAfterTheScrollLandsItsCopiesToo
     EXPECT_GT(copies, 0);
 }
 
+TEST(TurnModelTest, ABatPerchesBesideNothingThatFallsWithIt) {
+    // The bat falls first of its island: the two blues under it are still in their cells, but they fall in
+    // the same pass, so the only perches left are the empty cells of the top row.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nR R . . . . G\nYb B . . . .\nB B . . . . .");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+        const auto flew = std::ranges::find(events, What::Flew, &TurnEvent::what);
+        ASSERT_NE(flew, events.end()) << seed;
+        EXPECT_EQ(flew->to.row, 0) << seed << ": " << flew->to.column;
+        EXPECT_TRUE(model.Has(flew->to)) << seed;
+    }
+}
+
+TEST(TurnModelTest, AShotThatFliesOffTheBoardPassesTheTurnWithoutAComboWindow) {
+    // Nothing attaches, so the turn's count of scores goes on from the last turn's: a combo that waits for a
+    // window keeps, one that the launcher judges at once on a turn that hit nothing ends, and a bought
+    // booster with one shot left after it still pops the launcher's spare bubble, at the combo as it stands.
+    struct Case {
+        const char* name;
+        int matchCount, popCount, shotsLeft;
+        int combo, score, matchCountAfter;
+    };
+    const Case cases[] = {
+        {"a combo that waits keeps", 2, 0, 5, 3, 100, 2},
+        {"a combo judged at once on nothing ends", 1, 0, 5, 0, 100, 1},
+        {"a combo judged at once on hits keeps", 1, 4, 5, 3, 100, 1},
+        {"the last but one pops the spare bubble", 2, 0, 2, 3, 130, 3},
+    };
+    for (const Case& c : cases) {
+        Random::SeedAll(1);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G . . . . G");
+        TurnTallies& tallies = model.Tallies();
+        tallies.turnMatchCount = c.matchCount;
+        tallies.popCount = c.popCount;
+        tallies.scoreCombo = tallies.fireballCombo = 3;
+        tallies.score = 100;
+        tallies.shotsLeft = c.shotsLeft;
+        model.Resolve({.bought = Bought::FireBall});
+        EXPECT_EQ(BoardText(model), "G G . . . . G") << c.name;
+        EXPECT_EQ(model.Tallies().scoreCombo, c.combo) << c.name;
+        EXPECT_EQ(model.Tallies().score, c.score) << c.name;
+        EXPECT_EQ(model.Tallies().turnMatchCount, c.matchCountAfter) << c.name;
+        EXPECT_EQ(model.Tallies().shotsLeft, c.shotsLeft - 1) << c.name;
+    }
+}
+
+TEST(TurnModelTest, ATouchedFireballSetsOffTheMineBesideItAsItGoesAfterTheScroll) {
+    // The mine has only stones and the fireball beside it: whichever three the copies strike, the fireball's
+    // own going sets it off.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\n# M F . G G G\n# # . G G G");
+        model.Resolve({.landing = {1, 2}, .color = ColorBubbleType::Red});
+        EXPECT_FALSE(model.Has({0, 1})) << seed << ": " << BoardText(model);
+        EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::MineBubble), 1) << seed;
+    }
+}
+
+TEST(TurnModelTest, AShieldThatBreaksInAShortTurnStillCoversItsBubbleAsTheTurnPasses) {
+    // The shot breaks the shield and pops nothing, so the turn passes while the shield's clip still plays:
+    // the beetle can only lay its leaf on the shot.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nGd Be . . . . G");
+        model.At({0, 0}).coverState = 1;
+        model.Resolve({.landing = {1, 0}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.At({0, 0}).cover, CoverType::None) << seed;
+        EXPECT_EQ(model.At({1, 0}).cover, CoverType::Beetle) << seed << ": " << BoardText(model);
+    }
+}
+
+TEST(TurnModelTest, AMirrorUnderShutMetalLendsTheGroupNothing) {
+    // The two reds are joined only through the mirror: shut, it keeps them apart; open, they pop with it.
+    struct Case {
+        const char* map;
+        bool pops;
+    };
+    for (const Case& c : {Case{"G R Im R . . G", false}, Case{"G R IM R . . G", true}}) {
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + c.map);
+        model.Resolve({.landing = {1, 0}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Has({0, 3}), !c.pops) << c.map << ": " << BoardText(model);
+        EXPECT_EQ(model.Has({0, 2}), !c.pops) << c.map;
+    }
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

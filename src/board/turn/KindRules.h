@@ -84,6 +84,8 @@ struct BoosterRule {
     Targets targets = nullptr;
     /// Fires when a blast or a group pops it.
     bool firesWhenPopped = false;
+    /// Drops its cover as it goes off, a rope with it, which then has nothing to snap.
+    bool dropsCoverWhenFired = false;
     /// Touched by a shot, it leaves its cell and acts after the scroll.
     bool actsAfterScroll = false;
     /// Its colour joins a colour group.

@@ -41,11 +41,6 @@ bool Holds(const std::vector<Cell>& cells, Cell cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
-bool DropsCoverAsItGoesOff(BoosterBubbleType type) {
-    using enum BoosterBubbleType;
-    return type == Arrow || type == Potion || type == Paint || type == Lightning || type == FireBall;
-}
-
 }  // namespace
 
 void TurnModel::NoSuchCell() {
@@ -145,7 +140,11 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
         }
         for (const Cell next : Around(from)) {
             const TurnCell& mirror = At(next);
-            if (mirror.piece == Piece::Booster && RuleOf(mirror.booster).lendsColor &&
+            // A mirror shut away under its cover lends nothing, as a bubble there matches nothing.
+            const MatchRule rule = RuleOf(mirror.cover).match;
+            const bool isShut =
+                rule == MatchRule::Stops || (rule == MatchRule::StopsWhenShut && mirror.coverState == 0);
+            if (mirror.piece == Piece::Booster && RuleOf(mirror.booster).lendsColor && !isShut &&
                 IsMatch(color, mirror.color)) {
                 candidates.push_back(next);
                 found = true;
@@ -202,6 +201,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     // The launcher's check of the combo: when the last turn scored nothing after its window, it judges that
     // turn at once, and a turn that hit nothing ends the combo; otherwise it waits for this turn.
     checksThisTurn_ = tallies_.turnMatchCount != 1;
+    matchCountAtShot_ = tallies_.turnMatchCount;
     if (!checksThisTurn_ && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
     comboAtShot_ = tallies_.scoreCombo;
     fireballComboAtShot_ = tallies_.fireballCombo;
@@ -218,9 +218,20 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
         if (lends && cell.color == ColorBubbleType::NONE && !shot.bought) cell.color = shot.color;
     }
     const int groundAtShot = Ground();
-    Land(shot);
+    isMiss_ = shot.landing == kNoCell;
+    if (isMiss_) {
+        lastShot_ = kNoCell;
+        lastShotColor_ = ColorBubbleType::NONE;
+    } else {
+        Land(shot);
+    }
     now_ = TurnPace::Frames(TurnPace::kPauseBeforeResolving);
-    if (isBoughtShot_) {
+    if (isMiss_) {
+        // Nothing lands, so nothing pops: the board only settles and passes the turn. A bought booster still
+        // leaves the launcher a bubble too many on its last shot.
+        if (isBoughtShot_ && tallies_.shotsLeft == 1)
+            Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    } else if (isBoughtShot_) {
         OpenHelmets(shot.landing);
         if (!FireTouchedBoosters(shot.landing, true)) PeelLeavesBeside(shot.landing);
         ResolveBought(shot);
@@ -255,13 +266,18 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
         Judge();
         isPassing_ = false;
     }
+    DropBrokenCovers(true);
     RefreshColors();
     return std::move(events_);
 }
 
-void TurnModel::DropBrokenCovers() {
+void TurnModel::DropBrokenCovers(bool isTurnOver) {
     for (TurnCell& cell : cells_) {
-        if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
+        if (RuleOf(cell.cover).touches == 0 || cell.coverState != 0) continue;
+        // One still in its clip is there for what acts at once, as the turn passes.
+        if (!isTurnOver && cell.coverLeavesAt > now_) continue;
+        cell.cover = CoverType::None;
+        cell.coverLeavesAt = -1;
     }
 }
 
@@ -746,7 +762,8 @@ void TurnModel::Peel(Cell cell) {
     if (cover == CoverType::None) return;
     Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
     if (RuleOf(cover).touches > 0) {
-        // A broken one holds on, and takes every hit, until the turn has settled.
+        // A broken one holds on, and takes every hit, until the turn has settled and its clip has ended.
+        if (content.coverState == 1) content.coverLeavesAt = now_ + TurnPace::Frames(pace.shieldBreakSeconds);
         content.coverState = std::max(content.coverState - 1, 0);
         return;
     }
@@ -833,9 +850,8 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
     CountGone(gone);
     SetOffMines(mines);
-    // Some boosters drop their cover as they go off, a rope with it, which then has nothing to snap.
     TurnCell popping = gone;
-    if (popping.piece == Piece::Booster && Holds(fired_, cell) && DropsCoverAsItGoesOff(popping.booster))
+    if (popping.piece == Piece::Booster && Holds(fired_, cell) && RuleOf(popping.booster).dropsCoverWhenFired)
         popping.cover = CoverType::None;
     if (addScore && gone.piece != Piece::Bought) Score(false, cell, PopFrames(popping));
 }
@@ -880,6 +896,7 @@ void TurnModel::SettleScores() {
         }
     }
     int combo = comboAtShot_, fireballCombo = fireballComboAtShot_, score = scoreAtShot_, late = 0;
+    if (isMiss_) return SettleMissScores(order);
     bool isChecked = checkAt < 0;
     const auto check = [&] {
         isChecked = true;
@@ -903,6 +920,27 @@ void TurnModel::SettleScores() {
     tallies_.scoreCombo = combo;
     tallies_.fireballCombo = fireballCombo;
     tallies_.turnMatchCount = 1 + late;
+}
+
+void TurnModel::SettleMissScores(const std::vector<const Owed*>& order) {
+    // With nothing attached, the turn's count of scores goes on from the last turn's, and no window closes:
+    // the launcher's check, if it waits, decides once that count first reads 1.
+    int count = matchCountAtShot_, combo = comboAtShot_, fireballCombo = fireballComboAtShot_;
+    int score = scoreAtShot_;
+    for (const Owed* owed : order) {
+        if (count++ == 0) {
+            ++combo;
+            ++fireballCombo;
+        }
+        const int points = scores_.bubble * std::max(combo, 1) * (owed->falling ? scores_.dropFactor : 1);
+        score += points;
+        events_[owed->event].amount = points;
+        if (checksThisTurn_ && count == 1 && hitFrames_.empty()) combo = fireballCombo = 0;
+    }
+    tallies_.score = score;
+    tallies_.scoreCombo = combo;
+    tallies_.fireballCombo = fireballCombo;
+    tallies_.turnMatchCount = count;
 }
 
 void TurnModel::GainShots(int shots, Cell cell) {
@@ -1219,12 +1257,18 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     if (candidates.size() > kFireBallTargets) candidates.resize(kFireBallTargets);
     // With nothing to strike, it bursts where it is, for nothing.
     if (candidates.empty()) return;
-    // The fireball itself goes as its last copy leaves.
+    // The fireball itself goes as its last copy leaves, and sets off the mines beside its cell, as anything
+    // destroyed there does.
     CountHit();
     CountGone(source);
     Score(false, fireBall.cell, TurnPace::Frames(pace.piecePopSeconds));
     for (const Cell target : candidates)
         Note({What::Flew, fireBall.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
+    std::vector<Cell> mines;
+    for (const Cell next : Around(fireBall.cell)) {
+        if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours) mines.push_back(next);
+    }
+    SetOffMines(mines);
     now_ += TurnPace::Frames(TurnPace::kFlightSeconds);
     for (const Cell target : candidates) {
         CountHit();
@@ -1355,11 +1399,14 @@ Cell TurnModel::EmptyForWing() const {
     const int ground = Ground();
     for (int row = ground; row >= std::max(ground - showRow_, 0); --row) {
         const auto width = static_cast<size_t>(RowWidth(row));
-        for (int column = 0; column < RowWidth(row) && lowest.size() < width; ++column) {
+        // The top row gives every empty cell of a column not found yet, however many are found.
+        for (int column = 0; column < RowWidth(row) && (row == 0 || lowest.size() < width); ++column) {
             const Cell cell{row, column};
             const bool isWhite =
                 Has(cell) && At(cell).piece == Piece::Booster && RuleOf(At(cell).booster).takesShotColor;
-            const bool counts = row == 0 ? !Has(cell) : Has(cell) && !isWhite;
+            // What pops or falls in this pass is on its way out, though it still holds its cell.
+            const bool isSteady = Has(cell) && !isWhite && !Holds(exploding_, cell);
+            const bool counts = row == 0 ? !Has(cell) : isSteady;
             if (counts && !isFound(column)) lowest.emplace_back(column, cell);
         }
         if (lowest.size() >= width) break;

@@ -117,6 +117,7 @@ struct TurnGoal {
 
 /// What the player shoots, and where it lands.
 struct TurnShot {
+    /// kNoCell for a shot that flew off the board without touching anything: the turn passes all the same.
     Cell landing = kNoCell;
     /// NONE for a bought booster.
     ColorBubbleType color = ColorBubbleType::NONE;
@@ -171,6 +172,8 @@ struct PaceRules {
     float plusMinusPopSeconds = 0.25f;
     /// A rope snaps before its bubble pops.
     float ropeSnapSeconds = 0.3f;
+    /// A shield's breaking clip, after which its cover leaves the bubble.
+    float shieldBreakSeconds = 0.18f;
     /// How high the centre of the top row hangs above the launcher, and how far apart the rows are.
     float topRowHeight = 7.5f;
     float rowHeight = 0.45f;
@@ -355,13 +358,15 @@ private:
     /// then: raised by a first score within the window, ended by the launcher's check when it finds the turn
     /// has hit nothing.
     void SettleScores();
+    void SettleMissScores(const std::vector<const Owed*>& order);
     /// Adds shots, or takes them away, and pops the launcher's bubbles that go with them.
     void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
     /// Owes a score, `frames` from now.
     void Score(bool falling, Cell cell, int frames = 0);
     /// Takes off the covers that broke in the turn, such as a shield out of touches.
-    void DropBrokenCovers();
+    /// Takes off the covers that have broken; until the turn is over, only those whose clip has ended.
+    void DropBrokenCovers(bool isTurnOver = false);
     void RunAfterScroll();
     void FlySpark(const AfterScroll& spark);
     void FlyFireBall(const AfterScroll& fireBall);
@@ -402,6 +407,9 @@ private:
     Cell spentShot_ = kNoCell;
     ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
     bool isBoughtShot_ = false;
+    /// The shot flew off the board: it attached nowhere, so its turn has no combo window.
+    bool isMiss_ = false;
+    int matchCountAtShot_ = 0;
     /// What acts once a turn is acting.
     bool isPassing_ = false;
 
