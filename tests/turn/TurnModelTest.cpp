@@ -372,6 +372,14 @@ TEST(TurnModelTest, WhatFliesAfterTheScrollPassesOverWhatTheTurnsLastSequencePop
     }
 }
 
+TEST(TurnModelTest, ATouchedPaintGoesWithTheShotAtOnceThoughShutMetalCoversIt) {
+    // Shut metal holds a booster through a blast, but the paint destroys itself and the shot as it goes off.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG %m . . . . G");
+    model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+    EXPECT_FALSE(model.Has({0, 1})) << BoardText(model);
+    EXPECT_FALSE(model.Has({0, 2})) << BoardText(model);
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

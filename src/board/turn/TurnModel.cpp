@@ -732,7 +732,8 @@ void TurnModel::Fire(Cell booster, Cell shot) {
         return;
     }
     if (!Holds(targets, booster) && Has(booster)) targets.push_back(booster);
-    QueueBlast(std::move(targets));
+    if (!RuleOf(content.booster).destroysAtOnce) return QueueBlast(std::move(targets));
+    for (const Cell target : targets) Destroy(target);
 }
 
 void TurnModel::Peel(Cell cell) {
