@@ -460,6 +460,34 @@ TEST(TurnModelTest, AMirrorUnderShutMetalLendsTheGroupNothing) {
     }
 }
 
+TEST(TurnModelTest, WhatFliesAfterTheScrollPassesOverWhatTheTurnsLastSequencePopped) {
+    // The shot's group only peels the two webs, and the shot, spent on the sparks or the fireball, drops by
+    // itself: the group is still what last popped, so what flies from the booster flies at the pinks alone.
+    for (const char* booster : {"&", "F"}) {
+        int flights = 0;
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            Random::SeedAll(seed);
+            TurnModel model =
+                ModelOf(fmt::format("colors R G\ngoal color S 1\nP Gw {} . . . P\nGw . . . . .", booster));
+            for (const TurnEvent& event :
+                 model.Resolve({.landing = {1, 1}, .color = ColorBubbleType::Green})) {
+                if (event.what != What::Flew || event.cell != Cell{0, 2}) continue;
+                ++flights;
+                EXPECT_THAT(event.to, AnyOf(Cell{0, 0}, Cell{0, 6})) << booster << " " << seed;
+            }
+        }
+        EXPECT_GT(flights, 0) << booster;
+    }
+}
+
+TEST(TurnModelTest, ATouchedPaintGoesWithTheShotAtOnceThoughShutMetalCoversIt) {
+    // Shut metal holds a booster through a blast, but the paint destroys itself and the shot as it goes off.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG %m . . . . G");
+    model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+    EXPECT_FALSE(model.Has({0, 1})) << BoardText(model);
+    EXPECT_FALSE(model.Has({0, 2})) << BoardText(model);
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

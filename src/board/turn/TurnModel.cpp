@@ -745,7 +745,8 @@ void TurnModel::Fire(Cell booster, Cell shot) {
     }
     if (!Holds(targets, booster) && Has(booster)) targets.push_back(booster);
     NoteAim(booster, from, targets);
-    QueueBlast(std::move(targets));
+    if (!RuleOf(content.booster).destroysAtOnce) return QueueBlast(std::move(targets));
+    for (const Cell target : targets) Destroy(target);
 }
 
 void TurnModel::NoteAim(Cell booster, size_t from, const std::vector<Cell>& targets) {
@@ -1066,9 +1067,11 @@ void TurnModel::DropIslands() {
     std::vector<char> seen(cells_.size());
     std::vector<Cell> loose;
     // A shot that has set off what acts after the scroll is on its way out: it holds up nothing, and falls.
+    Cell spentShot = kNoCell;
     if (const Cell spent = std::exchange(spentShot_, kNoCell); Has(spent)) {
         seen[static_cast<size_t>(spent.row * columns_ + spent.column)] = true;
         loose.push_back(spent);
+        spentShot = spent;
     }
     std::vector<Cell> island;
     for (const Cell start : Everything()) {
@@ -1090,8 +1093,10 @@ void TurnModel::DropIslands() {
         if (!isRoped) loose.insert(loose.end(), island.begin(), island.end());
     }
     if (loose.empty()) return;
-    // What comes loose is what pops now, for whatever asks; they show that they are coming loose first.
-    exploding_ = loose;
+    // What comes loose is what pops now, for whatever asks; they show that they are coming loose first. The
+    // spent shot drops by itself, and is none of that.
+    const auto islands = loose.begin() + (spentShot == kNoCell ? 0 : 1);
+    if (islands != loose.end()) exploding_.assign(islands, loose.end());
     now_ += TurnPace::Frames(TurnPace::kPauseBeforeFall);
     for (const Cell cell : loose) Fall(cell);
 }
@@ -1127,7 +1132,10 @@ void TurnModel::RunAfterScroll() {
         if (entry.content.Is(BoosterBubbleType::FireBall)) {
             FlyFireBall(entry);
         } else if (entry.content.Is(BoosterBubbleType::Spark3)) {
+            // The sparks set off together: each picks its target before any of them lands.
+            const std::vector<Cell> popping = exploding_;
             for (int spark = 0; spark < kSparks; ++spark) {
+                exploding_ = popping;
                 TurnCell yellow;
                 yellow.piece = Piece::Color;
                 yellow.color = ColorBubbleType::Yellow;
@@ -1173,8 +1181,9 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     std::vector<Cell> candidates;
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
+        // What the last sequence of the turn popped, or tried to, is passed over.
         if (content.IsColor() && IsOnScreen(cell) && !RuleOf(content.cover).withstandsWhenShut &&
-            cell != spentShot_)
+            cell != spentShot_ && !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
     TurnCell flying = spark.content;
@@ -1246,7 +1255,8 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
-        if (IsOnScreen(cell) && !withstands && !content.Is(BoosterBubbleType::Paint) && cell != spentShot_)
+        if (IsOnScreen(cell) && !withstands && !content.Is(BoosterBubbleType::Paint) && cell != spentShot_ &&
+            !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
     // It drops its cover first.
