@@ -102,8 +102,10 @@ void GameLogic::DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const {
 }
 
 void GameLogic::ResolveInModel(const Bubble& shot) {
-    if (!landedCell_ || !modelBeforeShot_) return;
-    TurnShot turn{.landing = *landedCell_, .shells = burstCells_};
+    if (!modelBeforeShot_) return;
+    // A shot that missed lands nowhere, and bursts no shell; what acts once a turn still does.
+    TurnShot turn{.landing = landedCell_.value_or(kNoCell),
+                  .shells = landedCell_ ? burstCells_ : std::vector<Cell>{}};
     if (lastTouchedBubble) turn.touched = lastTouchedBubble->GetCell();
     // A shot that comes to rest in a shell bursts it too.
     if (model_.Has(turn.landing) && model_.At(turn.landing).Is(BlockerBubbleType::Empty) &&
@@ -113,7 +115,7 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
     const auto* color = dynamic_cast<const ColorBubble*>(&shot);
     if (bought) {
         turn.bought = bought->Type;
-        DescribeBoughtShot(*bought, turn);
+        if (landedCell_) DescribeBoughtShot(*bought, turn);
     } else if (color) {
         turn.color = color->Type;
     } else {
