@@ -102,9 +102,11 @@ void GameLogic::DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const {
 }
 
 void GameLogic::ResolveInModel(const Bubble& shot) {
-    if (!landedCell_ || !modelBeforeShot_) return;
-    TurnShot turn{.landing = *landedCell_, .shells = burstCells_};
-    if (lastTouchedBubble) turn.touched = lastTouchedBubble->GetCell();
+    if (!modelBeforeShot_) return;
+    // A shot that flew off the board lands nowhere and bursts nothing.
+    TurnShot turn{.landing = landedCell_.value_or(kNoCell)};
+    if (landedCell_) turn.shells = burstCells_;
+    if (landedCell_ && lastTouchedBubble) turn.touched = lastTouchedBubble->GetCell();
     // A shot that comes to rest in a shell bursts it too.
     if (model_.Has(turn.landing) && model_.At(turn.landing).Is(BlockerBubbleType::Empty) &&
         std::ranges::find(turn.shells, turn.landing) == turn.shells.end())
@@ -113,7 +115,7 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
     const auto* color = dynamic_cast<const ColorBubble*>(&shot);
     if (bought) {
         turn.bought = bought->Type;
-        DescribeBoughtShot(*bought, turn);
+        if (landedCell_) DescribeBoughtShot(*bought, turn);
     } else if (color) {
         turn.color = color->Type;
     } else {
