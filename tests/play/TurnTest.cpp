@@ -203,6 +203,19 @@ TEST_F(TurnTest, ALastShotThatLandsNowhereStillDecidesTheLevel) {
     }
 }
 
+TEST_F(TurnTest, ABoughtShotThatFliesOffTheBoardCountsAsTheModelResolvesIt) {
+    // With one shot left after it, a fireball that lands nowhere still pops the launcher's spare bubble,
+    // for its 10 points.
+    Enter("shots 2\nscript R R R\nB G B G B G B G B G B\n");
+    Launcher().CreatePurchasableBoosterBubble(Booster::FireBall);
+    Shoot(*driver, 35);
+    FinishTurn();
+    EXPECT_FALSE(Logic().LandedCell());
+    EXPECT_EQ(Board(), "BGBGBGBGBGB");
+    EXPECT_EQ(Logic().GameState.Score, 10);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 1);
+}
+
 TEST_F(TurnTest, TheTurnOfAShotThatFallsAfterASlimeBombDropsIslandsAndIsJudged) {
     Enter("shots 1\nscript R\nG . . . . Z . . . . .\n . . . . . B . . . .\n. . . . . . B . . . .\n");
     ShootInto({0, 4});

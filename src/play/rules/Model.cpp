@@ -103,10 +103,10 @@ void GameLogic::DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const {
 
 void GameLogic::ResolveInModel(const Bubble& shot) {
     if (!modelBeforeShot_) return;
-    // A shot that missed lands nowhere, and bursts no shell; what acts once a turn still does.
-    TurnShot turn{.landing = landedCell_.value_or(kNoCell),
-                  .shells = landedCell_ ? burstCells_ : std::vector<Cell>{}};
-    if (lastTouchedBubble) turn.touched = lastTouchedBubble->GetCell();
+    // A shot that flew off the board lands nowhere and bursts nothing.
+    TurnShot turn{.landing = landedCell_.value_or(kNoCell)};
+    if (landedCell_) turn.shells = burstCells_;
+    if (landedCell_ && lastTouchedBubble) turn.touched = lastTouchedBubble->GetCell();
     // A shot that comes to rest in a shell bursts it too.
     if (model_.Has(turn.landing) && model_.At(turn.landing).Is(BlockerBubbleType::Empty) &&
         std::ranges::find(turn.shells, turn.landing) == turn.shells.end())
