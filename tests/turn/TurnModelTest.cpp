@@ -386,7 +386,8 @@ TEST(TurnModelTest, AColourBombTakesTheColourThatAPaintGaveTheShotBeforeTakingIt
     for (uint64_t seed = 1; seed <= 8; ++seed) {
         Random::SeedAll(seed);
         TurnModel model = ModelOf("colors R G\ngoal color S 1\nP % . @ G P G");
-        const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
         const auto painted = std::ranges::find_if(events, [](const TurnEvent& event) {
             return event.what == What::Changed && event.cell == Cell{0, 2};
         });
