@@ -488,6 +488,23 @@ TEST(TurnModelTest, ATouchedPaintGoesWithTheShotAtOnceThoughShutMetalCoversIt) {
     EXPECT_FALSE(model.Has({0, 2})) << BoardText(model);
 }
 
+TEST(TurnModelTest, AColourBombTakesTheColourThatAPaintGaveTheShotBeforeTakingIt) {
+    // Both boosters beside the shot go off; the paint first paints the shot and takes it with itself, and
+    // the colour bomb then pops every bubble of the colour that the shot had when it went.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color S 1\nP % . @ G P G");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+        const auto painted = std::ranges::find_if(events, [](const TurnEvent& event) {
+            return event.what == What::Changed && event.cell == Cell{0, 2};
+        });
+        ASSERT_NE(painted, events.end()) << seed;
+        for (const Cell cell : model.Everything())
+            EXPECT_NE(model.At(cell).color, painted->color) << seed << ": " << BoardText(model);
+    }
+}
+
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {
     // The red and blue bubble beside the nuke takes the reds with it, or none: the half is drawn once, and
     // noted, so that the scene takes the same group.

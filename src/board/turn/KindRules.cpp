@@ -142,8 +142,12 @@ std::vector<Cell> ArrowTargets(TurnModel& model, Cell booster, Cell) {
 
 std::vector<Cell> ColorBombTargets(TurnModel& model, Cell booster, Cell shot) {
     std::vector<Cell> hit;
-    if (model.Has(shot) && model.At(shot).IsColor()) {
-        const ColorBubbleType color = model.At(shot).color;
+    // The shot gives its colour even when something that went off before has taken it already.
+    const bool isShotGone = !model.Has(shot) && shot == model.LastShotCell();
+    const ColorBubbleType color = isShotGone                                    ? model.ShotColor()
+                                  : model.Has(shot) && model.At(shot).IsColor() ? model.At(shot).color
+                                                                                : ColorBubbleType::NONE;
+    if (color != ColorBubbleType::NONE) {
         // Of those that the camera shows only.
         for (const Cell cell : model.Everything()) {
             if (model.At(cell).IsColor() && model.At(cell).color == color && model.IsSeen(cell))

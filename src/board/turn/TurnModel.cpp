@@ -219,6 +219,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     }
     const int groundAtShot = Ground();
     isMiss_ = shot.landing == kNoCell;
+    shotColor_ = shot.bought ? ColorBubbleType::NONE : shot.color;
     if (isMiss_) {
         lastShot_ = kNoCell;
         lastShotColor_ = ColorBubbleType::NONE;
@@ -814,6 +815,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     }
 
     TurnCell gone = content;
+    if (cell == lastShot_ && gone.IsColor()) shotColor_ = gone.color;
     std::vector<Cell> mines;
     for (const Cell next : Around(cell)) {
         if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours) mines.push_back(next);

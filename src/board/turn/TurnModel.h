@@ -291,6 +291,9 @@ public:
     void NoteAim(Cell booster, size_t from, const std::vector<Cell>& targets);
     Cell LastShotCell() const { return lastShot_; }
     ColorBubbleType LastShotColor() const { return lastShotColor_; }
+    /// The colour of the bubble that was shot, two colours and all: as it was loaded, or as it was painted
+    /// when it left the board; NONE for a booster.
+    ColorBubbleType ShotColor() const { return shotColor_; }
     int ShotCount() const { return tallies_.totalShots; }
     /// A random empty cell beside the lowest bubbles or in the top row, where a bat takes its bubble.
     Cell EmptyForWing() const;
@@ -409,6 +412,7 @@ private:
     bool isBoughtShot_ = false;
     /// The shot flew off the board: it attached nowhere, so its turn has no combo window.
     bool isMiss_ = false;
+    ColorBubbleType shotColor_ = ColorBubbleType::NONE;
     int matchCountAtShot_ = 0;
     /// What acts once a turn is acting.
     bool isPassing_ = false;
