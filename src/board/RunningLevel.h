@@ -68,8 +68,8 @@ public:
     virtual void DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool immediate) = 0;
     /// Takes a bubble away with its burst, under none of the rules and for no score.
     virtual void DestroyReadyBubble(Bubble& bubble, float delayReturn) = 0;
-    /// Plays a bubble's pop, scores it when asked to and returns it to its pool.
-    virtual void PopBubble(Bubble& bubble, bool addScore) = 0;
+    /// Plays a bubble's pop and returns it to its pool. It scores nothing: scores are the turn model's.
+    virtual void PopBubble(Bubble& bubble) = 0;
     virtual void RemoveFloatingBubbles(Action onComplete = {}) = 0;
 
     /// What chance made happen at a cell in the turn model, for the board to play in place of a draw of its
@@ -82,9 +82,31 @@ public:
     virtual std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
                                                    const std::function<bool(const TurnEvent&)>& fits) = 0;
 
+    /// What the turn model noted at a cell, by chance or by rule, for the board to play in place of deciding
+    /// it: the first event of that kind there that `fits` and that nothing has played yet.
+    virtual std::optional<TurnEvent> PlayNoted(TurnEvent::What what, Cell cell,
+                                               const std::function<bool(const TurnEvent&)>& fits) = 0;
+    /// The same in a list of events, of which `played` marks those already played.
+    static std::optional<TurnEvent> PlayNoted(const std::vector<TurnEvent>& events, std::vector<bool>& played,
+                                              TurnEvent::What what, Cell cell,
+                                              const std::function<bool(const TurnEvent&)>& fits);
+    /// What a booster aimed at as it went off in the turn model, for the board to take in place of choosing.
+    struct Aim {
+        /// In the order of its rule.
+        std::vector<Cell> targets;
+        /// What its rule peeled and changed as it went off, which is played with it.
+        std::vector<TurnEvent> noted;
+    };
+    /// The first time that the booster at that cell went off in the model and that nothing has played yet;
+    /// no targets where the model set off no booster there.
+    virtual Aim PlayAim(Cell booster) = 0;
+    /// The same in a list of events, of which `played` marks those already played.
+    static Aim PlayAim(const std::vector<TurnEvent>& events, std::vector<bool>& played, Cell booster);
+
     // Score.
-    virtual void OnBubbleExploded(bool falling, Vec2 position) = 0;
-    virtual void AddScore(int score, Vec2 position, float displaySeconds) = 0;
+    /// A bubble that fell at a win pops there for its bonus: the level shows the turn model's bonus of that
+    /// cell. `kNoCell` for a shot left that is fired at the close, whose bonus is the final score's.
+    virtual void PlayBonus(Cell cell, Vec2 position) = 0;
 
     // The launcher.
     /// The world height of its bubble, below which a falling bubble has landed.

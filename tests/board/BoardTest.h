@@ -51,27 +51,36 @@ public:
         bubble->ReturnPooledObject(0);
     }
     void DestroyReadyBubble(Bubble& bubble, float delay) override { bubble.ReturnPooledObject(delay); }
-    void PopBubble(Bubble& bubble, bool addScore) override {
-        Note("{}", addScore ? "pop" : "pop unscored");
+    void PopBubble(Bubble& bubble) override {
+        Note("pop");
         bubble.ReturnPooledObject(0);
     }
     void RemoveFloatingBubbles(Action) override { Note("drop islands"); }
 
-    void OnBubbleExploded(bool falling, Vec2) override { Note("score {}", falling ? "fall" : "pop"); }
-    void AddScore(int score, Vec2, float) override { Note("bonus {}", score); }
+    void PlayBonus(Cell cell, Vec2) override { Note("bonus {}", cell == kNoCell ? "firework" : "cell"); }
 
     float LauncherHeight() const override { return -4; }
     Bubble* LastShotBubble() const override { return nullptr; }
     Vec2 LastShotDir() const override { return shotDirection; }
     std::optional<Vec2> AimLineEnd() const override { return aimEnd; }
 
-    std::optional<TurnEvent> PlayDrawn(TurnEvent::What, Cell,
-                                       const std::function<bool(const TurnEvent&)>&) override {
-        return std::nullopt;
+    std::optional<TurnEvent> PlayDrawn(TurnEvent::What what, Cell cell,
+                                       const std::function<bool(const TurnEvent&)>& fits) override {
+        return RunningLevel::PlayNoted(modelEvents, played, what, cell, [&fits](const TurnEvent& event) {
+            return event.isChance && (!fits || fits(event));
+        });
     }
     std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>&,
                                            const std::function<bool(const TurnEvent&)>&) override {
         return std::nullopt;
+    }
+    /// What the turn model said, for the boosters to take their aims from.
+    std::vector<TurnEvent> modelEvents;
+    std::vector<bool> played;
+    Aim PlayAim(Cell booster) override { return RunningLevel::PlayAim(modelEvents, played, booster); }
+    std::optional<TurnEvent> PlayNoted(TurnEvent::What what, Cell cell,
+                                       const std::function<bool(const TurnEvent&)>& fits) override {
+        return RunningLevel::PlayNoted(modelEvents, played, what, cell, fits);
     }
 
     void BubbleCloneToFalling(Bubble&) override { Note("clone"); }

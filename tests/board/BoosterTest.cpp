@@ -1,11 +1,11 @@
 #include "board/BoardTest.h"
-#include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/LineBlastBubble.h"
 #include "board/boosters/MirrorBubble.h"
 #include "board/boosters/NukeBombBoosterBubble.h"
 #include "board/boosters/PlusMinusBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/covers/IceCover.h"
+#include "engine/core/Random.h"
 
 namespace Corvalis {
 namespace {
@@ -28,6 +28,15 @@ protected:
         return picture;
     }
 
+    /// The turn model of the board as it was built resolves the shot, and the boosters take their aims from
+    /// what it said.
+    TurnModel Resolved(const TurnShot& shot) {
+        TurnModel model = TurnModel::FromLevel(*rules.levelInfo);
+        rules.modelEvents = model.Resolve(shot);
+        rules.played.clear();
+        return model;
+    }
+
     template <class T = PurchasableBoosterBubble>
     T& Land(Bought type, int row, int column) {
         T& booster = dynamic_cast<T&>(pool.GetPurchasableBoosterBubble(type));
@@ -36,41 +45,45 @@ protected:
     }
 };
 
-TEST_F(BoosterTest, EachBoardBoosterListsItsShape) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"R R R R\n# * R\nR R R R", "oxxo xxx oxxo"},
-        {"R Rw #l R\nJ ! R\nR Rl R R", "oooo xxx oxxo"},
-        {"R #w =l . J\nR R R R", "xox.x oooo"},
-        {"R #w < R #w", "xoxoc"},
-        {"R R > # R", "ooxox"},
-        {"#w R R R\nR R R\nR / R R\nR R R", "ooxo oxo oxoo ooo"},
-        {"R R R R\nR R R\nR R \\ R\nR R R", "oxoo oxo ooxo ooo"},
-        {"R B @ RB Rw", "xoxox"},
-        {"R + R", "oxo"},
-    };
-    for (const auto& [map, picture] : cases) {
-        Level& level = Build(map);
-        BoosterBubble& booster = *level.GetBubbles<BoosterBubble>().at(0);
-        EXPECT_EQ(Picture(booster.Resolve(level, &factory.CreateColorBubble(ColorBubbleType::Red))), picture)
-            << map;
+TEST_F(BoosterTest, ABoosterTakesWhatTheModelAimedItAtOnceAndPeelsWhatItsBlastPeeled) {
+    // The bomb's shape in the model is its ring; here the model aims it at a far cell, an empty one and one
+    // outside the board as well, so that only what the model said can give this picture.
+    Level& level = Build("R R R R\n#w * R\nR R R R");
+    using What = TurnEvent::What;
+    rules.modelEvents = {{.what = What::Aimed, .cell = {0, 0}, .to = {0, 3}},
+                         {.what = What::Peeled, .cell = {1, 0}, .to = {1, 1}, .cover = CoverType::Web},
+                         {.what = What::Aimed, .cell = {1, 1}, .to = {0, 1}},
+                         {.what = What::Aimed, .cell = {1, 1}, .to = {2, 3}},
+                         {.what = What::Aimed, .cell = {1, 1}, .to = {1, 1}},
+                         {.what = What::Aimed, .cell = {1, 1}, .to = {3, 0}},
+                         {.what = What::Aimed, .cell = {1, 1}, .to = {0, 9}}};
+    BoosterBubble& bomb = At<BoosterBubble>(1, 1);
+    Bubble& shot = factory.CreateColorBubble(ColorBubbleType::Red);
+    EXPECT_EQ(Picture(bomb.Resolve(level, &shot)), "oxoo oxo ooox");
+    EXPECT_THAT(bomb.Resolve(level, &shot), IsEmpty()) << "it went off once";
+
+    // A bought booster goes off at its landing.
+    Build("R R R\nR R\nR . R");
+    rules.modelEvents = {{.what = What::Aimed, .cell = {2, 1}, .to = {0, 2}},
+                         {.what = What::Aimed, .cell = {2, 1}, .to = {2, 1}}};
+    rules.played.clear();
+    auto& bought = Land(Bought::Bomb, 2, 1);
+    EXPECT_EQ(Picture(bought.Resolve(Grid(), bought, nullptr)), "oox oo oxo");
+}
+
+TEST_F(BoosterTest, PaintRecoloursWhatTheModelPaintedAndTakesTheShotWithIt) {
+    for (uint64_t seed : {1, 2, 3}) {
+        Random::SeedAll(seed);
+        Level& level = Build("B G Y % . .");
+        const TurnModel model = Resolved({.landing = {0, 4}, .color = ColorBubbleType::Red});
+        Bubble& shot = factory.CreateColorBubble(ColorBubbleType::Red);
+        rules.AddBubble(shot, 0, 4, true);
+        EXPECT_THAT(At<BoosterBubble>(0, 3).Resolve(level, &shot), IsEmpty());
+        EXPECT_THAT(rules.calls, ElementsAre("destroy 0,4", "destroy 0,3", "drop islands"));
+        EXPECT_EQ(At<ColorBubble>(0, 0).Type, ColorBubbleType::Blue);
+        EXPECT_EQ(At<ColorBubble>(0, 1).Type, model.At({0, 1}).color);
+        EXPECT_EQ(At<ColorBubble>(0, 2).Type, model.At({0, 2}).color);
     }
-}
-
-TEST_F(BoosterTest, AColourBombSparesWhatIsOffScreenAndDoesNothingInAChain) {
-    Level& level = Build("R @ R");
-    auto& bomb = At<BoosterBubble>(0, 1);
-    At(0, 0).PlaceAt({0, 50});
-    EXPECT_EQ(Picture(bomb.Resolve(level, &At(0, 2))), "oxx");
-    EXPECT_EQ(Picture(bomb.Resolve(level, &bomb)), "oxo");
-}
-
-TEST_F(BoosterTest, PaintRecoloursTwoStepsAroundAndTakesTheShotWithIt) {
-    Level& level = Build("B G Y % P");
-    factory.ShootingAvailableColor = {ColorBubbleType::Red};
-    EXPECT_THAT(At<BoosterBubble>(0, 3).Resolve(level, &At(0, 4)), IsEmpty());
-    EXPECT_THAT(rules.calls, ElementsAre("destroy 0,4", "destroy 0,3", "drop islands"));
-    EXPECT_EQ(At<ColorBubble>(0, 0).Type, ColorBubbleType::Blue);
-    EXPECT_EQ(At<ColorBubble>(0, 1).Type, ColorBubbleType::Red);
 }
 
 TEST_F(BoosterTest, ArrowsTurnAndSignsFlipOnceAShotEvenAfterAnEarlierUse) {
@@ -105,38 +118,24 @@ TEST_F(BoosterTest, AMirrorFollowsTheLoadedColourButNotALoadedBooster) {
     }
 }
 
-TEST_F(BoosterTest, ABoughtBombClearsTwoRings) {
-    Level& level = Build("R R R R R R\nR #w R R R\nR R . R R R");
-    auto& bomb = Land(Bought::Bomb, 2, 2);
-    EXPECT_EQ(Picture(bomb.Resolve(level, bomb, nullptr)), "oxxxoo xoxxo xxxxxo");
-}
-
 TEST_F(BoosterTest, ANukeTakesEveryGroupBesideItButItsPreviewChangesNothing) {
     Level& level = Build("Yi R R . BG J B");
     auto& nuke = Land<NukeBombBoosterBubble>(Bought::NukeBomb, 0, 3);
     const IceCover& ice = *At(0, 0).GetCover<IceCover>();
     EXPECT_EQ(Picture(nuke.ExplodeList(level, nuke)), "cxxxxoo");
     EXPECT_TRUE(!ice.reserveRemove && rules.lastShotBubbleColorType == ColorBubbleType::NONE);
+    Resolved({.landing = {0, 3}, .bought = Bought::NukeBomb});
     EXPECT_EQ(Picture(nuke.Resolve(level, nuke, nullptr)), "cxxxxoo");
-    EXPECT_TRUE(ice.reserveRemove);
-}
-
-TEST_F(BoosterTest, ALineBombClearsTheRowThatWasAimedAt) {
-    Level& level = Build("R R # R\nR . R");
-    auto& bomb = Land(Bought::HorizontalBomb, 1, 1);
-    EXPECT_EQ(Picture(bomb.Resolve(level, bomb, nullptr)), "oooo xxx");
-    rules.aimEnd = At(0, 1).Position() - Vec2{0, 0.3f};
-    EXPECT_EQ(Picture(bomb.Resolve(level, bomb, nullptr)), "xxox oxo");
-}
-
-TEST_F(BoosterTest, ARocketClearsItsLaunchLineUpToThreeRowsAboveTheScreen) {
-    Level& level = Build("show 3\nR R R R R\nR R R R\n#w R R R R\nR R R R\nR R # R R\nR R R R");
-    Bubble& rocket = pool.GetPurchasableBoosterBubble(Bought::FireBall);
-    const std::vector<StepInfo> bounced{{.position = {0, -9}, .bubbleCollision = {}},
-                                        {.position = {5, 0}, .bubbleCollision = {}}};
-    EXPECT_EQ(Picture(FireBallBoosterBubble::GetLineIndex(level, rocket, bounced)),
-              "ooooo oxxo ooxoo oxxo ooooo oxxo");
-    EXPECT_THAT(FireBallBoosterBubble::GetLineIndex(level, rocket), IsEmpty());
+    EXPECT_TRUE(ice.reserveRemove) << "the model's group melts it";
+    // The half that it drew for the two-colour neighbour's group is played with its aim.
+    int drawn = 0;
+    for (size_t i = 0; i < rules.modelEvents.size(); ++i) {
+        const TurnEvent& event = rules.modelEvents[i];
+        if (event.matched == ColorBubbleType::NONE || event.to != Cell{0, 3}) continue;
+        ++drawn;
+        EXPECT_TRUE(rules.played[i]);
+    }
+    EXPECT_EQ(drawn, 1);
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(BubbleTest, ALandingMakesTheBoardWobbleAndThenLeaveTheSimulation) {
     EXPECT_THAT(World::Get().FindComponents<Body>(), Each(Property(&Body::IsEnabled, false)));
 }
 
-TEST_F(BubbleTest, AFallIsScoredOnceAtTheLauncher) {
+TEST_F(BubbleTest, AFallLandsOnceAtTheLauncherAndScoresNothingOfItsOwn) {
     Build("Rl B");
     Falling& falling = *At(0, 0).GetComponent<Falling>();
     falling.Fall();
@@ -184,20 +184,20 @@ TEST_F(BubbleTest, AFallIsScoredOnceAtTheLauncher) {
     StepSeconds(0.5);
     EXPECT_THAT(rules.calls, IsEmpty());
     StepSeconds(3);
-    EXPECT_THAT(rules.calls, ElementsAre("score fall", "clone"));
+    // Its score is the turn model's, which the level shows.
+    EXPECT_THAT(rules.calls, ElementsAre("clone"));
     EXPECT_EQ(CountInUse(pool), 1);
 }
 
-TEST_F(BubbleTest, AFallAfterAWinPaysItsBonusOnceWhetherOrNotItLandsFirst) {
-    const std::string bonus = fmt::format("bonus {}", UserInfoMgr::SrvInfo().gameConfig.BonusScore);
+TEST_F(BubbleTest, AFallAfterAWinPaysItsCellsBonusOnceWhetherOrNotItLandsFirst) {
     rules.GameWon = true;
     for (const float seconds : {0.3f, 30.0f}) {
         Build("R B");
         int completions = 0;
         At(0, 0).GetComponent<Falling>()->Fire(1, 2, true, true, seconds, [&](Bubble&) { ++completions; });
         StepSeconds(5);
-        EXPECT_THAT(rules.calls, AllOf(Contains("pop").Times(1), Contains(bonus).Times(1),
-                                       Not(Contains("clone")), Not(Contains("score fall"))));
+        EXPECT_THAT(rules.calls, AllOf(Contains("pop").Times(1), Contains("bonus cell").Times(1),
+                                       Not(Contains("bonus firework")), Not(Contains("clone"))));
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(CountInUse(fx), 0);
     }

@@ -3,6 +3,7 @@
 #include "board/covers/CounterCover.h"
 #include "board/covers/CreatureCovers.h"
 #include "board/covers/HelmatCover.h"
+#include "engine/core/Random.h"
 
 namespace Corvalis {
 namespace {
@@ -80,12 +81,25 @@ TEST_F(CoverTest, MetalAndSwitchingHolesToggleOnceAShotEvenAfterAnEarlierUse) {
     }
 }
 
-TEST_F(CoverTest, ACounterOnScreenRunsDownToAStone) {
-    Build("show 3\nR1 R\nR\nR R\nR2\nR0 R");
-    PassTurn();
+TEST_F(CoverTest, ACounterRunsDownAsTheModelCountsItOnScreenToAStone) {
+    Build("show 3\nR1 R .\nR .\nR R .\nR2 .\nR0 R .");
+    TurnModel model = TurnModel::FromLevel(*rules.levelInfo);
+    // Shots beside the top row, which set nothing off and leave the ground where it is: only what acts once a
+    // turn is played here.
+    const auto modelTurn = [&](Cell landing) {
+        rules.modelEvents = model.Resolve({.landing = landing, .color = ColorBubbleType::Blue});
+        rules.played.clear();
+        PassTurn();
+    };
+    modelTurn({0, 2});
     EXPECT_EQ(At(3, 0).GetCover<CounterCover>()->Counter, 1);
     EXPECT_EQ(At<BlockerBubble>(4, 0).Type, BlockerBubbleType::Stone);
+    EXPECT_EQ(At(0, 0).GetCover<CounterCover>()->Counter, 1) << "off screen";
+    // A turn that the model did not count counts nothing on screen either.
+    rules.modelEvents.clear();
     PassTurn();
+    EXPECT_EQ(At(3, 0).GetCover<CounterCover>()->Counter, 1);
+    modelTurn({1, 1});
     EXPECT_TRUE(At<BlockerBubble>(3, 0).IsSpring());
     EXPECT_EQ(At(0, 0).GetCover<CounterCover>()->Counter, 1);
 }
@@ -99,11 +113,26 @@ TEST_F(CoverTest, IceMeltsWhenTheBoardSettlesAfterASearchHasPassed) {
     EXPECT_EQ(At(0, 3).coverType, CoverType::Ice);
 }
 
-TEST_F(CoverTest, AMorphTakesAShootableColour) {
-    Build("R~ B");
-    factory.ShootingAvailableColor = {ColorBubbleType::Sky};
+TEST_F(CoverTest, AMorphTakesTheColourThatTheModelDrew) {
+    bool changed = false;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::SeedAll(seed);
+        Build("R~ B Y");
+        TurnModel model = TurnModel::FromLevel(*rules.levelInfo);
+        rules.modelEvents = model.Resolve({.landing = {1, 1}, .color = ColorBubbleType::Green});
+        rules.played.clear();
+        PassTurn();
+        EXPECT_EQ(At<ColorBubble>(0, 0).Type, model.At({0, 0}).color);
+        changed = changed || model.At({0, 0}).color != ColorBubbleType::Red;
+    }
+    EXPECT_TRUE(changed);
+    // Where the model drew nothing, it keeps its colour.
+    const ColorBubbleType kept = At<ColorBubble>(0, 0).Type;
+    factory.ShootingAvailableColor = {kept == ColorBubbleType::Sky ? ColorBubbleType::Pink
+                                                                   : ColorBubbleType::Sky};
+    rules.modelEvents.clear();
     PassTurn();
-    EXPECT_EQ(At<ColorBubble>(0, 0).Type, ColorBubbleType::Sky);
+    EXPECT_EQ(At<ColorBubble>(0, 0).Type, kept);
 }
 
 TEST_F(CoverTest, ASpiderSpinsOneWebAShotAndThenWalksOverItsOwn) {

@@ -83,6 +83,8 @@ const Rule kBoughtBoosterRules[] = {
      "G G G G G G G | . . # . . .", "Game_Pop_Lightning"},
     {"a rocket cuts through", "G G G G G G G | B B B B B B | . . B B B . .", "rocket up",
      "G G G . G G G | B B . . B B | . . B . B . .", "Game_Pop_Rocket"},
+    // It flies off the board, and the turn still passes: the counters count.
+    {"a rocket that meets nothing lands nowhere", "G2 . . . . . B1", "rocket up", "G1 . . . . . #", "Game_Act_Counter"},
 };
 
 const Rule kCoverRules[] = {

@@ -60,6 +60,36 @@ B B . . R R . . Y Y G
     EXPECT_EQ(turnEnds, 4);
 }
 
+TEST_F(TurnTest, TheScoreShownClimbsWithTheModelsScoresEachAtItsMoment) {
+    for (const int framesPerSecond : {60, 24}) {
+        SCOPED_TRACE(framesPerSecond);
+        Restart({}, framesPerSecond);
+        // Five reds pop one after another, and the yellow that hung from them falls and is scored as it
+        // lands.
+        Enter("script R\nR R R R . . . . . . G\n . . . . Y . . . . .");
+        Shoot(*driver, AngleTo({0, 4}));
+        driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+        const std::vector<TurnEvent> events = Logic().TurnEvents();
+        std::vector<int> shown, due;
+        while (!Logic().IsTurnOver() || IsScorePending()) {
+            int owed = 0;
+            for (const TurnEvent& event : events) {
+                if (event.what == TurnEvent::What::Scored && event.at <= Logic().SincePlayStart() + 1e-3f)
+                    owed += event.amount;
+            }
+            if (due.empty() || owed != due.back() || Logic().GameState.Score != shown.back()) {
+                due.push_back(owed);
+                shown.push_back(Logic().GameState.Score);
+            }
+            driver->Step();
+        }
+        EXPECT_EQ(shown, due);
+        // It climbs pop by pop, and not all at once at the verdict.
+        EXPECT_EQ(shown.back(), 5 * 10 + 20);
+        EXPECT_GE(shown.size(), 6u);
+    }
+}
+
 TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheLauncherDoes) {
     struct Shot {
         Cell cell;
@@ -173,6 +203,19 @@ TEST_F(TurnTest, ALastShotThatLandsNowhereStillDecidesTheLevel) {
     }
 }
 
+TEST_F(TurnTest, ABoughtShotThatFliesOffTheBoardCountsAsTheModelResolvesIt) {
+    // With one shot left after it, a fireball that lands nowhere still pops the launcher's spare bubble,
+    // for its 10 points.
+    Enter("shots 2\nscript R R R\nB G B G B G B G B G B\n");
+    Launcher().CreatePurchasableBoosterBubble(Booster::FireBall);
+    Shoot(*driver, 35);
+    FinishTurn();
+    EXPECT_FALSE(Logic().LandedCell());
+    EXPECT_EQ(Board(), "BGBGBGBGBGB");
+    EXPECT_EQ(Logic().GameState.Score, 10);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 1);
+}
+
 TEST_F(TurnTest, TheTurnOfAShotThatFallsAfterASlimeBombDropsIslandsAndIsJudged) {
     Enter("shots 1\nscript R\nG . . . . Z . . . . .\n . . . . . B . . . .\n. . . . . . B . . . .\n");
     ShootInto({0, 4});
@@ -263,11 +306,14 @@ TEST_F(TurnTest, ShotsTakenAwayPopTheLoadedBubblesOnlyWhenNoneIsLeft) {
     EXPECT_NE(Launcher().SecondaryBubble(), nullptr);
     EXPECT_EQ(Logic().GameState.Score, 0);
 
-    Launcher().AddBubble(-1);
-    driver->Wait(1);
+    // A minus that takes the last shot pops the loaded bubble, which the turn scores with the shot and the
+    // minus.
+    Enter("shots 2\nscript R R R R\nG . - . . . . . . . G\n");
+    ShootInto({0, 3});
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 0);
     EXPECT_EQ(Launcher().PrimaryBubble(), nullptr);
     EXPECT_EQ(Launcher().SecondaryBubble(), nullptr);
-    EXPECT_EQ(Logic().GameState.Score, 20);
+    EXPECT_EQ(Logic().GameState.Score, 3 * 10);
 }
 
 TEST_F(TurnTest, ATwoColourShotBesideABlackHoleIsEitherSwallowedOrPopped) {

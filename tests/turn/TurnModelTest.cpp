@@ -91,7 +91,7 @@ const Rule kRules[] = {
     {"paint colours two steps around", "R G B % B G Y", "1,3", "R ? ? . ? ? Y"},
     {"white takes the colour of a match", "G W R R . . G", "0,4", "G R . . . . G"},
     {"lightning clears its row, once", "G G G G G G G | B = . Yk # B", "1,2", "G G G G G G G | . . . Yw # ."},
-    {"a blast sets off lightning", "G G = * . . G", "0,4", ""},
+    {"lightning that a blast sets off, what is left of its row", "G G = * . . G", "0,4", ""},
     {"a fireball strikes three", "# G F . . B Y", "0,3", "# . . . . . ."},
     {"a plus gives a shot, and the others flip", "G . + . . . -", "0,3", "G . . . . . +", 1},
     {"a minus takes a shot", "G . - . . . +", "0,3", "G . . . . . -", -1},
@@ -209,6 +209,114 @@ TEST(TurnModelTest, EveryKindActsByItsRule) {
     }
 }
 
+TEST(TurnModelTest, EachBoosterNamesWhatItAimsAtForTheSceneToTake) {
+    // The board before the shot, row by row: "x" for a cell that the booster aims at, "o" for another bubble.
+    // Each booster is named once for each time that it goes off, and what its blast peels names it.
+    struct Aims {
+        const char* name;
+        const char* board;
+        const char* moves;
+        Cell booster;
+        const char* aimed;
+        std::vector<Cell> peeled = {};
+    };
+    const Aims cases[] = {
+        {"a bomb, its ring and itself", "G B * Y . . G | . B . . . .", "1,2", {0, 2}, "oxxx..o .xx..."},
+        {"an arrow, its half of the row", "G B > Y Yw # G", "1,2", {0, 2}, "ooxxxox"},
+        {"an arrow, its diagonal",
+         "G G G G G G G | G G G G G G | . . / . . . .",
+         "2,3",
+         {2, 2},
+         "oooxooo ooxooo ..x...."},
+        {"a colour bomb, the shot's colour, the shot too", "R G @ . Y B R", "0,3", {0, 2}, "xoxxoox"},
+        {"a potion, what its web does not save", "G Bw ! Y . . G", "1,2", {0, 2}, "ooxx..o", {{0, 1}}},
+        {"lightning, its row but the stone, and the shot",
+         "G G G G G G G | B = . Yk # B",
+         "1,2",
+         {1, 1},
+         "ooooooo xxxxox"},
+        {"lightning that a blast sets off, what is left of its row",
+         "G G = * . . G",
+         "0,4",
+         {0, 2},
+         "xxoo..x"},
+        {"a bought bomb, two rings but the stone", "G B #w B B B G", "bomb 1,2", {1, 2}, "oxoxxoo", {{0, 2}}},
+        {"a nuke, the groups beside it", "G R R B B B G", "nuke 1,2", {1, 2}, "oxxxxxo"},
+        {"a line, the row nearest the aim",
+         "G G G G G G G | B B # B B B",
+         "line 2,4 aim 2,3+1,3",
+         {2, 4},
+         "ooooooo xxoxxx"},
+        {"a flash, what is left of its row", "G G G G G G G | B # R R= . Y", "1,4", {1, 3}, "ooooooo xooo.x"},
+        {"a flash, its row but the stone that it peels",
+         "G G G G G G G | B #w R R= . Y",
+         "1,4",
+         {1, 3},
+         "ooooooo xooo.x",
+         {{1, 1}}},
+        {"a rocket, its launch line",
+         "#w G G G G G G | B B B B B B | . . B B B . .",
+         "rocket 4,3 along 2,3+1,2+1,3+0,3",
+         {4, 3},
+         "oooxooo ooxxoo ..oxo..",
+         {{0, 0}}},
+    };
+    for (const Aims& aims : cases) {
+        SCOPED_TRACE(aims.name);
+        const TurnModel before = ModelOf(Replace(aims.board, "|", "\n"));
+        const auto [model, events] = Play({aims.name, aims.board, aims.moves, ""});
+        std::vector<Cell> aimed, peeled;
+        int times = 0;
+        for (size_t i = 0; i < events.size(); ++i) {
+            const TurnEvent& event = events[i];
+            if (event.what == What::Aimed && event.cell == aims.booster) {
+                if (i == 0 || events[i - 1].what != What::Aimed || events[i - 1].cell != aims.booster)
+                    ++times;
+                aimed.push_back(event.to);
+            }
+            if (event.what == What::Peeled && event.to == aims.booster) peeled.push_back(event.cell);
+        }
+        std::string picture;
+        for (int row = 0; row < before.Ground(); ++row) {
+            if (row > 0) picture += ' ';
+            for (int column = 0; column < before.RowWidth(row); ++column) {
+                const Cell cell{row, column};
+                picture += std::ranges::count(aimed, cell) > 0 ? 'x' : before.Has(cell) ? 'o' : '.';
+            }
+        }
+        EXPECT_EQ(picture, aims.aimed);
+        EXPECT_EQ(times, 1);
+        EXPECT_THAT(peeled, UnorderedElementsAreArray(aims.peeled));
+    }
+}
+
+TEST(TurnModelTest, ASparkNamesTheGroupOfWhatItStrikesAndTheIceThatTheGroupMelts) {
+    int greens = 0;
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        Random::SeedAll(seed);
+        const auto [model, events] = Play({"spark", "# R R* . G G Yi", "0,3", ""});
+        const auto flew = std::ranges::find_if(events, [](const TurnEvent& event) {
+            return event.what == What::Flew && event.cover == CoverType::Spark;
+        });
+        ASSERT_NE(flew, events.end());
+        std::vector<Cell> aimed, melting;
+        for (const TurnEvent& event : events) {
+            if (event.what == What::Aimed && event.cell == flew->to) aimed.push_back(event.to);
+            if (event.what == What::Changed && event.cover == CoverType::Ice && event.to == flew->to)
+                melting.push_back(event.cell);
+        }
+        // The ice is a bubble that it may strike too, and then its group is that bubble alone.
+        if (flew->to == Cell{0, 6}) {
+            EXPECT_THAT(aimed, ElementsAre(Cell{0, 6}));
+            continue;
+        }
+        EXPECT_THAT(aimed, UnorderedElementsAre(Cell{0, 4}, Cell{0, 5}));
+        EXPECT_THAT(melting, ElementsAre(Cell{0, 6}));
+        ++greens;
+    }
+    EXPECT_GT(greens, 0);
+}
+
 TEST(TurnModelTest, ABoughtShotWithOneShotLeftPopsTheBubbleThatTheLauncherCannotKeep) {
     // The bomb stood in for no bubble: the launcher held two, and keeps one. With none left, it keeps none
     // to pop.
@@ -263,6 +371,138 @@ TEST(TurnModelTest, AFireballThatAFireballStrikesAfterTheScrollLandsItsCopiesToo
         }
     }
     EXPECT_GT(copies, 0);
+}
+
+TEST(TurnModelTest, ABatPerchesBesideNothingThatFallsWithIt) {
+    // The bat falls first of its island: the two blues under it are still in their cells, but they fall in
+    // the same pass, so the only perches left are the empty cells of the top row.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nR R . . . . G\nYb B . . . .\nB B . . . . .");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+        const auto flew = std::ranges::find(events, What::Flew, &TurnEvent::what);
+        ASSERT_NE(flew, events.end()) << seed;
+        EXPECT_EQ(flew->to.row, 0) << seed << ": " << flew->to.column;
+        EXPECT_TRUE(model.Has(flew->to)) << seed;
+    }
+}
+
+TEST(TurnModelTest, AShotThatFliesOffTheBoardPassesTheTurnWithoutAComboWindow) {
+    // Nothing attaches, so the turn's count of scores goes on from the last turn's: a combo that waits for a
+    // window keeps, one that the launcher judges at once on a turn that hit nothing ends, and a bought
+    // booster with one shot left after it still pops the launcher's spare bubble, at the combo as it stands.
+    struct Case {
+        const char* name;
+        int matchCount, popCount, shotsLeft;
+        int combo, score, matchCountAfter;
+    };
+    const Case cases[] = {
+        {"a combo that waits keeps", 2, 0, 5, 3, 100, 2},
+        {"a combo judged at once on nothing ends", 1, 0, 5, 0, 100, 1},
+        {"a combo judged at once on hits keeps", 1, 4, 5, 3, 100, 1},
+        {"the last but one pops the spare bubble", 2, 0, 2, 3, 130, 3},
+    };
+    for (const Case& c : cases) {
+        Random::SeedAll(1);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G . . . . G");
+        TurnTallies& tallies = model.Tallies();
+        tallies.turnMatchCount = c.matchCount;
+        tallies.popCount = c.popCount;
+        tallies.scoreCombo = tallies.fireballCombo = 3;
+        tallies.score = 100;
+        tallies.shotsLeft = c.shotsLeft;
+        model.Resolve({.bought = Bought::FireBall});
+        EXPECT_EQ(BoardText(model), "G G . . . . G") << c.name;
+        EXPECT_EQ(model.Tallies().scoreCombo, c.combo) << c.name;
+        EXPECT_EQ(model.Tallies().score, c.score) << c.name;
+        EXPECT_EQ(model.Tallies().turnMatchCount, c.matchCountAfter) << c.name;
+        EXPECT_EQ(model.Tallies().shotsLeft, c.shotsLeft - 1) << c.name;
+    }
+}
+
+TEST(TurnModelTest, ATouchedFireballSetsOffTheMineBesideItAsItGoesAfterTheScroll) {
+    // The mine has only stones and the fireball beside it: whichever three the copies strike, the fireball's
+    // own going sets it off.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\n# M F . G G G\n# # . G G G");
+        model.Resolve({.landing = {1, 2}, .color = ColorBubbleType::Red});
+        EXPECT_FALSE(model.Has({0, 1})) << seed << ": " << BoardText(model);
+        EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::MineBubble), 1) << seed;
+    }
+}
+
+TEST(TurnModelTest, AShieldThatBreaksInAShortTurnStillCoversItsBubbleAsTheTurnPasses) {
+    // The shot breaks the shield and pops nothing, so the turn passes while the shield's clip still plays:
+    // the beetle can only lay its leaf on the shot.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nGd Be . . . . G");
+        model.At({0, 0}).coverState = 1;
+        model.Resolve({.landing = {1, 0}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.At({0, 0}).cover, CoverType::None) << seed;
+        EXPECT_EQ(model.At({1, 0}).cover, CoverType::Beetle) << seed << ": " << BoardText(model);
+    }
+}
+
+TEST(TurnModelTest, AMirrorUnderShutMetalLendsTheGroupNothing) {
+    // The two reds are joined only through the mirror: shut, it keeps them apart; open, they pop with it.
+    struct Case {
+        const char* map;
+        bool pops;
+    };
+    for (const Case& c : {Case{"G R Im R . . G", false}, Case{"G R IM R . . G", true}}) {
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + c.map);
+        model.Resolve({.landing = {1, 0}, .color = ColorBubbleType::Red});
+        EXPECT_EQ(model.Has({0, 3}), !c.pops) << c.map << ": " << BoardText(model);
+        EXPECT_EQ(model.Has({0, 2}), !c.pops) << c.map;
+    }
+}
+
+TEST(TurnModelTest, WhatFliesAfterTheScrollPassesOverWhatTheTurnsLastSequencePopped) {
+    // The shot's group only peels the two webs, and the shot, spent on the sparks or the fireball, drops by
+    // itself: the group is still what last popped, so what flies from the booster flies at the pinks alone.
+    for (const char* booster : {"&", "F"}) {
+        int flights = 0;
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            Random::SeedAll(seed);
+            TurnModel model =
+                ModelOf(fmt::format("colors R G\ngoal color S 1\nP Gw {} . . . P\nGw . . . . .", booster));
+            for (const TurnEvent& event :
+                 model.Resolve({.landing = {1, 1}, .color = ColorBubbleType::Green})) {
+                if (event.what != What::Flew || event.cell != Cell{0, 2}) continue;
+                ++flights;
+                EXPECT_THAT(event.to, AnyOf(Cell{0, 0}, Cell{0, 6})) << booster << " " << seed;
+            }
+        }
+        EXPECT_GT(flights, 0) << booster;
+    }
+}
+
+TEST(TurnModelTest, ATouchedPaintGoesWithTheShotAtOnceThoughShutMetalCoversIt) {
+    // Shut metal holds a booster through a blast, but the paint destroys itself and the shot as it goes off.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG %m . . . . G");
+    model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+    EXPECT_FALSE(model.Has({0, 1})) << BoardText(model);
+    EXPECT_FALSE(model.Has({0, 2})) << BoardText(model);
+}
+
+TEST(TurnModelTest, AColourBombTakesTheColourThatAPaintGaveTheShotBeforeTakingIt) {
+    // Both boosters beside the shot go off; the paint first paints the shot and takes it with itself, and
+    // the colour bomb then pops every bubble of the colour that the shot had when it went.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color S 1\nP % . @ G P G");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+        const auto painted = std::ranges::find_if(events, [](const TurnEvent& event) {
+            return event.what == What::Changed && event.cell == Cell{0, 2};
+        });
+        ASSERT_NE(painted, events.end()) << seed;
+        for (const Cell cell : model.Everything())
+            EXPECT_NE(model.At(cell).color, painted->color) << seed << ": " << BoardText(model);
+    }
 }
 
 TEST(TurnModelTest, ANukeTakesATwoColourNeighboursGroupByTheHalfThatItNotesForTheScene) {

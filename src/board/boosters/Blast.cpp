@@ -4,6 +4,7 @@
 
 #include "board/RunningLevel.h"
 #include "board/bubbles/BlockerBubble.h"
+#include "board/covers/IceCover.h"
 #include "board/grid/Level.h"
 #include "foundation/util/Qel_Utill.h"
 
@@ -15,6 +16,25 @@ namespace {
 constexpr float kRayLength = 1000;
 
 }  // namespace
+
+BubbleList Aimed(const Level& level, Cell booster) {
+    const RunningLevel::Aim aim = Rules().PlayAim(booster);
+    for (const TurnEvent& event : aim.noted) {
+        Bubble* bubble = level.GetTile(event.cell);
+        if (!bubble || !bubble->cover) continue;
+        if (event.what == TurnEvent::What::Peeled) {
+            bubble->RemoveCover(false);
+        } else if (auto* ice = bubble->GetCover<IceCover>(); ice && event.what == TurnEvent::What::Changed) {
+            // It melts once the turn has settled.
+            ice->reserveRemove = true;
+        }
+    }
+    BubbleList hit;
+    for (const Cell cell : aim.targets) {
+        if (Bubble* bubble = level.GetTile(cell)) hit.emplace_back(bubble);
+    }
+    return hit;
+}
 
 bool Withstands(Bubble& bubble) {
     if (!dynamic_cast<BlockerBubble*>(&bubble) || bubble.CanBeDestroyed(false)) return false;
@@ -46,17 +66,6 @@ bool Reaches(const Ray& ray, Vec2 point) {
     const Vec2 end = ray.start + Normalized(ray.direction) * kRayLength;
     const float reach = RunningLevel::layoutInfo.TileWidth * kColumnPitch * ray.reach;
     return Qel_Utill::DistancePointLine(point, ray.start, end) < reach;
-}
-
-BubbleList SweepRay(const Level& level, const Ray& ray, int topRow, const Bubble* except) {
-    BubbleList hit;
-    for (int row = level.Rows - 1; row >= std::max(topRow, 0); --row) {
-        for (Bubble* bubble : Row(level, row)) {
-            if (bubble == except || Withstands(*bubble)) continue;
-            if (Reaches(ray, bubble->Position())) hit.emplace_back(bubble);
-        }
-    }
-    return hit;
 }
 
 }  // namespace Corvalis::Blast

@@ -12,6 +12,10 @@ class Level;
 /// The shapes and the filter that boosters share.
 namespace Blast {
 
+/// What the booster at that cell went off at in the turn model: the bubbles there, in the model's order.
+/// The covers that its blast peeled come off as it goes.
+BubbleList Aimed(const Level& level, Cell booster);
+
 /// Whether it is a blocker that no blast destroys. The blast then peels its cover instead.
 bool Withstands(Bubble& bubble);
 /// Takes out the bubbles that withstand the blast.
@@ -32,10 +36,6 @@ struct Ray {
 
 /// Whether the ray reaches a point.
 bool Reaches(const Ray& ray, Vec2 point);
-
-/// The bubbles in the ray, from the bottom row up to `topRow`. Every blocker of those rows that withstands
-/// blasts loses its cover, wherever it is.
-BubbleList SweepRay(const Level& level, const Ray& ray, int topRow, const Bubble* except);
 
 }  // namespace Blast
 

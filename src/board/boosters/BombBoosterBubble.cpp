@@ -2,7 +2,6 @@
 
 #include "board/boosters/Blast.h"
 #include "board/grid/Level.h"
-#include "board/grid/LevelUtils.h"
 #include "engine/data/ComponentRegistry.h"
 #include "foundation/sound/SoundPlayer.h"
 
@@ -10,18 +9,9 @@ namespace Corvalis {
 
 REGISTER_COMPONENT(BombBoosterBubble);
 
-namespace {
-
-constexpr int kBombRadius = 2;
-
-}  // namespace
-
-BubbleList BombBoosterBubble::Resolve(Level& level, Bubble&, Bubble*) {
-    BubbleList hit = LevelUtils::GetRing(level, *this, 1, kBombRadius);
-    hit.emplace_back(this);
-    Blast::SpareBlockers(hit);
+BubbleList BombBoosterBubble::Resolve(Level& level, Bubble& shotBubble, Bubble*) {
     SoundPlayer::PlaySoundFx(Sound::kGamePopBomb);
-    return hit;
+    return Blast::Aimed(level, shotBubble.GetCell());
 }
 
 }  // namespace Corvalis

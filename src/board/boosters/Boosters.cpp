@@ -21,60 +21,33 @@ REGISTER_COMPONENT(HorizontalBombBubble);
 REGISTER_COMPONENT(Fireball);
 REGISTER_COMPONENT(Spark3);
 
-namespace {
-constexpr int kPaintRadius = 2;
-}
-
 BubbleList BombBubble::Resolve(Level& level, Bubble*) {
-    BubbleList hit = LevelUtils::GetNeighbours(level, this);
-    hit.emplace_back(this);
-    return hit;
+    return Blast::Aimed(level, GetCell());
 }
 
-BubbleList ColorBombBubble::Resolve(Level& level, Bubble* shotBubble) {
-    BubbleList hit;
-    if (const auto* shot = dynamic_cast<ColorBubble*>(shotBubble)) {
-        for (ColorBubble* bubble : level.GetBubbles<ColorBubble>()) {
-            if (bubble->Type == shot->Type && bubble->Visible()) hit.emplace_back(bubble);
-        }
-    }
-    hit.emplace_back(this);
-    return hit;
+BubbleList ColorBombBubble::Resolve(Level& level, Bubble*) {
+    return Blast::Aimed(level, GetCell());
 }
 
 BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
     MarkFired();
-    BubbleList hit;
-    for (Bubble* bubble : LevelUtils::GetRing(level, *this, 1)) {
-        if (bubble->IsBeingDestroyed || Blast::Withstands(*bubble)) continue;
-        if (TakesTheHit(bubble->coverType)) {
-            bubble->RemoveCover(false);
-        } else {
-            hit.emplace_back(bubble);
-        }
-    }
-    hit.emplace_back(this);
     SoundPlayer::PlaySoundFx(Sound::kGamePopPotion);
-    return hit;
+    return Blast::Aimed(level, GetCell());
 }
 
-BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
+BubbleList PaintBubble::Resolve(Level& level, Bubble*) {
     MarkFired();
-    const auto painted = LevelUtils::GetNeighboursInRadius<ColorBubble>(level, *this, kPaintRadius);
-    // The colour that the turn model drew, which it gave to every bubble that it painted.
-    std::optional<ColorBubbleType> color;
-    const auto isPaint = [&color](const TurnEvent& event) {
-        return event.cover == CoverType::None && event.color != ColorBubbleType::NONE &&
-               (!color || event.color == *color);
-    };
-    for (ColorBubble* bubble : painted) {
-        if (const auto drawn = Rules().PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(), isPaint))
-            color = drawn->color;
+    // The bubbles that the turn model painted, in the colour that it drew; then the shot that set it off and
+    // the paint itself go.
+    const RunningLevel::Aim aim = Rules().PlayAim(GetCell());
+    for (const TurnEvent& event : aim.noted) {
+        auto* bubble = dynamic_cast<ColorBubble*>(level.GetTile(event.cell));
+        if (bubble && event.what == TurnEvent::What::Changed && event.cover == CoverType::None)
+            ColorBubble::ChangeBubbleColor(*bubble, event.color);
     }
-    if (!color) color = BubbleFactory::Inst->GetRandomColor();
-    for (ColorBubble* bubble : painted) ColorBubble::ChangeBubbleColor(*bubble, *color);
-    Rules().DestroyBubble(shotBubble, true, true, false);
-    Rules().DestroyBubble(this, true, true, false);
+    for (const Cell cell : aim.targets) {
+        if (Bubble* bubble = level.GetTile(cell)) Rules().DestroyBubble(bubble, true, true, false);
+    }
     Rules().RemoveFloatingBubbles();
     SoundPlayer::PlaySoundFx(Sound::kGamePopPaint);
     return {};
@@ -83,11 +56,7 @@ BubbleList PaintBubble::Resolve(Level& level, Bubble* shotBubble) {
 BubbleList LightningBubble::Resolve(Level& level, Bubble*) {
     MarkFired();
     SoundPlayer::PlaySoundFx(Sound::kGamePopLightning);
-    return ExplodeList(level);
-}
-
-BubbleList LightningBubble::ExplodeList(Level& level) {
-    return Blast::SweepRow(level, Row);
+    return Blast::Aimed(level, GetCell());
 }
 
 BubbleList HorizontalBombBubble::Resolve(Level& level, Bubble*) {

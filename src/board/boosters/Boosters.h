@@ -6,6 +6,9 @@
 
 namespace Corvalis {
 
+// Each that blasts takes what the turn model aimed it at (`Blast::Aimed`); its rule is its line of the kinds'
+// table.
+
 /// Destroys its neighbours.
 class BombBubble final : public BoosterBubble {
 public:
@@ -44,7 +47,6 @@ public:
 class LightningBubble final : public BoosterBubble {
 public:
     BubbleList Resolve(Level& level, Bubble* shotBubble) override;
-    BubbleList ExplodeList(Level& level);
 };
 
 /// Lists its whole row.

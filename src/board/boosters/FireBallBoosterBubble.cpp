@@ -4,7 +4,6 @@
 #include "board/boosters/Blast.h"
 #include "board/bubbles/HangBody.h"
 #include "board/grid/Level.h"
-#include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/timing/DelayedCall.h"
@@ -16,26 +15,10 @@ REGISTER_COMPONENT(FireBallBoosterBubble);
 namespace {
 
 constexpr float kRocketReach = 0.8f;
-/// The rocket also clears this many rows above the screen.
-constexpr int kRocketExtraRows = 3;
 constexpr float kFlyOnSpeed = 10;
 constexpr float kFlyOnAfterMiss = 0.9f;
 
 }  // namespace
-
-BubbleList FireBallBoosterBubble::GetLineIndex(Level& level, Bubble& shotBubble) {
-    return GetLineIndex(level, shotBubble, shotBubble.StepInfos());
-}
-
-BubbleList FireBallBoosterBubble::GetLineIndex(Level& level, Bubble& shotBubble,
-                                               const std::vector<StepInfo>& steps) {
-    const std::optional<Blast::Ray> launch = LaunchLine(steps);
-    if (!launch) {
-        Log::Error("StepInfos == null || StepInfos.Count < 2");
-        return {};
-    }
-    return Blast::SweepRay(level, *launch, level.FirstVisibleRow() - kRocketExtraRows, &shotBubble);
-}
 
 std::optional<Blast::Ray> FireBallBoosterBubble::LaunchLine(const std::vector<StepInfo>& steps) {
     if (steps.size() < 2) return std::nullopt;
@@ -44,7 +27,7 @@ std::optional<Blast::Ray> FireBallBoosterBubble::LaunchLine(const std::vector<St
 
 BubbleList FireBallBoosterBubble::Resolve(Level& level, Bubble& shotBubble, Bubble*) {
     SoundPlayer::PlaySoundFx(Sound::kGamePopRocket);
-    return GetLineIndex(level, shotBubble);
+    return Blast::Aimed(level, shotBubble.GetCell());
 }
 
 void FireBallBoosterBubble::GoStraight(float seconds, Action onComplete) {

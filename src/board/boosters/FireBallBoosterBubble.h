@@ -10,8 +10,6 @@ namespace Corvalis {
 /// The rocket: destroys what lies near the straight line on which it was launched, and flies on.
 class FireBallBoosterBubble final : public PurchasableBoosterBubble {
 public:
-    static BubbleList GetLineIndex(Level& level, Bubble& shotBubble);
-    static BubbleList GetLineIndex(Level& level, Bubble& shotBubble, const std::vector<StepInfo>& steps);
     /// The straight line on which the shot was launched, bounces ignored; none for a path of fewer than two
     /// steps.
     static std::optional<Blast::Ray> LaunchLine(const std::vector<StepInfo>& steps);

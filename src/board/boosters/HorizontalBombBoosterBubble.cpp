@@ -22,13 +22,8 @@ Bubble& HorizontalBombBoosterBubble::BombTarget(const Level& level, Bubble& shot
 }
 
 BubbleList HorizontalBombBoosterBubble::Resolve(Level& level, Bubble& shotBubble, Bubble*) {
-    Bubble& target = BombTarget(level, shotBubble);
-    BubbleList hit = Blast::Row(level, target.Row);
-    Blast::SpareBlockers(hit);
     SoundPlayer::PlaySoundFx(Sound::kGamePopLightning);
-    if (std::ranges::count(hit, &target, &Ref<Bubble>::Get) == 0) hit.emplace_back(&target);
-    hit.emplace_back(&shotBubble);
-    return hit;
+    return Blast::Aimed(level, shotBubble.GetCell());
 }
 
 }  // namespace Corvalis

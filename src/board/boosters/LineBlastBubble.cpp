@@ -20,7 +20,6 @@ namespace {
 constexpr std::array<float, 4> kDegrees{180, 0, 120, 60};
 constexpr int kDirectionCount = kDegrees.size();
 constexpr float kPauseBeforeTurning = 0.25f;
-constexpr float kDiagonalReach = 0.4f;
 
 }  // namespace
 
@@ -57,23 +56,7 @@ void LineBlastBubble::SetDir() {
 BubbleList LineBlastBubble::Resolve(Level& level, Bubble*) {
     MarkFired();
     SoundPlayer::PlaySoundFx(Sound::kGamePopArrow);
-    const bool isLevel = startDir == StartDir::LEFT || startDir == StartDir::RIGHT;
-    return isLevel ? ExplodeList(level) : GetLineIndex(level, this);
-}
-
-BubbleList LineBlastBubble::ExplodeList(Level& level) {
-    BubbleList hit = startDir == StartDir::LEFT ? Blast::SweepRow(level, Row, 0, Column)
-                                                : Blast::SweepRow(level, Row, Column);
-    hit.emplace_back(this);
-    return hit;
-}
-
-BubbleList LineBlastBubble::GetLineIndex(Level& level, const Bubble* shotBubble) {
-    const Vec2 diagonal{startDir == StartDir::RIGHT_UP ? 0.5f : -0.5f, 1};
-    BubbleList hit =
-        Blast::SweepRay(level, {Position(), diagonal, kDiagonalReach}, level.FirstVisibleRow(), shotBubble);
-    hit.emplace_back(this);
-    return hit;
+    return Blast::Aimed(level, GetCell());
 }
 
 }  // namespace Corvalis

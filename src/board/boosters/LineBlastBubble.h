@@ -10,10 +10,6 @@ class LineBlastBubble final : public BoosterBubble {
 public:
     /// Turns it to show `startDir`.
     void SetDir();
-    /// Its row, from itself to the end that it points at.
-    BubbleList ExplodeList(Level& level);
-    /// The bubbles on screen along its upward diagonal.
-    BubbleList GetLineIndex(Level& level, const Bubble* shotBubble);
 
     BubbleList Resolve(Level& level, Bubble* shotBubble) override;
     SceneObject* ShowExplosionFx(FxPool&) override { return nullptr; }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "board/RunningLevel.h"
+#include "board/boosters/Blast.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
@@ -36,15 +37,9 @@ BubbleList NukeBombBoosterBubble::ExplodeList(Level& level, Bubble& shotBubble) 
 
 BubbleList NukeBombBoosterBubble::Resolve(Level& level, Bubble& shotBubble, Bubble*) {
     SoundPlayer::PlaySoundFx(Sound::kGamePopRainbow);
-    // A two-colour bubble beside it takes its group by the half that the model drew.
-    const auto drawnGroup = [](const Level& board, ColorBubble& touching) {
-        const auto drawn =
-            Rules().PlayDrawn(TurnEvent::What::Changed, touching.GetCell(),
-                              [](const TurnEvent& event) { return event.matched != ColorBubbleType::NONE; });
-        return drawn ? LevelUtils::GetMatches(board, touching, drawn->matched)
-                     : LevelUtils::GetMatches(board, touching);
-    };
-    return NukeTargets(level, shotBubble, *this, drawnGroup);
+    // The groups that the model took, a two-colour neighbour's by the half that it drew, and the ice that
+    // they melt.
+    return Blast::Aimed(level, shotBubble.GetCell());
 }
 
 }  // namespace Corvalis

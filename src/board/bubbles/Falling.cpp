@@ -23,7 +23,6 @@ constexpr int kFallingLift = 3;
 constexpr float kFadeDelay = 0.75f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kUsualBonusDelay = 0.45f;
-constexpr float kBonusDisplaySeconds = 1.2f;
 constexpr float kPauseAfterLanding = 0.2f;
 
 }  // namespace
@@ -113,11 +112,8 @@ Routine Falling::RemoveOnLanding() {
     for (float waited = 0; waited <= TurnPace::kLongestFall && !HasLanded(); waited += Clock::Delta())
         co_await NextFrame();
     RunningLevel& rules = Rules();
-    // One that owes the win bonus is scored by its bonus pop instead.
-    if (!owesBonus_) {
-        rules.OnBubbleExploded(true, bubble->HangPosition());
-        scoreOwed_.reset();
-    }
+    // Its score is the turn model's, which the level shows as the bubble lands.
+    if (!owesBonus_) scoreOwed_.reset();
     if (rules.levelInfo->IsCircleBombAvailable && !rules.IsDecided()) rules.BubbleCloneToFalling(*bubble);
     co_await Seconds(kPauseAfterLanding);
 
@@ -137,9 +133,10 @@ void Falling::PopForBonus() {
     Finish();
     // The pop shows, and is scored, where the bubble has got to.
     bubble->PlaceAt(position);
-    Rules().PopBubble(*bubble, !isFirework_);
+    const Cell cell = isFirework_ ? kNoCell : bubble->GetCell();
+    Rules().PopBubble(*bubble);
     SoundPlayer::PlaySoundFx(Sound::kGameWinBubble);
-    Rules().AddScore(UserInfoMgr::SrvInfo().gameConfig.BonusScore, position, kBonusDisplaySeconds);
+    Rules().PlayBonus(cell, position);
     scoreOwed_.reset();
 }
 

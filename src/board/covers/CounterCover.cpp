@@ -13,7 +13,6 @@
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/events/EventManager.h"
-#include "foundation/log/Qel.h"
 #include "foundation/sound/SoundPlayer.h"
 
 namespace Corvalis {
@@ -56,9 +55,13 @@ bool CounterCover::Crush() {
 
 void CounterCover::OnTurn(Bubble& host) {
     ColorBubble* bubble = LiveColorBubble(host);
-    if (!bubble || !IsOnScreen(host)) return;
-    if (Counter <= 0) Qel::LogError("Counter < 0");
-    SetParameter(std::max(Counter - 1, 0));
+    if (!bubble) return;
+    // It counts down where the turn model counted it, to the count that the model gave.
+    const auto counted = Rules().PlayNoted(
+        TurnEvent::What::Changed, host.GetCell(),
+        [](const TurnEvent& event) { return event.isOnceATurn && event.cover == CoverType::Counter; });
+    if (!counted) return;
+    SetParameter(counted->amount);
     if (Counter == 0) return TurnToStone(*bubble);
     Tweens::Punch(digit_->Object(), kDigitPunch, kDigitPunchSeconds);
 }

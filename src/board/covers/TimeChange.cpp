@@ -16,8 +16,8 @@ void TimeChange::OnTurn(Bubble& host) {
     const auto drawn =
         Rules().PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(),
                           [](const TurnEvent& event) { return event.cover == CoverType::Morph; });
-    drawn ? ColorBubble::ChangeBubbleColor(*bubble, drawn->color)
-          : ColorBubble::ChangeBubbleRandomColor(*bubble);
+    if (!drawn) return;
+    ColorBubble::ChangeBubbleColor(*bubble, drawn->color);
     SoundPlayer::PlaySoundFx(Sound::kGameActMorphe);
 }
 

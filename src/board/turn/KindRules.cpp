@@ -141,8 +141,12 @@ std::vector<Cell> ArrowTargets(TurnModel& model, Cell booster, Cell) {
 
 std::vector<Cell> ColorBombTargets(TurnModel& model, Cell booster, Cell shot) {
     std::vector<Cell> hit;
-    if (model.Has(shot) && model.At(shot).IsColor()) {
-        const ColorBubbleType color = model.At(shot).color;
+    // The shot gives its colour even when something that went off before has taken it already.
+    const bool isShotGone = !model.Has(shot) && shot == model.LastShotCell();
+    const ColorBubbleType color = isShotGone                                    ? model.ShotColor()
+                                  : model.Has(shot) && model.At(shot).IsColor() ? model.At(shot).color
+                                                                                : ColorBubbleType::NONE;
+    if (color != ColorBubbleType::NONE) {
         // Of those that the camera shows only.
         const int firstRow = model.FirstRowSeen();
         for (const Cell cell : model.Everything()) {
@@ -301,7 +305,8 @@ void CounterCounts(TurnModel& model, Cell cell) {
     TurnCell& counter = model.At(cell);
     if (!counter.IsColor() || !model.IsOnScreen(cell)) return;
     counter.coverState = std::max(counter.coverState - 1, 0);
-    model.Note({What::Changed, cell, kNoCell, 0, 0, counter.color, CoverType::Counter});
+    // The count that it shows now.
+    model.Note({What::Changed, cell, kNoCell, 0, counter.coverState, counter.color, CoverType::Counter});
     if (counter.coverState > 0) return;
     TurnCell stone;
     stone.piece = Piece::Blocker;
@@ -390,14 +395,18 @@ const std::array<std::pair<BlockerBubbleType, BlockerRule>, 12> kBlockers{{
 
 const std::array<std::pair<BoosterBubbleType, BoosterRule>, 12> kBoosters{{
     {BoosterBubbleType::Bomb,      {.targets = BombTargets}},
-    {BoosterBubbleType::Arrow,     {.targets = ArrowTargets, .firesWhenPopped = true, .onTurn = ArrowTurns}},
+    {BoosterBubbleType::Arrow,     {.targets = ArrowTargets, .firesWhenPopped = true, .dropsCoverWhenFired = true,
+                                    .onTurn = ArrowTurns}},
     {BoosterBubbleType::ColorBomb, {.targets = ColorBombTargets}},
     {BoosterBubbleType::Potion,    {.activation = ActivateType::PopTouch, .targets = PotionTargets,
-                                    .firesWhenPopped = true}},
-    {BoosterBubbleType::Paint,     {.targets = PaintTargets, .firesWhenPopped = true}},
+                                    .firesWhenPopped = true, .dropsCoverWhenFired = true}},
+    {BoosterBubbleType::Paint,     {.targets = PaintTargets, .firesWhenPopped = true, .dropsCoverWhenFired = true,
+                                    .destroysAtOnce = true}},
     {BoosterBubbleType::White,     {.activation = ActivateType::Match3, .takesShotColor = true}},
-    {BoosterBubbleType::Lightning, {.targets = LightningTargets, .firesWhenPopped = true}},
-    {BoosterBubbleType::FireBall,  {.activation = ActivateType::PopTouch, .actsAfterScroll = true}},
+    {BoosterBubbleType::Lightning, {.targets = LightningTargets, .firesWhenPopped = true,
+                                    .dropsCoverWhenFired = true}},
+    {BoosterBubbleType::FireBall,  {.activation = ActivateType::PopTouch, .dropsCoverWhenFired = true,
+                                    .actsAfterScroll = true}},
     {BoosterBubbleType::Plus,      {.targets = ItselfOnly, .shotsWhenPopped = 1, .onTurn = SignFlips}},
     {BoosterBubbleType::Minus,     {.targets = ItselfOnly, .shotsWhenPopped = -1, .onTurn = SignFlips}},
     {BoosterBubbleType::Mirror,    {.activation = ActivateType::PostDestroy, .lendsColor = true,

@@ -84,6 +84,11 @@ struct BoosterRule {
     Targets targets = nullptr;
     /// Fires when a blast or a group pops it.
     bool firesWhenPopped = false;
+    /// Drops its cover as it goes off, a rope with it, which then has nothing to snap.
+    bool dropsCoverWhenFired = false;
+    /// Set off by a touch, it destroys what it hits, itself among them, at once and not in a sequence of
+    /// their own: shut metal does not hold them.
+    bool destroysAtOnce = false;
     /// Touched by a shot, it leaves its cell and acts after the scroll.
     bool actsAfterScroll = false;
     /// Its colour joins a colour group.

@@ -29,6 +29,9 @@ struct TurnCell {
     /// The shot counts at which it, and its cover, last acted on their own, so that each acts once a turn.
     int actedAt = -1;
     int coverActedAt = -1;
+    /// The frame of the turn at which a cover that has broken has finished its clip and leaves; -1 for one
+    /// that leaves as soon as the turn has settled.
+    int coverLeavesAt = -1;
     /// Where it, and its cover, come among all that act once a turn: they act in the order in which they
     /// were laid on the board. -1 where that is not known, and the order of the board decides.
     int order = -1;

@@ -41,11 +41,6 @@ bool Holds(const std::vector<Cell>& cells, Cell cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
-bool DropsCoverAsItGoesOff(BoosterBubbleType type) {
-    using enum BoosterBubbleType;
-    return type == Arrow || type == Potion || type == Paint || type == Lightning || type == FireBall;
-}
-
 }  // namespace
 
 void TurnModel::NoSuchCell() {
@@ -131,7 +126,7 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
             const MatchRule rule = RuleOf(cell.cover).match;
             if (rule == MatchRule::Stops || (rule == MatchRule::StopsWhenShut && cell.coverState == 0))
                 continue;
-            if (rule == MatchRule::Melts) cell.coverState = 1;
+            if (rule == MatchRule::Melts) MarkToMelt(next);
             if (!IsMatch(color, cell.color)) continue;
             candidates.push_back(next);
             if (matches.empty() && rule == MatchRule::JoinsAtThree) {
@@ -142,7 +137,11 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
         }
         for (const Cell next : Around(from)) {
             const TurnCell& mirror = At(next);
-            if (mirror.piece == Piece::Booster && RuleOf(mirror.booster).lendsColor &&
+            // A mirror shut away under its cover lends nothing, as a bubble there matches nothing.
+            const MatchRule rule = RuleOf(mirror.cover).match;
+            const bool isShut =
+                rule == MatchRule::Stops || (rule == MatchRule::StopsWhenShut && mirror.coverState == 0);
+            if (mirror.piece == Piece::Booster && RuleOf(mirror.booster).lendsColor && !isShut &&
                 IsMatch(color, mirror.color)) {
                 candidates.push_back(next);
                 found = true;
@@ -158,7 +157,7 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
         for (const Cell next : candidates) {
             // Ice ends the search there, a mirror's as a bubble's.
             if (RuleOf(At(next).cover).match == MatchRule::Melts) {
-                At(next).coverState = 1;
+                MarkToMelt(next);
                 continue;
             }
             if (!Holds(matches, next)) self(self, next);
@@ -168,6 +167,13 @@ std::vector<Cell> TurnModel::GroupOf(Cell start, ColorBubbleType color) {
     if (!Holds(matches, start)) matches.push_back(start);
     if (matches.size() >= kMinMatch) matches.insert(matches.end(), slimes.begin(), slimes.end());
     return matches;
+}
+
+void TurnModel::MarkToMelt(Cell cell) {
+    TurnCell& ice = At(cell);
+    if (ice.coverState == 1) return;
+    ice.coverState = 1;
+    Note({What::Changed, cell, kNoCell, 0, 0, ice.color, ice.cover});
 }
 
 // One shot.
@@ -192,6 +198,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     // The launcher's check of the combo: when the last turn scored nothing after its window, it judges that
     // turn at once, and a turn that hit nothing ends the combo; otherwise it waits for this turn.
     checksThisTurn_ = tallies_.turnMatchCount != 1;
+    matchCountAtShot_ = tallies_.turnMatchCount;
     if (!checksThisTurn_ && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
     comboAtShot_ = tallies_.scoreCombo;
     fireballComboAtShot_ = tallies_.fireballCombo;
@@ -208,9 +215,21 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
         if (lends && cell.color == ColorBubbleType::NONE && !shot.bought) cell.color = shot.color;
     }
     const int groundAtShot = Ground();
-    Land(shot);
+    isMiss_ = shot.landing == kNoCell;
+    shotColor_ = shot.bought ? ColorBubbleType::NONE : shot.color;
+    if (isMiss_) {
+        lastShot_ = kNoCell;
+        lastShotColor_ = ColorBubbleType::NONE;
+    } else {
+        Land(shot);
+    }
     now_ = TurnPace::Frames(TurnPace::kPauseBeforeResolving);
-    if (isBoughtShot_) {
+    if (isMiss_) {
+        // Nothing lands, so nothing pops: the board only settles and passes the turn. A bought booster still
+        // leaves the launcher a bubble too many on its last shot.
+        if (isBoughtShot_ && tallies_.shotsLeft == 1)
+            Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    } else if (isBoughtShot_) {
         OpenHelmets(shot.landing);
         if (!FireTouchedBoosters(shot.landing, true)) PeelLeavesBeside(shot.landing);
         ResolveBought(shot);
@@ -245,13 +264,18 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
         Judge();
         isPassing_ = false;
     }
+    DropBrokenCovers(true);
     RefreshColors();
     return std::move(events_);
 }
 
-void TurnModel::DropBrokenCovers() {
+void TurnModel::DropBrokenCovers(bool isTurnOver) {
     for (TurnCell& cell : cells_) {
-        if (RuleOf(cell.cover).touches > 0 && cell.coverState == 0) cell.cover = CoverType::None;
+        if (RuleOf(cell.cover).touches == 0 || cell.coverState != 0) continue;
+        // One still in its clip is there for what acts at once, as the turn passes.
+        if (!isTurnOver && cell.coverLeavesAt > now_) continue;
+        cell.cover = CoverType::None;
+        cell.coverLeavesAt = -1;
     }
 }
 
@@ -467,21 +491,23 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
 }
 
 void TurnModel::ResolveBought(const TurnShot& shot) {
-    std::vector<Cell> targets = BoughtTargets(*this, shot);
+    const size_t from = events_.size();
+    std::vector<Cell> targets;
+    for (const Cell cell : BoughtTargets(*this, shot)) {
+        if (cell != shot.landing || *shot.bought != PurchasableBoosterBubbleType::FireBall) {
+            if (!Holds(targets, cell)) targets.push_back(cell);
+        }
+    }
+    NoteAim(shot.landing, from, targets);
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
     if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
     if (*shot.bought == PurchasableBoosterBubbleType::FireBall) {
-        std::erase(targets, shot.landing);
         Clear(shot.landing);
         Note({What::Flew, shot.landing});
     }
-    std::vector<Cell> unique;
-    for (const Cell cell : targets) {
-        if (!Holds(unique, cell)) unique.push_back(cell);
-    }
     // It is set off last, and pops first.
-    SetOff({std::move(unique), false, false}, true);
+    SetOff({std::move(targets), false, false}, true);
 }
 
 // Popping.
@@ -684,7 +710,9 @@ void TurnModel::FireInSequence(Cell booster, std::vector<Cell>& cells) {
         return;
     }
     std::vector<Cell> targets;
+    const size_t from = events_.size();
     if (const Targets rule = RuleOf(content.booster).targets) targets = rule(*this, booster, lastShot_);
+    NoteAim(booster, from, targets);
     fired_.push_back(booster);
     Destroy(booster);
     for (const Cell target : targets) {
@@ -705,6 +733,7 @@ void TurnModel::Fire(Cell booster, Cell shot) {
     fired_.push_back(booster);
     const TurnCell content = At(booster);
     std::vector<Cell> targets;
+    const size_t from = events_.size();
     if (const Targets rule = RuleOf(content.booster).targets) targets = rule(*this, booster, shot);
     if (content.Is(BoosterBubbleType::FireBall)) {
         afterScroll_.push_back({booster, content});
@@ -713,7 +742,17 @@ void TurnModel::Fire(Cell booster, Cell shot) {
         return;
     }
     if (!Holds(targets, booster) && Has(booster)) targets.push_back(booster);
-    QueueBlast(std::move(targets));
+    NoteAim(booster, from, targets);
+    if (!RuleOf(content.booster).destroysAtOnce) return QueueBlast(std::move(targets));
+    for (const Cell target : targets) Destroy(target);
+}
+
+void TurnModel::NoteAim(Cell booster, size_t from, const std::vector<Cell>& targets) {
+    for (size_t i = from; i < events_.size(); ++i) {
+        if (events_[i].to == kNoCell) events_[i].to = booster;
+    }
+    if (targets.empty()) Note({What::Aimed, booster});
+    for (const Cell target : targets) Note({What::Aimed, booster, target});
 }
 
 void TurnModel::Peel(Cell cell) {
@@ -722,7 +761,8 @@ void TurnModel::Peel(Cell cell) {
     if (cover == CoverType::None) return;
     Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
     if (RuleOf(cover).touches > 0) {
-        // A broken one holds on, and takes every hit, until the turn has settled.
+        // A broken one holds on, and takes every hit, until the turn has settled and its clip has ended.
+        if (content.coverState == 1) content.coverLeavesAt = now_ + TurnPace::Frames(pace.shieldBreakSeconds);
         content.coverState = std::max(content.coverState - 1, 0);
         return;
     }
@@ -772,6 +812,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     }
 
     TurnCell gone = content;
+    if (cell == lastShot_ && gone.IsColor()) shotColor_ = gone.color;
     std::vector<Cell> mines;
     for (const Cell next : Around(cell)) {
         if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours) mines.push_back(next);
@@ -790,11 +831,13 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
         if (RuleOf(gone.booster).firesWhenPopped && !Holds(fired_, cell)) {
             fired_.push_back(cell);
             At(cell) = gone;
+            const size_t from = events_.size();
             std::vector<Cell> targets = RuleOf(gone.booster).targets(*this, cell, cell);
             // A booster that drops its cover as it goes off has counted its leaf already.
             gone.cover = At(cell).cover;
             At(cell) = {};
             std::erase(targets, cell);
+            NoteAim(cell, from, targets);
             QueueBlast(std::move(targets));
         } else if (gone.booster == BoosterBubbleType::FireBall && !Holds(fired_, cell)) {
             fired_.push_back(cell);
@@ -807,9 +850,8 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     if (RuleOf(gone.cover).isLeaf) ++tallies_.leaves;
     CountGone(gone);
     SetOffMines(mines);
-    // Some boosters drop their cover as they go off, a rope with it, which then has nothing to snap.
     TurnCell popping = gone;
-    if (popping.piece == Piece::Booster && Holds(fired_, cell) && DropsCoverAsItGoesOff(popping.booster))
+    if (popping.piece == Piece::Booster && Holds(fired_, cell) && RuleOf(popping.booster).dropsCoverWhenFired)
         popping.cover = CoverType::None;
     if (addScore && gone.piece != Piece::Bought) Score(false, cell, PopFrames(popping));
 }
@@ -854,6 +896,7 @@ void TurnModel::SettleScores() {
         }
     }
     int combo = comboAtShot_, fireballCombo = fireballComboAtShot_, score = scoreAtShot_, late = 0;
+    if (isMiss_) return SettleMissScores(order);
     bool isChecked = checkAt < 0;
     const auto check = [&] {
         isChecked = true;
@@ -877,6 +920,27 @@ void TurnModel::SettleScores() {
     tallies_.scoreCombo = combo;
     tallies_.fireballCombo = fireballCombo;
     tallies_.turnMatchCount = 1 + late;
+}
+
+void TurnModel::SettleMissScores(const std::vector<const Owed*>& order) {
+    // With nothing attached, the turn's count of scores goes on from the last turn's, and no window closes:
+    // the launcher's check, if it waits, decides once that count first reads 1.
+    int count = matchCountAtShot_, combo = comboAtShot_, fireballCombo = fireballComboAtShot_;
+    int score = scoreAtShot_;
+    for (const Owed* owed : order) {
+        if (count++ == 0) {
+            ++combo;
+            ++fireballCombo;
+        }
+        const int points = scores_.bubble * std::max(combo, 1) * (owed->falling ? scores_.dropFactor : 1);
+        score += points;
+        events_[owed->event].amount = points;
+        if (checksThisTurn_ && count == 1 && hitFrames_.empty()) combo = fireballCombo = 0;
+    }
+    tallies_.score = score;
+    tallies_.scoreCombo = combo;
+    tallies_.fireballCombo = fireballCombo;
+    tallies_.turnMatchCount = count;
 }
 
 void TurnModel::GainShots(int shots, Cell cell) {
@@ -1002,9 +1066,11 @@ void TurnModel::DropIslands() {
     std::vector<char> seen(cells_.size());
     std::vector<Cell> loose;
     // A shot that has set off what acts after the scroll is on its way out: it holds up nothing, and falls.
+    Cell spentShot = kNoCell;
     if (const Cell spent = std::exchange(spentShot_, kNoCell); Has(spent)) {
         seen[static_cast<size_t>(spent.row * columns_ + spent.column)] = true;
         loose.push_back(spent);
+        spentShot = spent;
     }
     std::vector<Cell> island;
     for (const Cell start : Everything()) {
@@ -1026,8 +1092,10 @@ void TurnModel::DropIslands() {
         if (!isRoped) loose.insert(loose.end(), island.begin(), island.end());
     }
     if (loose.empty()) return;
-    // What comes loose is what pops now, for whatever asks; they show that they are coming loose first.
-    exploding_ = loose;
+    // What comes loose is what pops now, for whatever asks; they show that they are coming loose first. The
+    // spent shot drops by itself, and is none of that.
+    const auto islands = loose.begin() + (spentShot == kNoCell ? 0 : 1);
+    if (islands != loose.end()) exploding_.assign(islands, loose.end());
     now_ += TurnPace::Frames(TurnPace::kPauseBeforeFall);
     for (const Cell cell : loose) Fall(cell);
 }
@@ -1063,7 +1131,10 @@ void TurnModel::RunAfterScroll() {
         if (entry.content.Is(BoosterBubbleType::FireBall)) {
             FlyFireBall(entry);
         } else if (entry.content.Is(BoosterBubbleType::Spark3)) {
+            // The sparks set off together: each picks its target before any of them lands.
+            const std::vector<Cell> popping = exploding_;
             for (int spark = 0; spark < kSparks; ++spark) {
+                exploding_ = popping;
                 TurnCell yellow;
                 yellow.piece = Piece::Color;
                 yellow.color = ColorBubbleType::Yellow;
@@ -1077,7 +1148,9 @@ void TurnModel::RunAfterScroll() {
             FlySpark(entry);
         } else if (entry.content.cover == CoverType::FlashJolt) {
             // The flash clears its row, as lightning does.
+            const size_t from = events_.size();
             std::vector<Cell> row = RowSweep(*this, entry.cell.row);
+            NoteAim(entry.cell, from, row);
             TurnCell flash = entry.content;
             flash.cover = CoverType::None;
             CountGone(flash);
@@ -1108,8 +1181,9 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     const int firstRow = FirstRowOnScreen();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
+        // What the last sequence of the turn popped, or tried to, is passed over.
         if (content.IsColor() && cell.row >= firstRow && !RuleOf(content.cover).withstandsWhenShut &&
-            cell != spentShot_)
+            cell != spentShot_ && !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
     TurnCell flying = spark.content;
@@ -1133,7 +1207,10 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     CountHit();
     CountGone(flying);
     Score(false, target);
-    Push({GroupOf(target, color), true, true, false, kNoCell, false, now_ + 1});
+    const size_t from = events_.size();
+    std::vector<Cell> group = GroupOf(target, color);
+    NoteAim(target, from, group);
+    Push({std::move(group), true, true, false, kNoCell, false, now_ + 1});
     latest_ = std::max(latest_, now_);
     now_ = leftAt;
 }
@@ -1181,7 +1258,7 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
         if (cell.row >= firstRow && !withstands && !content.Is(BoosterBubbleType::Paint) &&
-            cell != spentShot_)
+            cell != spentShot_ && !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
     // It drops its cover first.
@@ -1192,12 +1269,18 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     if (candidates.size() > kFireBallTargets) candidates.resize(kFireBallTargets);
     // With nothing to strike, it bursts where it is, for nothing.
     if (candidates.empty()) return;
-    // The fireball itself goes as its last copy leaves.
+    // The fireball itself goes as its last copy leaves, and sets off the mines beside its cell, as anything
+    // destroyed there does.
     CountHit();
     CountGone(source);
     Score(false, fireBall.cell, TurnPace::Frames(pace.piecePopSeconds));
     for (const Cell target : candidates)
         Note({What::Flew, fireBall.cell, target, 0, 0, ColorBubbleType::NONE, CoverType::None, true});
+    std::vector<Cell> mines;
+    for (const Cell next : Around(fireBall.cell)) {
+        if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours) mines.push_back(next);
+    }
+    SetOffMines(mines);
     now_ += TurnPace::Frames(TurnPace::kFlightSeconds);
     for (const Cell target : candidates) {
         CountHit();
@@ -1328,11 +1411,14 @@ Cell TurnModel::EmptyForWing() const {
     const int ground = Ground();
     for (int row = ground; row >= std::max(ground - showRow_, 0); --row) {
         const auto width = static_cast<size_t>(RowWidth(row));
-        for (int column = 0; column < RowWidth(row) && lowest.size() < width; ++column) {
+        // The top row gives every empty cell of a column not found yet, however many are found.
+        for (int column = 0; column < RowWidth(row) && (row == 0 || lowest.size() < width); ++column) {
             const Cell cell{row, column};
             const bool isWhite =
                 Has(cell) && At(cell).piece == Piece::Booster && RuleOf(At(cell).booster).takesShotColor;
-            const bool counts = row == 0 ? !Has(cell) : Has(cell) && !isWhite;
+            // What pops or falls in this pass is on its way out, though it still holds its cell.
+            const bool isSteady = Has(cell) && !isWhite && !Holds(exploding_, cell);
+            const bool counts = row == 0 ? !Has(cell) : isSteady;
             if (counts && !isFound(column)) lowest.emplace_back(column, cell);
         }
         if (lowest.size() >= width) break;

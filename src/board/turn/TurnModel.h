@@ -47,6 +47,12 @@ struct TurnEvent {
         Scrolled,
         Won,
         Lost,
+        /// A booster at `cell` went off at `to`: one event for each cell that it aims at, in the order of its
+        /// rule, or one with `to` kNoCell when it aims at nothing. A bought booster goes off at its landing,
+        /// a flash at the cell that it left, and a spark at the bubble that it strikes, whose group it aims
+        /// at. What its rule peeled or changed as it went off comes just before, with `to` naming the
+        /// booster.
+        Aimed,
     };
     What what{};
     Cell cell = kNoCell;
@@ -112,6 +118,7 @@ struct TurnGoal {
 
 /// What the player shoots, and where it lands.
 struct TurnShot {
+    /// kNoCell for a shot that flew off the board without touching anything: the turn passes all the same.
     Cell landing = kNoCell;
     /// NONE for a bought booster.
     ColorBubbleType color = ColorBubbleType::NONE;
@@ -166,6 +173,8 @@ struct PaceRules {
     float plusMinusPopSeconds = 0.25f;
     /// A rope snaps before its bubble pops.
     float ropeSnapSeconds = 0.3f;
+    /// A shield's breaking clip, after which its cover leaves the bubble.
+    float shieldBreakSeconds = 0.18f;
     /// How high the centre of the top row hangs above the launcher, and how far apart the rows are.
     float topRowHeight = 7.5f;
     float rowHeight = 0.45f;
@@ -265,6 +274,8 @@ public:
     static bool IsMatch(ColorBubbleType shoot, ColorBubbleType hang);
     /// The colour group of a bubble, as a search from it finds it; ice beside it is marked to melt.
     std::vector<Cell> GroupOf(Cell start, ColorBubbleType color);
+    /// Ice that a colour search reached melts once the turn has settled; its event names the ice.
+    void MarkToMelt(Cell cell);
     /// Notes what happens now.
     void Note(TurnEvent event) {
         event.isOnceATurn = isPassing_;
@@ -284,8 +295,13 @@ public:
     void QueueBlast(std::vector<Cell> cells);
     /// Sets a booster off, if it has not been already; `shot` is what set it off.
     void Fire(Cell booster, Cell shot);
+    /// Notes what a booster aims at, and names it in what its rule has noted since the event `from`.
+    void NoteAim(Cell booster, size_t from, const std::vector<Cell>& targets);
     Cell LastShotCell() const { return lastShot_; }
     ColorBubbleType LastShotColor() const { return lastShotColor_; }
+    /// The colour of the bubble that was shot, two colours and all: as it was loaded, or as it was painted
+    /// when it left the board; NONE for a booster.
+    ColorBubbleType ShotColor() const { return shotColor_; }
     int ShotCount() const { return tallies_.totalShots; }
     /// A random empty cell beside the lowest bubbles or in the top row, where a bat takes its bubble.
     Cell EmptyForWing() const;
@@ -353,13 +369,15 @@ private:
     /// then: raised by a first score within the window, ended by the launcher's check when it finds the turn
     /// has hit nothing.
     void SettleScores();
+    void SettleMissScores(const std::vector<const Owed*>& order);
     /// Adds shots, or takes them away, and pops the launcher's bubbles that go with them.
     void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
     /// Owes a score, `frames` from now.
     void Score(bool falling, Cell cell, int frames = 0);
     /// Takes off the covers that broke in the turn, such as a shield out of touches.
-    void DropBrokenCovers();
+    /// Takes off the covers that have broken; until the turn is over, only those whose clip has ended.
+    void DropBrokenCovers(bool isTurnOver = false);
     void RunAfterScroll();
     void FlySpark(const AfterScroll& spark);
     void FlyFireBall(const AfterScroll& fireBall);
@@ -400,6 +418,10 @@ private:
     Cell spentShot_ = kNoCell;
     ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
     bool isBoughtShot_ = false;
+    /// The shot flew off the board: it attached nowhere, so its turn has no combo window.
+    bool isMiss_ = false;
+    ColorBubbleType shotColor_ = ColorBubbleType::NONE;
+    int matchCountAtShot_ = 0;
     /// What acts once a turn is acting.
     bool isPassing_ = false;
 

@@ -39,7 +39,7 @@ void PlayerBubbles::CancelPurchasableBoosterBubble() {
 void PlayerBubbles::ClearPurchasableBoosterBubble(PurchasableBoosterBubble* booster) {
     IsSpecialBubbleActive = false;
     if (!booster) return Qel::LogError("PurchasableBoosterBubble bub == null");
-    gameLogic->PopBubble(*booster, false);
+    gameLogic->PopBubble(*booster);
     currentBubble = nullptr;
     OnSpecialBubbleShot();
 }

@@ -201,7 +201,7 @@ void PlayerBubbles::Discard(Ref<ColorBubble>& slot) {
     if (currentBubble == bubble) currentBubble = nullptr;
     bubble->Object().SetLocalScale(1);
     if (bubble->Object().IsActive()) {
-        gameLogic->PopBubble(*bubble, true);
+        gameLogic->PopBubble(*bubble);
     } else {
         bubble->ReturnPooledObject(0);
     }

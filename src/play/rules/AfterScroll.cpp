@@ -41,8 +41,20 @@ bool GameLogic::IsInScrollAfterAction(const Bubble* bubble) const {
 
 bool GameLogic::OnScrollAfterAction() {
     if (scrollAfterActionBubble.empty()) return true;
-    Bubble* head = scrollAfterActionBubble.front();
-    scrollAfterActionBubble.erase(scrollAfterActionBubble.begin());
+    // In the order in which the model queued them; one that it did not queue goes after those.
+    auto next = scrollAfterActionBubble.begin();
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (event.what != TurnEvent::What::Queued || drawPlayed_[i]) continue;
+        const auto queued = std::ranges::find_if(
+            scrollAfterActionBubble, [&](const Bubble* bubble) { return bubble->GetCell() == event.cell; });
+        if (queued == scrollAfterActionBubble.end()) continue;
+        drawPlayed_[i] = true;
+        next = queued;
+        break;
+    }
+    Bubble* head = *next;
+    scrollAfterActionBubble.erase(next);
     // Whatever the effect comes to, another scroll follows, and with it the rest of the queue.
     PerformScroll();
 
@@ -75,7 +87,7 @@ void GameLogic::ActivateFlashJolt(ColorBubble& bubble) {
     if (SceneObject* flash = fxPool->GetBoosterBubbleParticle(BoosterBubbleType::Lightning))
         flash->SetPosition(bubble.Position());
     SoundPlayer::PlaySoundFx(Sound::kGamePopLightning);
-    DestroyTiles(Blast::SweepRow(*level, bubble.Row), kBlast);
+    DestroyTiles(Blast::Aimed(*level, bubble.GetCell()), kBlast);
     RemoveCover(bubble, true);
     DestroyBubble(&bubble, false);
 }

@@ -44,9 +44,28 @@ std::vector<Ref<BoosterBubble>> GameLogic::BoostersBeside(const Bubble& bubble, 
     std::vector<Ref<BoosterBubble>> boosters;
     for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &bubble)) {
         auto* booster = dynamic_cast<BoosterBubble*>(neighbour);
-        if (booster && booster->activateType == moment) boosters.emplace_back(booster);
+        if (booster && RuleOf(booster->Type).activation == moment) boosters.emplace_back(booster);
     }
     return boosters;
+}
+
+bool GameLogic::IsSetOff(const BoosterBubble& booster) const {
+    const Cell cell = booster.GetCell();
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (event.cell != cell || (i < drawPlayed_.size() && drawPlayed_[i])) continue;
+        if (event.what == TurnEvent::What::Aimed || event.what == TurnEvent::What::Queued) return true;
+    }
+    return false;
+}
+
+std::optional<ColorBubbleType> GameLogic::ModelsColorFor(const BoosterBubble& white) const {
+    for (const TurnEvent& event : modelEvents_) {
+        if (event.what == TurnEvent::What::Changed && event.cell == white.GetCell() && !event.isChance &&
+            event.cover == CoverType::None && event.color != ColorBubbleType::NONE)
+            return event.color;
+    }
+    return std::nullopt;
 }
 
 bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
@@ -54,7 +73,7 @@ bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
     const bool isBought = dynamic_cast<PurchasableBoosterBubble*>(&shot) != nullptr;
     bool hasFired = false;
     for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::Touch)) {
-        if (!IsHanging(booster) || PeelInstead(*booster)) continue;
+        if (!IsHanging(booster) || PeelInstead(*booster) || !IsSetOff(*booster)) continue;
         DestroyTiles(booster->Resolve(*level, isBought ? booster : &shot), kBlast);
         hasFired = true;
     }
@@ -67,7 +86,7 @@ bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
     bool hasFired = false;
     bool hasQueued = false;
     for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::PopTouch)) {
-        if (PeelInstead(*booster)) continue;
+        if (PeelInstead(*booster) || !IsSetOff(*booster)) continue;
         if (ActsAfterScroll(*booster)) {
             QueueForAfterScroll(*booster);
             hasQueued = true;
@@ -92,25 +111,28 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
 
     for (BoosterBubble* booster : gathered) {
         if (!IsHanging(booster)) continue;
-        if (booster->Type != BoosterBubbleType::White) {
-            Resolve3MatchedBoosterBubbles(shot, *booster, matches);
-        } else if (const auto color = playerBubbles->LastShotColor()) {
+        if (!RuleOf(booster->Type).takesShotColor) {
+            if (IsSetOff(*booster)) Resolve3MatchedBoosterBubbles(shot, *booster, matches);
+        } else if (const auto color = ModelsColorFor(*booster)) {
             std::erase(matches, Ref<Bubble>(booster));
             TurnToColor(*booster, *color);
         } else {
+            // Nor does any booster after it go off: a bought booster's blast turns no white.
             return;
         }
     }
 }
 
 void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& booster, BubbleList& matches) {
-    if (booster.activateType == ActivateType::PopTouch) return;
+    if (RuleOf(booster.Type).activation == ActivateType::PopTouch) return;
     if (PeelInstead(booster)) return;
     const BubbleList targets = booster.Resolve(*level, shot);
     DestroyBubble(&booster);
     for (Bubble* target : targets) {
         if (!IsHanging(target) || Holds(matches, target) || Blast::Withstands(*target)) continue;
-        if (auto* next = dynamic_cast<BoosterBubble*>(target)) {
+        // A booster among them goes off in turn where the model set it off; one that has gone off already
+        // is only hit.
+        if (auto* next = dynamic_cast<BoosterBubble*>(target); next && IsSetOff(*next)) {
             Resolve3MatchedBoosterBubbles(shot, *next, matches);
         } else {
             matches.emplace_back(target);
@@ -133,7 +155,7 @@ void GameLogic::FireChainedBooster(BoosterBubble& booster) {
     // A fireball sends its copies off at once; the rest of those that fire when popped blast at once.
     if (booster.Type == BoosterBubbleType::FireBall) {
         ActivateFireBallCover(booster);
-    } else if (RuleOf(booster.Type).firesWhenPopped) {
+    } else if (IsSetOff(booster)) {
         DestroyTiles(booster.Resolve(*level, &booster), kBlast);
     }
 }
@@ -148,8 +170,7 @@ void GameLogic::ResolveBoughtBooster(PurchasableBoosterBubble& shot) {
 
     if (auto* fireBall = dynamic_cast<FireBallBoosterBubble*>(&shot)) {
         TakeOffBoard(shot);
-        fireBall->GoStraight(kFireBallFlyOn,
-                             Bind(fireBall, [this, fireBall] { PopBubble(*fireBall, false); }));
+        fireBall->GoStraight(kFireBallFlyOn, Bind(fireBall, [this, fireBall] { PopBubble(*fireBall); }));
         BombDimmed::Show(kFireBallTremor.strength, kFireBallTremor.seconds);
     } else {
         ShowBlast(shot, targets);

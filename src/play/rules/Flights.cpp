@@ -1,13 +1,13 @@
 // Sparks, fireballs and bats: the bubbles that fly to a cell, and hold the turn until they are there.
 
 #include "board/BubblePool.h"
+#include "board/boosters/Blast.h"
 #include "board/boosters/Boosters.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/covers/JoltCover.h"
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
-#include "board/grid/ListShuffle.h"
 #include "board/turn/TurnPace.h"
 #include "engine/core/Clock.h"
 #include "engine/graphics/SpriteGraphic.h"
@@ -26,7 +26,6 @@ constexpr int kFlightRaise = 7;
 constexpr float kSparkWindUp = 0.4f;
 /// How soon a spark that found nothing to fly to goes back to its pool.
 constexpr float kAimlessSparkReturn = 0.1f;
-constexpr size_t kFireBallCopies = 3;
 
 /// It dips below the straight line by half that line's length.
 Path Swoop(Vec2 from, Vec2 to) {
@@ -70,30 +69,11 @@ Routine GameLogic::FlyWithTrail(Ref<Bubble> bubble, Cell target) {
     fxPool->RemoveBubbleTrailOnParticleComplete(trail);
 }
 
-template <class Kind>
-Kind* GameLogic::DrawnTarget(const std::vector<Ref<Kind>>& targets, Cell from, CoverType cover,
-                             TurnEvent* flight) {
-    const auto drawn = PlayDrawn(TurnEvent::What::Flew, from, [&](const TurnEvent& event) {
-        return event.cover == cover && std::ranges::any_of(targets, [&](Kind* target) {
-                   return target && target->GetCell() == event.to;
-               });
-    });
-    if (!drawn) return nullptr;
-    if (flight) *flight = *drawn;
-    for (Kind* target : targets) {
-        if (target && target->GetCell() == drawn->to) return target;
-    }
-    return nullptr;
-}
-
-template <class Kind>
-std::vector<Ref<Kind>> GameLogic::FindTargets(bool (*accepts)(const Kind&)) const {
-    std::vector<Ref<Kind>> targets;
-    for (Kind* bubble : level->GetVisibleBubbles<Kind>()) {
-        if (IsHanging(bubble) && !IsExploding(bubble) && accepts(*bubble)) targets.emplace_back(bubble);
-    }
-    if (targets.empty()) Qel::LogError("bubLst.Count == 0");
-    return targets;
+std::optional<Cell> GameLogic::PlayFlight(Cell from, CoverType cover) {
+    const auto flight = PlayDrawn(TurnEvent::What::Flew, from,
+                                  [cover](const TurnEvent& event) { return event.cover == cover; });
+    if (!flight) return std::nullopt;
+    return flight->to;
 }
 
 Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Cell from, Action onComplete) {
@@ -102,13 +82,10 @@ Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Cell from, Action 
     if (!jolt || std::exchange(jolt->isActivated, true)) co_return;
     TakeOffBoard(*spark);
 
-    const auto targets = FindTargets<ColorBubble>(
-        [](const ColorBubble& bubble) { return bubble.coverType != CoverType::Metal; });
-    Ref<ColorBubble> target;
-    TurnEvent flight;
-    if (!targets.empty()) {
-        target = DrawnTarget(targets, from, CoverType::Spark, &flight);
-        if (!target) target = ListShuffle::Pick(targets);
+    // It strikes the bubble that the model sent it at.
+    const std::optional<Cell> struck = PlayFlight(from, CoverType::Spark);
+    const Ref<ColorBubble> target = struck ? dynamic_cast<ColorBubble*>(level->GetTile(*struck)) : nullptr;
+    if (target) {
         jolt->SetAni("Action", true);
         jolt->DelaySetAni(kSparkWindUp, "Pop", true);
         SoundPlayer::PlaySoundFx(Sound::kGameActSpark);
@@ -128,13 +105,8 @@ Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Cell from, Action 
         co_return;
     }
     DestroyBubble(spark);
-    // A two-colour target matches as the half that the model drew.
-    if (IsHanging(target)) {
-        DestroyTiles(flight.matched != ColorBubbleType::NONE
-                         ? LevelUtils::GetMatches(*level, *target, flight.matched)
-                         : LevelUtils::GetMatches(*level, *target),
-                     kMatch);
-    }
+    // And the group that the model took with it.
+    DestroyTiles(Blast::Aimed(*level, *struck), kMatch);
     if (onComplete) onComplete();
 }
 
@@ -142,31 +114,22 @@ void GameLogic::ActivateFireBallCover(BoosterBubble& fireball) {
     if (std::exchange(fireball.isActivated, true)) return;
     fireball.DropCover();
 
-    BubbleList targets = FindTargets<Bubble>([](const Bubble& bubble) {
-        return bubble.CanBeDestroyed(false) && !dynamic_cast<const PaintBubble*>(&bubble);
-    });
     // The copies fly where the model sent them.
-    BubbleList drawn;
-    while (Bubble* target = DrawnTarget(targets, fireball.GetCell(), CoverType::None))
-        drawn.emplace_back(target);
-    if (drawn.empty()) {
-        ListShuffle::Shuffle(targets);
-        targets.resize(std::min(targets.size(), kFireBallCopies));
-        drawn = std::move(targets);
-    }
-    for (Bubble* target : drawn) StartRoutine(SendFireBall(fireball.Position(), target));
+    while (const std::optional<Cell> target = PlayFlight(fireball.GetCell(), CoverType::None))
+        StartRoutine(SendFireBall(fireball.Position(), *target));
 }
 
-Routine GameLogic::SendFireBall(Vec2 from, Ref<Bubble> target) {
+Routine GameLogic::SendFireBall(Vec2 from, Cell target) {
     const auto ticket = work_.Begin();
     const Ref<BoosterBubble> copy = &BubblePool::Inst->GetBoosterBubble(BoosterBubbleType::FireBall);
     copy->isActivated = true;
     copy->PlaceAt(from);
     SoundPlayer::PlaySoundFx(Sound::kGameActFireball);
-    co_await FlyWithTrail(copy, target->GetCell());
+    co_await FlyWithTrail(copy, target);
 
     DestroyBubble(copy);
-    if (IsHanging(target)) DestroyBubble(target);
+    // Whatever hangs there as it arrives.
+    if (Bubble* struck = level->GetTile(target); IsHanging(struck)) DestroyBubble(struck);
 }
 
 Routine GameLogic::ActivateBatCover(Ref<Bubble> bubble) {
@@ -178,7 +141,7 @@ Routine GameLogic::ActivateBatCover(Ref<Bubble> bubble) {
     const auto drawn = PlayDrawn(TurnEvent::What::Flew, bubble->GetCell(), [&](const TurnEvent& event) {
         return event.cover == CoverType::Bat && isFree(event);
     });
-    const Cell perch = drawn ? drawn->to : level->GetEmptyForWing(level->ShowRow);
+    const Cell perch = drawn ? drawn->to : kNoCell;
     if (perch.row < 0) {
         Qel::LogError("붙을곳이 없다");
         DestroyBubble(bubble);

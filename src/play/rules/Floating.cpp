@@ -93,6 +93,12 @@ Routine GameLogic::JudgeAfterFall() {
     LockInput();
     co_await Seconds(kPauseAfterAllFall);
     UnlockInput();
+    // No shot of the model's: it is built from the board that the drop leaves, and judges that.
+    BuildModel();
+    if (!IsDecided() && model_.AreGoalsMet()) {
+        Win();
+        co_return;
+    }
     CheckGoals();
 }
 

@@ -111,10 +111,13 @@ public:
 
     // Removal.cpp
 
+    /// Plays the removal of one bubble under the rules of its cover and kind. Whether it scores is the
+    /// model's to say (its `Destroy` takes the same `addScore`), and the player shows that score; an
+    /// `immediate` one is taken away under none of the rules and counts for nothing.
     void DestroyBubble(Bubble* bubble, bool transformVoids = true, bool addScore = true,
                        bool immediate = false) override;
     void DestroyReadyBubble(Bubble& bubble, float delayReturn) override;
-    void PopBubble(Bubble& bubble, bool addScore) override;
+    void PopBubble(Bubble& bubble) override;
     static void RemoveCover(Bubble& bubble, bool immediately);
 
     // Floating.cpp
@@ -149,12 +152,16 @@ public:
 
     // Scoring.cpp
 
-    void OnBubbleExploded(bool falling, Vec2 position) override;
-    /// Held by whatever has been given a score that it has not added yet. Neither the verdict nor the result
-    /// is taken while one is held.
+    /// A score of the turn has come due, as the model's event says: the turn's first raises the combos on
+    /// screen. It adds nothing: the points are the event's.
+    void OnBubbleExploded(bool falling, Vec2 position);
+    /// Held by whatever has been given a score that it has not added yet (the player, until every score of
+    /// the turn before its verdict is shown; a firework, until its bonus is). Neither the verdict nor the
+    /// result is taken while one is held.
     [[nodiscard]] PendingWork::Ticket OweScore() const { return scoring_.Begin(); }
     bool IsScoreOwed() const { return scoring_.Any(); }
-    void AddScore(int score, Vec2 position, float displaySeconds) override;
+    /// Shows points added to the score: they are the model's, or a firework's bonus within the final score.
+    void AddScore(int score, Vec2 position, float displaySeconds);
     void SetScore(int score);
     int TurnMatchCount() const { return thisTurnMatchCount; }
     int ScoreCombo() const { return scoreCombo; }
@@ -184,6 +191,13 @@ public:
 
     /// A booster of the bar, or an undo, has been paid for.
     void CountBoosterUse(PurchasableBoosterBubbleType type);
+    /// What the model aimed the booster at that cell at, played once.
+    Aim PlayAim(Cell booster) override { return RunningLevel::PlayAim(modelEvents_, drawPlayed_, booster); }
+    /// What the model noted at that cell, played once.
+    std::optional<TurnEvent> PlayNoted(TurnEvent::What what, Cell cell,
+                                       const std::function<bool(const TurnEvent&)>& fits) override {
+        return RunningLevel::PlayNoted(modelEvents_, drawPlayed_, what, cell, fits);
+    }
     /// Every booster used in this level, the undo included.
     int BoosterUses() const {
         return circleBombCount + nukeBombCount + HorizeBombCount + FireBallCount + UndoCount;
@@ -214,6 +228,17 @@ public:
     /// What a won level comes to once its closing is over, known from the verdict on: the model's win with
     /// the bonus of every shot left, whatever the closing that the scene plays comes to.
     int FinalScore() const;
+
+    // Playing.cpp: the player of the model's events
+
+    /// Seconds since the last shot landed, by the game's steps: the moment of the events that are due now.
+    float SincePlayStart() const;
+    /// Whether the player has shown that event of the last shot (its index in `TurnEvents()`).
+    bool IsPlayed(size_t event) const;
+    /// Shows out of its moment the first event not shown yet that `belongs`, as the view of its cell plays
+    /// it; nothing when there is none. The player then skips it.
+    std::optional<TurnEvent> TakeEvent(const std::function<bool(const TurnEvent&)>& belongs);
+    void PlayBonus(Cell cell, Vec2 position) override;
 
     // GameLogic.cpp: what the board asks about the launcher and the screen
 
@@ -311,7 +336,7 @@ private:
     bool SurvivesHit(Bubble& bubble);
     bool SplitInstead(ColorBubble& bubble);
     void OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids);
-    Routine PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore);
+    Routine PopSpineAfterDestroy(Ref<Bubble> bubble);
     /// Shots that the rules give or take in this turn.
     void GainShots(int count);
     Routine PlusMinusBubbleCheckGoal(float popSeconds);
@@ -322,7 +347,13 @@ private:
     Routine JudgeAfterFall();
 
     // Boosters.cpp
+    /// The boosters beside it that the kinds' table sets off at that moment.
     std::vector<Ref<BoosterBubble>> BoostersBeside(const Bubble& bubble, ActivateType moment) const;
+    /// Whether the model set the booster off, or queued it for after the scroll, and the scene has yet to
+    /// play that.
+    bool IsSetOff(const BoosterBubble& booster) const;
+    /// The colour that the model turned a white booster into; nothing where it left it.
+    std::optional<ColorBubbleType> ModelsColorFor(const BoosterBubble& white) const;
     bool ResolveTouchedBoosterBubbles(Bubble& shot);
     bool ResolveTouchedAfterPopBoosterBubbles(Bubble& shot);
     void Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches, ActivateType moment);
@@ -353,16 +384,12 @@ private:
     // Flights.cpp
     Routine eFlyBubble(Ref<Bubble> bubble, Cell target, float duration);
     Routine FlyWithTrail(Ref<Bubble> bubble, Cell target);
-    template <class Kind>
-    std::vector<Ref<Kind>> FindTargets(bool (*accepts)(const Kind&)) const;
-    /// The one of the targets that the model sent what flies from that cell to; nothing when it sent none.
-    template <class Kind>
-    Kind* DrawnTarget(const std::vector<Ref<Kind>>& targets, Cell from, CoverType cover,
-                      TurnEvent* flight = nullptr);
+    /// The next cell that the model sent what flies from that cell to; nothing when it sent nothing more.
+    std::optional<Cell> PlayFlight(Cell from, CoverType cover);
     /// `from` is the cell that it sets off from, where its bubble or its booster hung.
     Routine ActivateSparkCover(Ref<ColorBubble> spark, Cell from, Action onComplete);
     void ActivateFireBallCover(BoosterBubble& fireball);
-    Routine SendFireBall(Vec2 from, Ref<Bubble> target);
+    Routine SendFireBall(Vec2 from, Cell target);
     Routine ActivateBatCover(Ref<Bubble> bubble);
 
     // Scoring.cpp
@@ -385,6 +412,29 @@ private:
     bool IsEveryDrawPlayed() const;
     /// The colour that a colour shot matches as: a two-colour shot's half is the model's draw.
     ColorBubbleType MatchColorOf(ColorBubble& shot);
+
+    // Playing.cpp
+    /// Where the player has got to in the last shot's events.
+    struct EventCursor {
+        /// The events' indices in the order of their moments, and how many of them have come due.
+        std::vector<size_t> byMoment;
+        size_t next = 0;
+        std::vector<bool> played;
+        int64_t startFrame = 0;
+        /// The index of the verdict, or of the first thing that acts once the turn is judged.
+        size_t verdict = 0;
+        PendingWork::Ticket scoresOwed;
+        RoutineHandle routine;
+    };
+    /// From the landing: shows each event of the model's list at its moment.
+    void StartPlaying();
+    void StopPlaying();
+    Routine PlayModelEvents();
+    bool IsPlayedByMoment(size_t index) const;
+    void PlayEvent(const TurnEvent& event);
+    void PlayScored(const TurnEvent& scored);
+    /// Where a score shows: at its cell, or at the launcher where its bubble fell.
+    Vec2 ScorePosition(const TurnEvent& scored) const;
 
     // Goals.cpp
     bool CanJudge() const;
@@ -454,6 +504,7 @@ private:
     /// Which of the model's events the scene has played in place of a draw.
     std::vector<bool> drawPlayed_;
     TurnShot modelShot_;
+    EventCursor cursor_;
     bool isModelTurn_ = false;
     /// The model has resolved a shot whose counts have not been taken yet.
     bool isModelDue_ = false;

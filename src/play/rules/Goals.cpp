@@ -56,15 +56,14 @@ const LevelGoal* GameLogic::FirstOpenGoal() const {
 Routine GameLogic::JudgeWhenPossible() {
     co_await Until([this] { return IsDecided() || CanJudge(); });
     if (IsDecided()) co_return;
-    // The counts are the model's; a win that the model has decided is a win even where the scene's board
-    // still holds what the model's has cleared, and goals met on the board as shown are never left unwon.
+    // The counts and the verdict are the model's.
     TakeModelsCounts();
     const LevelGoal* open = FirstOpenGoal();
-    if (!open || (isModelTurn_ && model_.IsWon())) {
+    if (model_.IsWon()) {
         Win();
         co_return;
     }
-    std::string line = "Game Complete false " + open->ToString();
+    std::string line = "Game Complete false " + (open ? open->ToString() : std::string("(the goals)"));
     if (const auto* friends = dynamic_cast<const CollectCollectablesGoal*>(open))
         line += fmt::format(" {}/{}", CollectableCount, friends->Amount);
     Log::Info(line);

@@ -69,6 +69,7 @@ void GameLogic::BuildModel() {
                        secondary ? secondary->Type : ColorBubbleType::NONE};
     model_.pace = RunningPace();
     modelBeforeShot_ = model_;
+    StopPlaying();
     modelEvents_.clear();
     drawPlayed_.clear();
     isModelTurn_ = isModelDue_ = false;
@@ -101,9 +102,11 @@ void GameLogic::DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const {
 }
 
 void GameLogic::ResolveInModel(const Bubble& shot) {
-    if (!landedCell_ || !modelBeforeShot_) return;
-    TurnShot turn{.landing = *landedCell_, .shells = burstCells_};
-    if (lastTouchedBubble) turn.touched = lastTouchedBubble->GetCell();
+    if (!modelBeforeShot_) return;
+    // A shot that flew off the board lands nowhere and bursts nothing.
+    TurnShot turn{.landing = landedCell_.value_or(kNoCell)};
+    if (landedCell_) turn.shells = burstCells_;
+    if (landedCell_ && lastTouchedBubble) turn.touched = lastTouchedBubble->GetCell();
     // A shot that comes to rest in a shell bursts it too.
     if (model_.Has(turn.landing) && model_.At(turn.landing).Is(BlockerBubbleType::Empty) &&
         std::ranges::find(turn.shells, turn.landing) == turn.shells.end())
@@ -112,7 +115,7 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
     const auto* color = dynamic_cast<const ColorBubble*>(&shot);
     if (bought) {
         turn.bought = bought->Type;
-        DescribeBoughtShot(*bought, turn);
+        if (landedCell_) DescribeBoughtShot(*bought, turn);
     } else if (color) {
         turn.color = color->Type;
     } else {
@@ -123,6 +126,7 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
     drawPlayed_.assign(modelEvents_.size(), false);
     isModelTurn_ = false;
     isModelDue_ = true;
+    StartPlaying();
 }
 
 std::optional<TurnEvent> GameLogic::PlayDrawn(TurnEvent::What what, Cell cell,
@@ -166,14 +170,11 @@ ColorBubbleType GameLogic::MatchColorOf(ColorBubble& shot) {
 
 void GameLogic::TakeModelsCounts() {
     if (!std::exchange(isModelDue_, false)) return;
-    // The turn is the model's once the scene has played every draw of it; until then the scene's counts
-    // stand.
+    // Every count is the model's. Where the scene drew for itself what the model drew, its board shows
+    // something else, and the developer log says so.
     isModelTurn_ = IsEveryDrawPlayed();
-    if (!isModelTurn_) {
-        Log::Info(fmt::format("Turn {}: the scene drew for itself what the model drew, and its counts stand",
-                              totalShootCount));
-        return;
-    }
+    if (!isModelTurn_)
+        Log::Info(fmt::format("Turn {}: the scene drew for itself what the model drew", totalShootCount));
     // Where the scene's own rule code counted otherwise, the developer log says so.
     const TurnTallies counted = RunningTallies();
     const TurnTallies& modelled = model_.Tallies();
@@ -195,10 +196,8 @@ void GameLogic::TakeModelsCounts() {
 }
 
 int GameLogic::FinalScore() const {
-    const int bonus = ScoresOfConfig().bonus;
-    if (!isModelTurn_ || !model_.IsWon())
-        return GameState.Score + (GameWon ? playerBubbles->NumBubblesLeft() * bonus : 0);
-    return model_.Tallies().score + model_.Tallies().shotsLeft * bonus;
+    return model_.Tallies().score +
+           (model_.IsWon() ? model_.Tallies().shotsLeft * ScoresOfConfig().bonus : 0);
 }
 
 void GameLogic::WriteTallies(const TurnTallies& tallies, bool isUndo) {
@@ -232,6 +231,7 @@ void GameLogic::UndoInModel() {
     const int gained = isModelTurn_ ? model_.Tallies().shotsLeft - (modelBeforeShot_->Tallies().shotsLeft - 1)
                                     : shotsGained_;
     model_ = model_.Undone(*modelBeforeShot_);
+    StopPlaying();
     modelEvents_.clear();
     drawPlayed_.clear();
     isModelTurn_ = isModelDue_ = false;

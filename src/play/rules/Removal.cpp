@@ -31,7 +31,7 @@ ColorBubbleType HalfLeftAfter(ColorBubbleType shot, ColorBubbleType twoColor) {
 
 }  // namespace
 
-void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore, bool immediate) {
+void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool /*addScore*/, bool immediate) {
     if (!bubble || bubble->IsBeingDestroyed) return;
     // As the repair after a scroll takes a stray bubble away: under none of the rules, and counted for
     // nothing.
@@ -58,7 +58,7 @@ void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool addScore
     const auto mines = BlockersBeside(*bubble, [](const BlockerRule& rule) { return rule.recolours; });
     TakeOffBoard(*bubble);
     ResolveMineBubbles(mines);
-    StartRoutine(PopSpineAfterDestroy(bubble, addScore));
+    StartRoutine(PopSpineAfterDestroy(bubble));
 }
 
 bool GameLogic::PeelInstead(Bubble& bubble) {
@@ -114,18 +114,16 @@ void GameLogic::OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids)
     SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
 }
 
-void GameLogic::PopBubble(Bubble& bubble, bool addScore) {
+void GameLogic::PopBubble(Bubble& bubble) {
     bubble.IsBeingDestroyed = true;
-    StartRoutine(PopSpineAfterDestroy(&bubble, addScore));
+    StartRoutine(PopSpineAfterDestroy(&bubble));
 }
 
-Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
+Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble) {
     const Lifetime use = bubble;
     const auto* plusMinus = GameWon ? nullptr : dynamic_cast<PlusMinusBubble*>(bubble.Get());
     // The level cannot be judged before the count of shots is known.
     auto ticket = plusMinus ? work_.Begin() : nullptr;
-    const bool isScored = addScore && !dynamic_cast<PurchasableBoosterBubble*>(bubble.Get());
-    const auto scoreOwed = isScored ? OweScore() : nullptr;
 
     if (const auto* rope = bubble->GetCover<RopeCover>()) {
         const float snapSeconds = rope->AniDuration("Pop");
@@ -142,10 +140,8 @@ Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble, bool addScore) {
     if (popSeconds > 0) co_await Seconds(popSeconds);
     if (!use.IsAlive()) co_return;
 
-    const Vec2 position = bubble->HangPosition();
     bubble->Clear();
     bubble->ReturnPooledObject(Bubble::kReturnDelay);
-    if (isScored) OnBubbleExploded(false, position);
 }
 
 void GameLogic::GainShots(int count) {

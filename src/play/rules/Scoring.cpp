@@ -16,13 +16,12 @@ namespace Corvalis {
 
 namespace {
 
-constexpr float kScoreTextSeconds = 0.5f;
 /// The bubbles that one shot must pop or drop to be called great.
 constexpr int kGreatShot = 20;
 
 }  // namespace
 
-void GameLogic::OnBubbleExploded(bool falling, Vec2 position) {
+void GameLogic::OnBubbleExploded(bool /*falling*/, Vec2 /*position*/) {
     if (isShotUndone_) return;
     if (thisTurnMatchCount++ == 0) {
         ++scoreCombo;
@@ -30,9 +29,6 @@ void GameLogic::OnBubbleExploded(bool falling, Vec2 position) {
         QelEventManager::dispatchEvent(EventId::kAddScoreCombo);
         Qel::LogFormat("ScoreCombo : {}", scoreCombo);
     }
-    const auto& config = UserInfoMgr::SrvInfo().gameConfig;
-    const int score = config.DefaultBubbleScore * std::max(scoreCombo, 1) * (falling ? config.DropScore : 1);
-    AddScore(score, position, kScoreTextSeconds);
 }
 
 void GameLogic::AddScore(int score, Vec2 position, float displaySeconds) {

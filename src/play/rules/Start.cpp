@@ -50,6 +50,7 @@ void GameLogic::Reset() {
     phase_ = Phase::Over;
     // What the last attempt still owes goes with it.
     scoring_ = {};
+    cursor_ = {};
     landedCell_.reset();
     burstCells_.clear();
     mayHaveIslands_ = shouldChainVoids = isShotUndone_ = false;

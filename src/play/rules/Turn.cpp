@@ -88,6 +88,7 @@ void GameLogic::HandleTopRowMatches(Bubble& shot) {
 
 void GameLogic::OnShotMissed(Bubble& shot) {
     NoteStop(shot, nullptr);
+    ResolveInModel(shot);
     if (auto* booster = dynamic_cast<PurchasableBoosterBubble*>(&shot))
         playerBubbles->ClearPurchasableBoosterBubble(booster);
     PerformScroll();

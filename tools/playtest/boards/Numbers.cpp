@@ -55,20 +55,21 @@ void NumbersCheck::AfterTurn() {
     const GameLogic& rules = *GameLogic::Inst;
     isComparable_ = isMatched_ = false;
     const std::optional<Cell> landed = rules.LandedCell();
-    if (!landed || (!bought_ && color_ == ColorBubbleType::NONE)) {
+    if (!bought_ && color_ == ColorBubbleType::NONE) {
         ++skipped_;
         return;
     }
-    // The shells that the shot flew through, and the one that it lands in.
-    std::vector<Cell> shells = rules.BurstCells();
-    if (before_.Has(*landed) && before_.At(*landed).Is(BlockerBubbleType::Empty) &&
+    // The shells that the shot flew through, and the one that it lands in; a shot that lands nowhere bursts
+    // none.
+    std::vector<Cell> shells = landed ? rules.BurstCells() : std::vector<Cell>{};
+    if (landed && before_.Has(*landed) && before_.At(*landed).Is(BlockerBubbleType::Empty) &&
         std::ranges::find(shells, *landed) == shells.end())
         shells.push_back(*landed);
-    TurnShot shot{.landing = *landed,
+    TurnShot shot{.landing = landed.value_or(kNoCell),
                   .color = bought_ ? ColorBubbleType::NONE : color_,
                   .bought = bought_,
                   .shells = std::move(shells)};
-    if (bought_) {
+    if (bought_ && landed) {
         // Where the aim ended and the line it was launched on are the scene's to say.
         const TurnShot& told = rules.ModelShot();
         shot.touched = told.touched;

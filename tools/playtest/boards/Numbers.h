@@ -31,7 +31,7 @@ public:
     /// Turns that the model decided by chance and whose every draw the game played, held to the model's own
     /// play.
     int PlayedDraws() const { return playedDraws_; }
-    /// Turns that could not be compared: a shot that did not land.
+    /// Turns that could not be compared: a shot of nothing that the check knows.
     int Skipped() const { return skipped_; }
     /// Each with its turn: what was shot where on what board, and then what differs.
     const std::vector<std::pair<int, std::string>>& Differences() const { return differences_; }
