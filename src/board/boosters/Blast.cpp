@@ -42,23 +42,10 @@ bool Withstands(Bubble& bubble) {
     return true;
 }
 
-void SpareBlockers(BubbleList& bubbles) {
-    std::erase_if(bubbles, [](Bubble* bubble) { return Withstands(*bubble); });
-}
-
 BubbleList Row(const Level& level, int row) {
     if (row < 0 || row >= level.Rows) return {};
     BubbleList bubbles = level.Tiles[row];
     std::erase(bubbles, nullptr);
-    return bubbles;
-}
-
-BubbleList SweepRow(const Level& level, int row, int firstColumn, int lastColumn) {
-    BubbleList bubbles = Row(level, row);
-    std::erase_if(bubbles, [=](const Bubble* bubble) {
-        return !bubble->IsLive() || bubble->Column < firstColumn || bubble->Column > lastColumn;
-    });
-    SpareBlockers(bubbles);
     return bubbles;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <climits>
-
 #include "board/grid/Cell.h"
 #include "engine/core/Math.h"
 
@@ -18,13 +16,9 @@ BubbleList Aimed(const Level& level, Cell booster);
 
 /// Whether it is a blocker that no blast destroys. The blast then peels its cover instead.
 bool Withstands(Bubble& bubble);
-/// Takes out the bubbles that withstand the blast.
-void SpareBlockers(BubbleList& bubbles);
 
 /// Every bubble of a row, from the left; none for a row outside the grid.
 BubbleList Row(const Level& level, int row);
-/// The live bubbles of a row that do not withstand the blast.
-BubbleList SweepRow(const Level& level, int row, int firstColumn = 0, int lastColumn = INT_MAX);
 
 /// An endless strip that starts at a point.
 struct Ray {

@@ -327,6 +327,91 @@ void Morphs(TurnModel& model, Cell cell) {
     model.Note({What::Changed, cell, kNoCell, 0, 0, bubble.color, CoverType::Morph, true});
 }
 
+// Bought boosters: what they hit, as they lie at the shot's landing.
+
+std::vector<Cell> BoughtBombTargets(TurnModel& model, const TurnShot& turn) {
+    const Cell shot = turn.landing;
+    std::vector<Cell> hit = Ring(model, shot, 1, 2);
+    SpareBlockers(model, hit);
+    hit.push_back(shot);
+    return hit;
+}
+
+std::vector<Cell> BoughtNukeTargets(TurnModel& model, const TurnShot& turn) {
+    const Cell shot = turn.landing;
+    std::vector<Cell> hit, groups;
+    for (const Cell cell : Ring(model, shot, 1, 1)) {
+        if (!model.At(cell).IsColor()) continue;
+        hit.push_back(cell);
+        ColorBubbleType color = model.At(cell).color;
+        if (ColorBubbleTypeUtill::isTwoColor(color) && color != ColorBubbleType::NONE) {
+            const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
+            color = Random::Rules().Range(0, 2) == 0 ? first : second;
+            // The half that its group is taken by, which the scene plays: the bubble keeps its colours until
+            // it is hit.
+            TurnEvent drawn{TurnEvent::What::Changed, cell};
+            drawn.isChance = true;
+            drawn.matched = color;
+            model.Note(drawn);
+        }
+        const std::vector<Cell> group = model.GroupOf(cell, color);
+        groups.insert(groups.end(), group.begin(), group.end());
+    }
+    hit.insert(hit.end(), groups.begin(), groups.end());
+    hit.push_back(shot);
+    return hit;
+}
+
+std::vector<Cell> BoughtRowTargets(TurnModel& model, const TurnShot& turn) {
+    const Cell shot = turn.landing;
+    // The row of the bubble beside it that is nearest where the aim line ended; on the top row, or with
+    // nothing beside it or nothing aimed, its own.
+    Cell target = shot;
+    if (shot.row != 0) {
+        const auto aimed = std::ranges::find_if(turn.nearAim, [&](Cell cell) { return model.Has(cell); });
+        if (aimed != turn.nearAim.end()) target = *aimed;
+    }
+    std::vector<Cell> hit = RowOf(model, target.row, 0, model.Columns());
+    SpareBlockers(model, hit);
+    if (!Contains(hit, target)) hit.push_back(target);
+    hit.push_back(shot);
+    return hit;
+}
+
+std::vector<Cell> BoughtFireBallTargets(TurnModel& model, const TurnShot& turn) {
+    const Cell shot = turn.landing;
+    // The straight launch line, through the rows on screen and the three above them; a blocker that nothing
+    // breaks loses its cover wherever it lies there.
+    std::vector<Cell> hit;
+    const int topRow = model.Ground() - model.ShowRow() - 2;
+    for (int row = model.Rows() - 1; row >= std::max(topRow, 0); --row) {
+        for (const Cell cell : RowOf(model, row, 0, model.Columns())) {
+            if (cell == shot) continue;
+            if (Withstands(model.At(cell))) {
+                PeelWithstanding(model, cell);
+            } else if (Contains(turn.line, cell)) {
+                hit.push_back(cell);
+            }
+        }
+    }
+    return hit;
+}
+
+// A cover's state from the number of a level's tile.
+
+int TheCount(int number) {
+    return number;
+}
+
+int IsOpen(int number) {
+    return number >= 1;
+}
+
+/// A spider or a beetle sits on its first bubble.
+int SittingOnIt(int) {
+    return 1;
+}
+
 /// A table's rules by kind, found in one step: the first entry of each kind, and no rule for a kind that the
 /// table leaves out.
 template <class Rule, class Kind, size_t Size>
@@ -362,18 +447,22 @@ const std::array<std::pair<CoverType, CoverRule>, 16> kCovers{{
     {CoverType::Web,       {.takesHit = true, .holdsBubbleBack = true}},
     {CoverType::Leaf,      {.isLeaf = true, .dropsWithBubble = true}},
     {CoverType::Slime,     {.match = MatchRule::JoinsAtThree, .dropsWithBubble = true}},
-    {CoverType::Spider,    {.takesHit = true, .holdsBubbleBack = true, .onTurn = SpiderSpins}},
+    {CoverType::Spider,    {.takesHit = true, .holdsBubbleBack = true, .stateOfTile = SittingOnIt,
+                            .onTurn = SpiderSpins}},
     {CoverType::LockChain, {.takesHit = true, .leaves = CoverType::Web, .holdsBubbleBack = true}},
     {CoverType::Ice,       {.match = MatchRule::Melts, .onTurn = IceMelts}},
-    {CoverType::Counter,   {.holdsBubbleBack = true, .givesShots = true, .onTurn = CounterCounts}},
+    {CoverType::Counter,   {.holdsBubbleBack = true, .givesShots = true, .stateOfTile = TheCount,
+                            .onTurn = CounterCounts}},
     {CoverType::Bat,       {.fliesForFalling = true}},
     {CoverType::Shield,    {.match = MatchRule::Stops, .holdsBubbleBack = true, .touches = ShieldCover::kTouches}},
-    {CoverType::Metal,     {.match = MatchRule::StopsWhenShut, .withstandsWhenShut = true, .onTurn = MetalTurns}},
-    {CoverType::Spark,     {.waitsForScroll = true}},
-    {CoverType::FlashJolt, {.waitsForScroll = true}},
+    {CoverType::Metal,     {.match = MatchRule::StopsWhenShut, .withstandsWhenShut = true, .stateOfTile = IsOpen,
+                            .onTurn = MetalTurns}},
+    {CoverType::Spark,     {.waitsForScroll = true, .afterScroll = AfterScrollAct::FliesAsSpark}},
+    {CoverType::FlashJolt, {.waitsForScroll = true, .afterScroll = AfterScrollAct::ClearsRow}},
     {CoverType::Morph,     {.holdsBubbleBack = true, .onTurn = Morphs}},
     {CoverType::Rope,      {.holdsIsland = true}},
-    {CoverType::Beetle,    {.isLeaf = true, .onTurn = BeetleLays}},
+    {CoverType::Beetle,    {.isLeaf = true, .leafWhenResting = true, .dropsWhenUnwrapped = true,
+                            .stateOfTile = SittingOnIt, .onTurn = BeetleLays}},
     {CoverType::Helmet,    {.match = MatchRule::StopsWhenShut, .opensToAim = true}},
 }};
 
@@ -401,17 +490,26 @@ const std::array<std::pair<BoosterBubbleType, BoosterRule>, 12> kBoosters{{
     {BoosterBubbleType::Potion,    {.activation = ActivateType::PopTouch, .targets = PotionTargets,
                                     .firesWhenPopped = true, .dropsCoverWhenFired = true}},
     {BoosterBubbleType::Paint,     {.targets = PaintTargets, .firesWhenPopped = true, .dropsCoverWhenFired = true,
-                                    .destroysAtOnce = true}},
+                                    .destroysAtOnce = true, .sparedByFireBalls = true}},
     {BoosterBubbleType::White,     {.activation = ActivateType::Match3, .takesShotColor = true}},
     {BoosterBubbleType::Lightning, {.targets = LightningTargets, .firesWhenPopped = true,
                                     .dropsCoverWhenFired = true}},
     {BoosterBubbleType::FireBall,  {.activation = ActivateType::PopTouch, .dropsCoverWhenFired = true,
-                                    .actsAfterScroll = true}},
+                                    .actsAfterScroll = true, .afterScroll = AfterScrollAct::SendsFireBalls,
+                                    .sendsCopiesWhenPopped = true}},
     {BoosterBubbleType::Plus,      {.targets = ItselfOnly, .shotsWhenPopped = 1, .onTurn = SignFlips}},
     {BoosterBubbleType::Minus,     {.targets = ItselfOnly, .shotsWhenPopped = -1, .onTurn = SignFlips}},
     {BoosterBubbleType::Mirror,    {.activation = ActivateType::PostDestroy, .lendsColor = true,
                                     .onTurn = MirrorCopies}},
-    {BoosterBubbleType::Spark3,    {.activation = ActivateType::PopTouch, .actsAfterScroll = true}},
+    {BoosterBubbleType::Spark3,    {.activation = ActivateType::PopTouch, .actsAfterScroll = true,
+                                    .afterScroll = AfterScrollAct::SendsSparks}},
+}};
+
+const std::array<std::pair<PurchasableBoosterBubbleType, BoughtRule>, 4> kBought{{
+    {PurchasableBoosterBubbleType::Bomb,           {.targets = BoughtBombTargets}},
+    {PurchasableBoosterBubbleType::NukeBomb,       {.targets = BoughtNukeTargets}},
+    {PurchasableBoosterBubbleType::HorizontalBomb, {.targets = BoughtRowTargets}},
+    {PurchasableBoosterBubbleType::FireBall,       {.targets = BoughtFireBallTargets, .flies = true}},
 }};
 // clang-format on
 
@@ -432,78 +530,30 @@ const BoosterRule& RuleOf(BoosterBubbleType booster) {
     return kIndex[booster];
 }
 
+const BoughtRule& RuleOf(PurchasableBoosterBubbleType bought) {
+    static const RuleIndex kIndex(kBought);
+    return kIndex[bought];
+}
+
+AfterScrollAct AfterScrollActOf(const TurnCell& cell) {
+    if (cell.piece == Piece::Booster && RuleOf(cell.booster).afterScroll != AfterScrollAct::None)
+        return RuleOf(cell.booster).afterScroll;
+    return RuleOf(cell.cover).afterScroll;
+}
+
+bool IsSparedByFireBalls(const TurnCell& cell) {
+    return cell.piece == Piece::Booster && RuleOf(cell.booster).sparedByFireBalls;
+}
+
 std::vector<Cell> RowSweep(TurnModel& model, int row) {
     std::vector<Cell> hit = RowOf(model, row, 0, model.Columns());
     SpareBlockers(model, hit);
     return hit;
 }
 
-std::vector<Cell> BoughtTargets(TurnModel& model, const TurnShot& turn) {
-    const Cell shot = turn.landing;
-    std::vector<Cell> hit;
-    switch (*turn.bought) {
-        case PurchasableBoosterBubbleType::Bomb:
-            hit = Ring(model, shot, 1, 2);
-            SpareBlockers(model, hit);
-            hit.push_back(shot);
-            break;
-        case PurchasableBoosterBubbleType::NukeBomb: {
-            std::vector<Cell> groups;
-            for (const Cell cell : Ring(model, shot, 1, 1)) {
-                if (!model.At(cell).IsColor()) continue;
-                hit.push_back(cell);
-                ColorBubbleType color = model.At(cell).color;
-                if (ColorBubbleTypeUtill::isTwoColor(color) && color != ColorBubbleType::NONE) {
-                    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(color);
-                    color = Random::Rules().Range(0, 2) == 0 ? first : second;
-                    // The half that its group is taken by, which the scene plays: the bubble keeps its
-                    // colours until it is hit.
-                    TurnEvent drawn{TurnEvent::What::Changed, cell};
-                    drawn.isChance = true;
-                    drawn.matched = color;
-                    model.Note(drawn);
-                }
-                const std::vector<Cell> group = model.GroupOf(cell, color);
-                groups.insert(groups.end(), group.begin(), group.end());
-            }
-            hit.insert(hit.end(), groups.begin(), groups.end());
-            hit.push_back(shot);
-            break;
-        }
-        case PurchasableBoosterBubbleType::HorizontalBomb: {
-            // The row of the bubble beside it that is nearest where the aim line ended; on the top row, or
-            // with nothing beside it or nothing aimed, its own.
-            Cell target = shot;
-            if (shot.row != 0) {
-                const auto aimed =
-                    std::ranges::find_if(turn.nearAim, [&](Cell cell) { return model.Has(cell); });
-                if (aimed != turn.nearAim.end()) target = *aimed;
-            }
-            hit = RowOf(model, target.row, 0, model.Columns());
-            SpareBlockers(model, hit);
-            if (!Contains(hit, target)) hit.push_back(target);
-            hit.push_back(shot);
-            break;
-        }
-        case PurchasableBoosterBubbleType::FireBall: {
-            // The straight launch line, through the rows on screen and the three above them; a blocker that
-            // nothing breaks loses its cover wherever it lies there.
-            const int topRow = model.Ground() - model.ShowRow() - 2;
-            for (int row = model.Rows() - 1; row >= std::max(topRow, 0); --row) {
-                for (const Cell cell : RowOf(model, row, 0, model.Columns())) {
-                    if (cell == shot) continue;
-                    if (Withstands(model.At(cell))) {
-                        PeelWithstanding(model, cell);
-                    } else if (Contains(turn.line, cell)) {
-                        hit.push_back(cell);
-                    }
-                }
-            }
-            break;
-        }
-        default: break;
-    }
-    return hit;
+std::vector<Cell> BoughtTargets(TurnModel& model, const TurnShot& shot) {
+    const BoughtTargetsRule rule = RuleOf(*shot.bought).targets;
+    return rule ? rule(model, shot) : std::vector<Cell>{};
 }
 
 }  // namespace Corvalis

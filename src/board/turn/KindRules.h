@@ -4,6 +4,7 @@
 
 #include "board/Kinds.h"
 #include "board/grid/Cell.h"
+#include "board/turn/TurnCell.h"
 
 // The rule of every kind of blocker, booster and cover, in one table each. A new kind gets its line here and
 // nowhere else in the turn model.
@@ -29,6 +30,19 @@ enum class MatchRule : uint8_t {
 /// Something that acts on its own once a turn, after the board has settled.
 using TurnStep = void (*)(TurnModel& model, Cell cell);
 
+/// What a kind that waits for the scroll does once the scroll is over.
+enum class AfterScrollAct : uint8_t {
+    None,
+    /// Sends its copies of a fireball at what hangs on screen, and goes.
+    SendsFireBalls,
+    /// Sends its yellow sparks at once, each at a colour bubble, and pops.
+    SendsSparks,
+    /// Flies to a colour bubble, which pops with its group.
+    FliesAsSpark,
+    /// Its bubble goes, and clears its row as lightning does.
+    ClearsRow,
+};
+
 struct CoverRule {
     MatchRule match = MatchRule::Joins;
     /// Takes a hit in place of its bubble, and leaves this cover behind.
@@ -44,6 +58,7 @@ struct CoverRule {
     bool holdsBubbleBack = false;
     /// Sends its bubble to act after the scroll, in place of popping.
     bool waitsForScroll = false;
+    AfterScrollAct afterScroll = AfterScrollAct::None;
     /// Flies its bubble to a free cell, in place of letting it fall.
     bool fliesForFalling = false;
     /// Takes this many hits, and its bubble none, before it breaks.
@@ -54,6 +69,12 @@ struct CoverRule {
     bool givesShots = false;
     /// Opens while the shot lands beside it, and shuts otherwise.
     bool opensToAim = false;
+    /// Its leaf comes off a colour bubble only, and only while it rests there (its state 0).
+    bool leafWhenResting = false;
+    /// Comes off when the mummy under it unwraps.
+    bool dropsWhenUnwrapped = false;
+    /// Its state as a level's tile gives it, from the tile's number; its touches where it has none.
+    int (*stateOfTile)(int number) = nullptr;
     TurnStep onTurn = nullptr;
 };
 
@@ -89,8 +110,13 @@ struct BoosterRule {
     /// Set off by a touch, it destroys what it hits, itself among them, at once and not in a sequence of
     /// their own: shut metal does not hold them.
     bool destroysAtOnce = false;
-    /// Touched by a shot, it leaves its cell and acts after the scroll.
+    /// Touched by a shot or set off, it leaves its cell and acts after the scroll.
     bool actsAfterScroll = false;
+    AfterScrollAct afterScroll = AfterScrollAct::None;
+    /// Popped in a sequence, it sends its copies at once at what hangs on screen.
+    bool sendsCopiesWhenPopped = false;
+    /// What a fireball's copies pass over.
+    bool sparedByFireBalls = false;
     /// Its colour joins a colour group.
     bool lendsColor = false;
     /// Beside a group, it turns into a bubble of the shot's colour.
@@ -100,15 +126,31 @@ struct BoosterRule {
     TurnStep onTurn = nullptr;
 };
 
+/// The cells that a bought booster destroys, as it lies at the shot's landing.
+using BoughtTargetsRule = std::vector<Cell> (*)(TurnModel& model, const TurnShot& shot);
+
+struct BoughtRule {
+    BoughtTargetsRule targets = nullptr;
+    /// Leaves its landing at once and flies along the launch line: it is not a target of its own.
+    bool flies = false;
+};
+
 const CoverRule& RuleOf(CoverType cover);
 const BlockerRule& RuleOf(BlockerBubbleType blocker);
 const BoosterRule& RuleOf(BoosterBubbleType booster);
+const BoughtRule& RuleOf(PurchasableBoosterBubbleType bought);
+
+/// What what stands in a cell does after the scroll: its booster's act, else its cover's.
+AfterScrollAct AfterScrollActOf(const TurnCell& cell);
+/// Whether a fireball's copies pass it over.
+bool IsSparedByFireBalls(const TurnCell& cell);
 
 /// The bubbles of a row that a blast along it destroys; a blocker that nothing breaks loses its cover
 /// instead.
 std::vector<Cell> RowSweep(TurnModel& model, int row);
 
-/// The cells that a bought booster destroys, as it lies at the shot's landing.
+/// The cells that a bought booster destroys, as it lies at the shot's landing; none for one that the table
+/// leaves out.
 std::vector<Cell> BoughtTargets(TurnModel& model, const TurnShot& shot);
 
 }  // namespace Corvalis

@@ -25,13 +25,8 @@ namespace {
 
 /// The cover's state as a tile record gives it.
 int CoverStateOf(CoverType cover, int counterNum) {
-    switch (cover) {
-        case CoverType::Counter: return counterNum;
-        case CoverType::Metal: return counterNum >= 1;
-        case CoverType::Spider:
-        case CoverType::Beetle: return 1;
-        default: return RuleOf(cover).touches;
-    }
+    const CoverRule& rule = RuleOf(cover);
+    return rule.stateOfTile ? rule.stateOfTile(counterNum) : rule.touches;
 }
 
 TurnCell CellOf(const TileInfo* tile, const std::vector<ColorBubbleType>& colors) {

@@ -428,7 +428,7 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
         TurnCell& leafy = At(next);
         if (!RuleOf(leafy.cover).isLeaf) continue;
         // A beetle on it only hides its leaf for a while; and its leaf comes off a colour bubble only.
-        if (leafy.cover == CoverType::Beetle && (leafy.coverState != 0 || !leafy.IsColor())) continue;
+        if (RuleOf(leafy.cover).leafWhenResting && (leafy.coverState != 0 || !leafy.IsColor())) continue;
         Peel(next);
     }
 }
@@ -475,7 +475,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
             case BlockerRule::Touch::Unwraps:
                 if (cell.isOpen) {
                     cell.isOpen = false;
-                    if (cell.cover == CoverType::Beetle) DropCover(next);
+                    if (RuleOf(cell.cover).dropsWhenUnwrapped) DropCover(next);
                     Note({What::Changed, next});
                 } else {
                     Destroy(next);
@@ -494,7 +494,7 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     const size_t from = events_.size();
     std::vector<Cell> targets;
     for (const Cell cell : BoughtTargets(*this, shot)) {
-        if (cell != shot.landing || *shot.bought != PurchasableBoosterBubbleType::FireBall) {
+        if (cell != shot.landing || !RuleOf(*shot.bought).flies) {
             if (!Holds(targets, cell)) targets.push_back(cell);
         }
     }
@@ -502,7 +502,7 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
     if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
-    if (*shot.bought == PurchasableBoosterBubbleType::FireBall) {
+    if (RuleOf(*shot.bought).flies) {
         Clear(shot.landing);
         Note({What::Flew, shot.landing});
     }
@@ -735,7 +735,7 @@ void TurnModel::Fire(Cell booster, Cell shot) {
     std::vector<Cell> targets;
     const size_t from = events_.size();
     if (const Targets rule = RuleOf(content.booster).targets) targets = rule(*this, booster, shot);
-    if (content.Is(BoosterBubbleType::FireBall)) {
+    if (RuleOf(content.booster).actsAfterScroll) {
         afterScroll_.push_back({booster, content});
         Clear(booster);
         Note({What::Queued, booster});
@@ -839,7 +839,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
             std::erase(targets, cell);
             NoteAim(cell, from, targets);
             QueueBlast(std::move(targets));
-        } else if (gone.booster == BoosterBubbleType::FireBall && !Holds(fired_, cell)) {
+        } else if (RuleOf(gone.booster).sendsCopiesWhenPopped && !Holds(fired_, cell)) {
             fired_.push_back(cell);
             SendFireBalls(cell);
         }
@@ -1128,9 +1128,10 @@ void TurnModel::RunAfterScroll() {
     while (!afterScroll_.empty()) {
         const AfterScroll entry = afterScroll_.front();
         afterScroll_.erase(afterScroll_.begin());
-        if (entry.content.Is(BoosterBubbleType::FireBall)) {
+        const AfterScrollAct act = AfterScrollActOf(entry.content);
+        if (act == AfterScrollAct::SendsFireBalls) {
             FlyFireBall(entry);
-        } else if (entry.content.Is(BoosterBubbleType::Spark3)) {
+        } else if (act == AfterScrollAct::SendsSparks) {
             // The sparks set off together: each picks its target before any of them lands.
             const std::vector<Cell> popping = exploding_;
             for (int spark = 0; spark < kSparks; ++spark) {
@@ -1144,9 +1145,9 @@ void TurnModel::RunAfterScroll() {
             TurnCell booster = entry.content;
             Put(entry.cell, booster);
             Destroy(entry.cell);
-        } else if (entry.content.cover == CoverType::Spark) {
+        } else if (act == AfterScrollAct::FliesAsSpark) {
             FlySpark(entry);
-        } else if (entry.content.cover == CoverType::FlashJolt) {
+        } else if (act == AfterScrollAct::ClearsRow) {
             // The flash clears its row, as lightning does.
             const size_t from = events_.size();
             std::vector<Cell> row = RowSweep(*this, entry.cell.row);
@@ -1222,8 +1223,8 @@ void TurnModel::SendFireBalls(Cell fireBall) {
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
-        if (cell.row >= firstRow && !withstands && !content.Is(BoosterBubbleType::Paint) &&
-            cell != spentShot_ && !Holds(exploding_, cell))
+        if (cell.row >= firstRow && !withstands && !IsSparedByFireBalls(content) && cell != spentShot_ &&
+            !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
     ListShuffle::Shuffle(candidates);
@@ -1257,8 +1258,8 @@ void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
-        if (cell.row >= firstRow && !withstands && !content.Is(BoosterBubbleType::Paint) &&
-            cell != spentShot_ && !Holds(exploding_, cell))
+        if (cell.row >= firstRow && !withstands && !IsSparedByFireBalls(content) && cell != spentShot_ &&
+            !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
     // It drops its cover first.
