@@ -355,6 +355,38 @@ TEST(TurnModelTest, AFireballThatAFlashsRowPopsAfterTheScrollLandsItsCopies) {
     }
 }
 
+TEST(TurnModelTest, AFireballsCopiesPassOverPaint) {
+    // The green bubble is the one target that is not paint, whether the fireball flies after the scroll
+    // (touched by the shot) or sends its copies at once (popped by a bomb): the paints all stay.
+    struct Case {
+        const char* map;
+        TurnShot shot;
+        Cell fireBall;
+        Cell green;
+    };
+    const Case cases[] = {
+        {"goal color P 1\n% % % F . G", {.landing = {0, 4}, .color = ColorBubbleType::Red}, {0, 3}, {0, 5}},
+        {"goal color P 1\nF . . . . % % G", {.landing = {0, 2}, .bought = Bought::Bomb}, {0, 0}, {0, 7}},
+    };
+    for (const Case& test : cases) {
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            Random::SeedAll(seed);
+            TurnModel model = ModelOf(test.map);
+            const std::vector<TurnEvent> events = model.Resolve(test.shot);
+            int copies = 0;
+            for (const TurnEvent& event : events) {
+                if (event.what != What::Flew || event.cell != test.fireBall || event.to == kNoCell) continue;
+                ++copies;
+                EXPECT_EQ(event.to, test.green) << test.map << ", seed " << seed;
+            }
+            EXPECT_EQ(copies, 1) << test.map << ", seed " << seed;
+            const std::string board = BoardText(model);
+            EXPECT_EQ(std::ranges::count(board, '%'), std::ranges::count(std::string_view(test.map), '%'))
+                << test.map << ", seed " << seed << ": " << board;
+        }
+    }
+}
+
 TEST(TurnModelTest, AFireballThatAFireballStrikesAfterTheScrollLandsItsCopiesToo) {
     // The first fireball flies after the scroll and strikes three of the five; where the other fireball is
     // among them, each of the copies that it sends takes its target too.
