@@ -242,6 +242,19 @@ TEST_F(KindsTest, AMirrorKeepsItsColourForALongShot) {
     EXPECT_EQ(BoardText(), "G . . . . . . . . . G");
 }
 
+TEST_F(KindsTest, AShellThatTheShotComesToRestInSetsOffItsMineBeforeTheShotMatches) {
+    // The shot passes into the shell beneath the reds and stops there. Bursting, the shell sets off the mine
+    // beside it, which gives the bubbles around it new colours, and only then does the shot match.
+    Enter("script R G R\ncolors R G\ngoal color P 1\nG G G . G G G\n. . R R . .\n. . . E M . .");
+    Shoot(*driver, 90);
+    FinishTurn();
+    // The shot rests where the shell was, with the mine gone beside it; the colours are the model's draws.
+    EXPECT_THAT(BoardText(), testing::EndsWith("| . . . R . . ."));
+    EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
+    CheckBetweenTurns();
+    CheckAtRest();
+}
+
 TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {
     // Its fifth shot sets off a void chain that peels five leaves, and the level counted one of them twice.
     RandomPlayTally tally;

@@ -116,15 +116,17 @@ Cell GameLogic::NearestFreeCell(Vec2 position) const {
 
 void GameLogic::ShootBubbleAttach(Bubble& shot, int row, int column, bool setPos) {
     thisTurnMatchCount = 0;
-    if (!EmptyBubbles.empty()) SoundPlayer::PlaySoundFx(Sound::kGamePopEmpty);
     burstCells_.clear();
-    for (Bubble* empty : std::exchange(EmptyBubbles, {})) {
+    for (const Bubble* empty : EmptyBubbles) {
         if (IsHanging(empty)) burstCells_.push_back(empty->GetCell());
-        DestroyBubble(empty, false, false);
     }
-    AddBubble(shot, row, column, setPos);
-    landedCell_ = shot.GetCell();
+    // The turn is resolved before the shells burst: what they set off plays the turn's draws, such as the
+    // colours that a mine beside one of them gives out.
+    landedCell_ = row >= 0 && level->IsValidTile(row, column) ? Cell{row, column} : shot.GetCell();
     ResolveInModel(shot);
+    if (!EmptyBubbles.empty()) SoundPlayer::PlaySoundFx(Sound::kGamePopEmpty);
+    for (Bubble* empty : std::exchange(EmptyBubbles, {})) DestroyBubble(empty, false, false);
+    AddBubble(shot, row, column, setPos);
     StartRoutine(ResolveShot(&shot));
 }
 
