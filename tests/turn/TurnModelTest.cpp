@@ -453,6 +453,16 @@ TEST(TurnModelTest, TheFreeFireballOfAFullGaugeStartsTheFireballComboAgainWherev
     }
 }
 
+TEST(TurnModelTest, ASlimeAddsNothingToABoardThatTheTurnHasClearedBeforeItsTurnCame) {
+    // The counter, laid first, turns to stone as the turn passes, and the board holds no colour bubble when
+    // the slime's turn comes.
+    Random::SeedAll(1);
+    TurnModel model = ModelOf("colors R G\ngoal clear\nB1 R R . . { .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_TRUE(model.IsWon());
+    EXPECT_THAT(events, Not(Contains(Field(&TurnEvent::what, What::Spawned))));
+}
+
 TEST(TurnModelTest, ATouchedFireballSetsOffTheMineBesideItAsItGoesAfterTheScroll) {
     // The mine has only stones and the fireball beside it: whichever three the copies strike, the fireball's
     // own going sets it off.
