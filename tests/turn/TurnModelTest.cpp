@@ -453,6 +453,48 @@ TEST(TurnModelTest, AShotThatFliesOffTheBoardPassesTheTurnWithoutAComboWindow) {
     }
 }
 
+TEST(TurnModelTest, TheFreeFireballOfAFullGaugeStartsTheFireballComboAgainWhereverItGoes) {
+    // Only the fireball combo starts again, and only for the free one: the score's combo goes on.
+    struct Case {
+        const char* name;
+        bool spendsGauge;
+        Cell landing;
+        int fireballBehind;
+    };
+    const Case cases[] = {
+        {"a free one that flies off the board", true, kNoCell, 3},
+        {"a free one that lands", true, {0, 2}, 3},
+        {"a bought one that flies off the board", false, kNoCell, 0},
+        {"a bought one that lands", false, {0, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        Random::SeedAll(1);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G . . . . G");
+        TurnTallies& tallies = model.Tallies();
+        tallies.turnMatchCount = 2;
+        tallies.popCount = 1;
+        tallies.scoreCombo = tallies.fireballCombo = 3;
+        TurnShot shot{.landing = c.landing, .bought = Bought::FireBall, .spendsGauge = c.spendsGauge};
+        if (c.landing != kNoCell) {
+            shot.touched = {0, 1};
+            shot.line = {{0, 0}, {0, 1}};
+        }
+        model.Resolve(shot);
+        EXPECT_GT(model.Tallies().scoreCombo, 0) << c.name;
+        EXPECT_EQ(model.Tallies().fireballCombo, model.Tallies().scoreCombo - c.fireballBehind) << c.name;
+    }
+}
+
+TEST(TurnModelTest, ASlimeAddsNothingToABoardThatTheTurnHasClearedBeforeItsTurnCame) {
+    // The counter, laid first, turns to stone as the turn passes, and the board holds no colour bubble when
+    // the slime's turn comes.
+    Random::SeedAll(1);
+    TurnModel model = ModelOf("colors R G\ngoal clear\nB1 R R . . { .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    EXPECT_TRUE(model.IsWon());
+    EXPECT_THAT(events, Not(Contains(Field(&TurnEvent::what, What::Spawned))));
+}
+
 TEST(TurnModelTest, ATouchedFireballSetsOffTheMineBesideItAsItGoesAfterTheScroll) {
     // The mine has only stones and the fireball beside it: whichever three the copies strike, the fireball's
     // own going sets it off.

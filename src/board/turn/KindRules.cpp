@@ -219,6 +219,8 @@ void Toggle(TurnModel& model, Cell cell) {
 }
 
 void SlimePushes(TurnModel& model, Cell slime) {
+    // A new bubble must not spoil a board that the turn has just cleared.
+    if (model.AreGoalsMet()) return;
     const int ground = model.Ground();
     if (slime.row < std::max(0, ground - model.ShowRow() + 1) || slime.row > ground) return;
     const int step = model.At(slime).isOpen ? 1 : -1;

@@ -201,6 +201,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     matchCountAtShot_ = tallies_.turnMatchCount;
     if (!checksThisTurn_ && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
     comboAtShot_ = tallies_.scoreCombo;
+    if (shot.spendsGauge && shot.bought == PurchasableBoosterBubbleType::FireBall) tallies_.fireballCombo = 0;
     fireballComboAtShot_ = tallies_.fireballCombo;
     scoreAtShot_ = tallies_.score;
     tallies_.popCount = tallies_.fallCount = 0;

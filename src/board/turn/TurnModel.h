@@ -133,6 +133,9 @@ struct TurnShot {
     /// For a bought horizontal bomb: the cells around the landing, nearest the end of the aim line first
     /// (of cells as near, the one first in the order of `Cell::Neighbours`). Empty when nothing was aimed.
     std::vector<Cell> nearAim{};
+    /// For a bought fireball: whether it is the free one that a full gauge of combos gave. Firing it spends
+    /// the gauge, and the fireball combo starts again from nothing, whatever the shot hits.
+    bool spendsGauge = false;
 };
 
 /// The bubbles around a cell, at most six, held in place: a search asks for them at every step, and makes

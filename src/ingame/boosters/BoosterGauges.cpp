@@ -87,7 +87,7 @@ void InGameBoosterButton::EmptyGauge() {
 
 void InGameBoosterButton::SpendGauge() {
     if (Is(Bomb)) Preferences::SetInt(kBombGaugeKey, 0);
-    if (Is(FireBall)) gameScreen->GameLogic->ResetfireballCombo();
+    if (Is(FireBall)) gameScreen->GameLogic->SpendFireballGauge();
     EffectOff(0);
 }
 

@@ -168,6 +168,8 @@ public:
     int FireballCombo() const { return fireballCombo; }
     void ResetCombo();
     void ResetfireballCombo();
+    /// The shot in flight is the free fireball of a full gauge: its turn starts the fireball combo again.
+    void SpendFireballGauge();
     void FireballComboAnim();
 
     // Goals.cpp
@@ -504,6 +506,8 @@ private:
     /// Which of the model's events the scene has played in place of a draw.
     std::vector<bool> drawPlayed_;
     TurnShot modelShot_;
+    /// The shot in flight spent the fireball gauge.
+    bool spendsFireballGauge_ = false;
     EventCursor cursor_;
     bool isModelTurn_ = false;
     /// The model has resolved a shot whose counts have not been taken yet.

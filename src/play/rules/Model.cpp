@@ -2,6 +2,7 @@
 // are those that the level shows, judges and stores.
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -73,6 +74,7 @@ void GameLogic::BuildModel() {
     modelEvents_.clear();
     drawPlayed_.clear();
     isModelTurn_ = isModelDue_ = false;
+    spendsFireballGauge_ = false;
 }
 
 void GameLogic::DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const {
@@ -115,6 +117,7 @@ void GameLogic::ResolveInModel(const Bubble& shot) {
     const auto* color = dynamic_cast<const ColorBubble*>(&shot);
     if (bought) {
         turn.bought = bought->Type;
+        turn.spendsGauge = std::exchange(spendsFireballGauge_, false);
         if (landedCell_) DescribeBoughtShot(*bought, turn);
     } else if (color) {
         turn.color = color->Type;

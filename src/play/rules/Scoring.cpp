@@ -51,6 +51,12 @@ void GameLogic::ResetfireballCombo() {
     QelEventManager::dispatchEvent(EventId::kResetfireballCombo);
 }
 
+void GameLogic::SpendFireballGauge() {
+    // The model is told with the shot, so that its turn counts the combo from nothing too.
+    spendsFireballGauge_ = true;
+    ResetfireballCombo();
+}
+
 void GameLogic::FireballComboAnim() {
     if (fireballCombo > UserInfoMgr::SrvInfo().gameConfig.FreeFireBallCount) return;
     FireBallComboTextObj->SetTerm("Game_Combo", fireballCombo);

@@ -113,6 +113,19 @@ TEST_F(BoostersTest, FullGaugesPayInPlaceOfTheCountAndEmptyAtARestart) {
     EXPECT_TRUE(IsShown("Boosters/Bomb/More"));
 }
 
+TEST_F(BoostersTest, TheFreeFireballStartsTheFireballComboAgainAndTheScoresComboGoesOn) {
+    Enter(kStalk);
+    Stock(0);
+    UserInfoMgr::SrvInfo().gameConfig.FreeFireBallCount = 1;
+    PlayShot();
+    ASSERT_TRUE(Button(FireBall).IsGaugeFull());
+    const int comboBefore = Rules().ScoreCombo();
+    ASSERT_GT(comboBefore, 0);
+    Press(FireBall);
+    PlayShot();
+    EXPECT_EQ(Rules().FireballCombo(), Rules().ScoreCombo() - comboBefore);
+}
+
 TEST_F(BoostersTest, OneUndoLastsForOneAttempt) {
     Enter(kStalk);
     Stock(1);

@@ -68,7 +68,9 @@ void NumbersCheck::AfterTurn() {
     TurnShot shot{.landing = landed.value_or(kNoCell),
                   .color = bought_ ? ColorBubbleType::NONE : color_,
                   .bought = bought_,
-                  .shells = std::move(shells)};
+                  .shells = std::move(shells),
+                  // Whether the shot spent a full gauge is the scene's to say.
+                  .spendsGauge = bought_ && rules.ModelShot().spendsGauge};
     if (bought_ && landed) {
         // Where the aim ended and the line it was launched on are the scene's to say.
         const TurnShot& told = rules.ModelShot();
