@@ -214,7 +214,7 @@ void TutorialScript::AfterPage(std::string_view title) {
     if (title == kRocketGaugePage) {
         StartGame();
         OfferWhenCharged(EventId::kOnActivateFireBall, Booster::FireBall);
-    } else if (title == kBombGaugePage) {
+    } else if (title == kBombGaugePage && ButtonOf(Booster::Bomb).IsAvailable()) {
         StartGame();
         // The free bomb is charged at once, and the bar holds it back until the first shot has been seen
         // through.

@@ -161,6 +161,16 @@ TEST_F(TutorialTest, TheFreeBombIsPointedOutAfterTheFirstShotAndTheWelcomeGiftFo
     EXPECT_EQ(ShotsLeft(), shots + 3);
 }
 
+TEST_F(TutorialTest, TheFreeBombsPageLetsPlayGoOnWhereTheLevelOffersNoBomb) {
+    // A level of that number whose file takes the bomb off the bar: nothing is pointed at a locked button.
+    Begin(12, std::string("boosters nuke line rocket undo\n").append(kBoard));
+    Press("OnPlayButtonPressed");
+    ShootUp();
+    EXPECT_FALSE(TutorialUnmaskMgr::IsActive());
+    EXPECT_TRUE(TutorialScript::Inst->IsFinished());
+    EXPECT_TRUE(Rules().IsReadyForShot());
+}
+
 TEST_F(TutorialTest, TheRainbowsLessonGivesItAndTheUndoAwayAndKeepsTheBarClear) {
     using enum PurchasableBoosterBubbleType;
     Begin(14, "shots 9\ngoal color P 99\nR B G Y B G Y B G Y B\n Y P S P S P S P S P");
