@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "board/grid/ListShuffle.h"
 #include "board/turn/KindRules.h"
@@ -582,10 +583,20 @@ void TurnModel::RunBlasts() {
                 continue;
             const size_t before = events_.size();
             Destroy(cell, due.blast.transformVoids, true);
+            bool isHitNoted = false;
             for (size_t i = before; i < events_.size(); ++i) {
-                if (events_[i].what == What::Popped && events_[i].cell == cell) {
-                    events_[i].ring = Distance(due.blast.center, cell);
-                    events_[i].amount = due.sequence;
+                TurnEvent& event = events_[i];
+                if (event.cell != cell) continue;
+                if (event.what == What::Popped) {
+                    event.ring = Distance(due.blast.center, cell);
+                    event.amount = due.sequence;
+                }
+                // The first thing that happened there is what the hit did; what follows is what that set off.
+                const bool isHit = event.what == What::Popped || event.what == What::Peeled ||
+                                   event.what == What::Changed || event.what == What::Queued;
+                if (isHit && !std::exchange(isHitNoted, true)) {
+                    event.sequence = due.sequence;
+                    event.turnsVoids = due.blast.transformVoids;
                 }
             }
             if (isBoughtShot_) continue;

@@ -72,6 +72,11 @@ struct TurnEvent {
     /// When the scene shows it, in seconds after the shot lands: a score when it is added, a fall when the
     /// bubble starts to fall.
     float at = 0;
+    /// Of what a hit in a sequence of pops did, whichever it was (a pop, a peel, a split, a cover that waits
+    /// for the scroll): that sequence, from 1. 0 for anything else.
+    int sequence = 0;
+    /// Of such a hit: whether the voids beside it take its colour, as those beside a group or a chain do.
+    bool turnsVoids = false;
 
     bool operator==(const TurnEvent&) const = default;
 };

@@ -100,6 +100,8 @@ void GameLogic::ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines)
 
 void GameLogic::FillVoidsBeside(ColorBubble& bubble) {
     for (ColorBubble* made : TransformVoidBubbles(bubble)) {
+        // Before the scroll, the chain that they make is the model's, whose hits the player shows.
+        if (ArePopsPlayed()) continue;
         newBubbles.emplace_back(made);
         if (LevelUtils::GetMatches(*level, *made).size() >= kMinMatch) shouldChainVoids = true;
     }

@@ -3,6 +3,8 @@
 
 #include "board/boosters/Boosters.h"
 
+#include <algorithm>
+
 #include "board/BubblePool.h"
 #include "board/boosters/Blast.h"
 #include "board/boosters/FireBallBoosterBubble.h"
@@ -95,7 +97,8 @@ bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
             hasFired = true;
         }
     }
-    if (hasFired) DestroyBubble(&shot);
+    // A shot that has set off what acts after the scroll is spent: nothing pops it, and it falls.
+    if (hasFired && !hasQueued) DestroyBubble(&shot);
     return hasQueued;
 }
 
@@ -107,6 +110,16 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
             if (!Holds(gathered, booster)) gathered.emplace_back(booster);
         }
     }
+    // In the order in which the model set them off.
+    const auto modelOrder = [this](const BoosterBubble* booster) {
+        for (size_t i = 0; i < modelEvents_.size(); ++i) {
+            if (modelEvents_[i].cell == booster->GetCell() && !(i < drawPlayed_.size() && drawPlayed_[i]))
+                return i;
+        }
+        return modelEvents_.size();
+    };
+    std::ranges::stable_sort(gathered, {},
+                             [&](const Ref<BoosterBubble>& booster) { return modelOrder(booster); });
     std::erase_if(gathered, [this](BoosterBubble* booster) { return PeelInstead(*booster); });
 
     for (BoosterBubble* booster : gathered) {

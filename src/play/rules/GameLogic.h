@@ -102,11 +102,16 @@ public:
 
     // Popping.cpp
 
-    /// Pops the bubbles one after another, or drops them. Gives those that pop, in their order.
+    /// Sets the bubbles off to pop one after another, or drops them, and sets off the boosters beside them.
+    /// Before the scroll the player pops them, at the moments of the model's hits; after it, they pop in the
+    /// order of those hits. Gives those that pop, in their order.
     BubbleList DestroyTiles(const BubbleList& tiles, PopRules rules, Action onComplete = {});
-    /// The bubbles that are on the board, each once, ring by ring around the last shot.
+    /// The bubbles that are on the board, each once, in the order of the model's hits, which come ring by
+    /// ring around the last shot; those that it does not hit last.
     BubbleList SimulatedRingExplodeBubbles(const BubbleList& bubbles) const;
     bool IsExplodingBubbles() const { return explosions_.Any(); }
+    /// Nothing calls it. It holds the turn, with the input locked, for the pause before a group that a change
+    /// has made; the model pops that group, and the player shows its hits.
     Routine NewMatchDestroy(Ref<ColorBubble> bubble);
 
     // Removal.cpp
@@ -422,6 +427,20 @@ private:
         int64_t startFrame = 0;
         /// The index of the verdict, or of the first thing that acts once the turn is judged.
         size_t verdict = 0;
+        /// The index of the scroll; the hits of the sequences before it still to show, and the last hit of
+        /// each sequence.
+        size_t scrolled = 0;
+        int hitsLeft = 0;
+        std::map<int, size_t> lastHitOf;
+        /// The events up to which the ice that the model's searches reached is marked to melt.
+        size_t iceMarked = 0;
+        /// Of the sequences that a booster sets off: the index of its aim, and the frame at which the scene
+        /// set it off. The hits that wait for that.
+        std::map<int, size_t> setOffBy;
+        std::map<int, int64_t> setOffAt;
+        std::vector<size_t> heldBack;
+        /// Held while hits are left to show.
+        PendingWork::Ticket hitsHeld, popsHeld;
         PendingWork::Ticket scoresOwed;
         RoutineHandle routine;
     };
@@ -442,6 +461,23 @@ private:
     void PlayBurst(const TurnEvent& burst);
     /// A black hole swallows the shot: it shrinks into the hole and goes.
     void PlaySwallowed(const TurnEvent& swallowed);
+    /// A hit of a sequence that pops before the scroll, at its moment: the bubble there pops, or does what
+    /// its cover and kind make of a hit. The last of its sequence lets what came loose fall.
+    void PlayHit(const TurnEvent& hit);
+    /// Whether the player has hits of the sequences before the scroll still to show: a set of bubbles that
+    /// is set off meanwhile leaves its pops to the player.
+    bool ArePopsPlayed() const { return cursor_.hitsLeft > 0; }
+    /// After the last hit of a sequence: what came loose falls, and what flies lands.
+    Routine AfterSequence(bool popsAtOnce);
+    /// Marks to melt the ice that the model's colour searches reached, in its events up to that index.
+    void MarkModelsIce(size_t upTo);
+    void PlayHitNow(size_t index);
+    /// Whether the hits of that sequence wait for the scene to set off the booster that sets it off.
+    bool IsHeldBack(int sequence);
+    /// Plays the hits held back whose boosters have gone off since.
+    void PlayHeldBack();
+    /// The scene has set off a set of bubbles: the sequences of the boosters that went off may pop.
+    void NoteSetOff();
 
     // Goals.cpp
     bool CanJudge() const;

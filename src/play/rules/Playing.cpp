@@ -36,6 +36,34 @@ void GameLogic::StartPlaying() {
         return event.what == TurnEvent::What::Won || event.what == TurnEvent::What::Lost || event.isOnceATurn;
     });
     cursor.verdict = static_cast<size_t>(verdict - modelEvents_.begin());
+    // The hits of the sequences that pop before the scroll hold the turn until the last of them.
+    const auto scrolled = std::ranges::find(modelEvents_, TurnEvent::What::Scrolled, &TurnEvent::what);
+    cursor.scrolled = static_cast<size_t>(scrolled - modelEvents_.begin());
+    cursor.hitsLeft = 0;
+    cursor.iceMarked = 0;
+    cursor.lastHitOf.clear();
+    cursor.setOffBy.clear();
+    cursor.setOffAt.clear();
+    cursor.heldBack.clear();
+    for (size_t i = 0; i < cursor.scrolled; ++i) {
+        const TurnEvent& hit = modelEvents_[i];
+        if (hit.sequence == 0) continue;
+        ++cursor.hitsLeft;
+        if (!cursor.lastHitOf.contains(hit.sequence)) {
+            // A booster that aimed at its first cell set it off.
+            for (size_t aim = i; aim-- > 0;) {
+                if (modelEvents_[aim].what != TurnEvent::What::Aimed || modelEvents_[aim].to != hit.cell)
+                    continue;
+                cursor.setOffBy[hit.sequence] = aim;
+                break;
+            }
+        }
+        cursor.lastHitOf[hit.sequence] = i;
+    }
+    if (cursor.hitsLeft > 0) {
+        cursor.hitsHeld = work_.Begin();
+        cursor.popsHeld = explosions_.Begin();
+    }
     // The verdict waits for every score of the turn before it.
     if (std::ranges::any_of(modelEvents_.begin(), verdict,
                             [](const TurnEvent& event) { return event.what == TurnEvent::What::Scored; }))
@@ -46,6 +74,9 @@ void GameLogic::StartPlaying() {
 void GameLogic::StopPlaying() {
     cursor_.routine.Stop();
     cursor_.scoresOwed.reset();
+    cursor_.hitsLeft = 0;
+    cursor_.hitsHeld.reset();
+    cursor_.popsHeld.reset();
 }
 
 float GameLogic::SincePlayStart() const {
@@ -75,6 +106,7 @@ Routine GameLogic::PlayModelEvents() {
     EventCursor& cursor = cursor_;
     for (;;) {
         const int64_t now = Clock::Frame() - cursor.startFrame;
+        PlayHeldBack();
         while (cursor.next < cursor.byMoment.size() &&
                FrameOf(modelEvents_[cursor.byMoment[cursor.next]]) <= now) {
             const size_t index = cursor.byMoment[cursor.next++];
@@ -89,12 +121,15 @@ Routine GameLogic::PlayModelEvents() {
                                            modelEvents_[index].what == TurnEvent::What::Scored;
                                 });
         if (!isOwing) cursor.scoresOwed.reset();
-        if (cursor.next >= cursor.byMoment.size()) co_return;
+        if (cursor.next >= cursor.byMoment.size() && cursor.heldBack.empty()) co_return;
         co_await NextFrame();
     }
 }
 
 void GameLogic::PlayEvent(const TurnEvent& event) {
+    // A hit in a sequence of pops is played as a hit, whatever it did: the bubble's own rules then peel,
+    // split or queue it where the model did.
+    if (event.sequence > 0) return PlayHit(event);
     switch (event.what) {
         case TurnEvent::What::Scored: return PlayScored(event);
         case TurnEvent::What::Landed: return PlayLanded(event);
