@@ -211,7 +211,7 @@ void TutorialScript::ShowPage(const tutorialInfo& page) {
 }
 
 void TutorialScript::AfterPage(std::string_view title) {
-    if (title == kRocketGaugePage) {
+    if (title == kRocketGaugePage && ButtonOf(Booster::FireBall).IsAvailable()) {
         StartGame();
         OfferWhenCharged(EventId::kOnActivateFireBall, Booster::FireBall);
     } else if (title == kBombGaugePage && ButtonOf(Booster::Bomb).IsAvailable()) {

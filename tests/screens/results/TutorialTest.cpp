@@ -171,6 +171,19 @@ TEST_F(TutorialTest, TheFreeBombsPageLetsPlayGoOnWhereTheLevelOffersNoBomb) {
     EXPECT_TRUE(Rules().IsReadyForShot());
 }
 
+TEST_F(TutorialTest, TheRocketsPageLetsTheWelcomeGiftComeWhereTheLevelOffersNoRocket) {
+    // Its gauge cannot fill on a level of that number whose file takes the rocket off the bar.
+    User().welcomeback_bubble = 3;
+    Begin(23, std::string("boosters bomb nuke line undo\n").append(kBoard));
+    const int shots = ShotsLeft();
+    Press("OnPlayButtonPressed");
+    EXPECT_TRUE(TutorialScript::Inst->IsFinished());
+    driver->Wait(3);
+    EXPECT_EQ(User().welcomeback_bubble, 0);
+    EXPECT_EQ(ShotsLeft(), shots + 3);
+    EXPECT_TRUE(Rules().IsReadyForShot());
+}
+
 TEST_F(TutorialTest, TheRainbowsLessonGivesItAndTheUndoAwayAndKeepsTheBarClear) {
     using enum PurchasableBoosterBubbleType;
     Begin(14, "shots 9\ngoal color P 99\nR B G Y B G Y B G Y B\n Y P S P S P S P S P");
