@@ -998,6 +998,9 @@ void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
         At(next) = filled;
         Note({What::Changed, next, kNoCell, 0, 0, color});
         if (!Holds(newFromVoids_, next)) newFromVoids_.push_back(next);
+        // Its group is sought at once, to know whether the voids chain, and the search marks the ice that it
+        // passes to melt, though the bubble may be gone before the chain.
+        GroupOf(next, color);
     }
 }
 
@@ -1055,6 +1058,10 @@ void TurnModel::Fall(Cell cell) {
         Clear(cell);
         const Cell to = EmptyForWing();
         if (to == kNoCell) {
+            // With nowhere to go it is destroyed, as a hit destroys it: a two-colour bubble only loses a
+            // half, and stays to come loose again, when a cell may have come free. Its draw says so, in its
+            // turn.
+            Note({What::Flew, cell, kNoCell, 0, 0, content.color, content.cover, true});
             At(cell) = content;
             return Destroy(cell);
         }
@@ -1085,17 +1092,22 @@ void TurnModel::DropIslands() {
         loose.push_back(spent);
         spentShot = spent;
     }
-    std::vector<Cell> island;
+    std::vector<Cell> island, pending;
     for (const Cell start : Everything()) {
         const auto index = static_cast<size_t>(start.row * columns_ + start.column);
         if (std::exchange(seen[index], true)) continue;
-        island.assign(1, start);
+        // Gathered from a stack, as the scene gathers it: the order of an island is the order in which its
+        // bubbles fall, and each that falls lifts the ground for a bat of the same island that seeks a cell.
+        island.clear();
+        pending.assign(1, start);
         bool isAnchored = false;
-        for (size_t i = 0; i < island.size(); ++i) {
-            isAnchored = isAnchored || island[i].row == 0;
-            for (const Cell next : Around(island[i])) {
+        while (!pending.empty()) {
+            const Cell cell = island.emplace_back(pending.back());
+            pending.pop_back();
+            isAnchored = isAnchored || cell.row == 0;
+            for (const Cell next : Around(cell)) {
                 const auto at = static_cast<size_t>(next.row * columns_ + next.column);
-                if (!std::exchange(seen[at], true)) island.push_back(next);
+                if (!std::exchange(seen[at], true)) pending.push_back(next);
             }
         }
         if (isAnchored) continue;

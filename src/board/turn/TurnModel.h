@@ -31,7 +31,8 @@ struct TurnEvent {
         /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
         /// arrow `amount` the direction that it turned to.
         Changed,
-        /// A bubble flew from `cell` to `to`.
+        /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
+        /// kNoCell: its bubble is destroyed instead, as a hit destroys it.
         Flew,
         Fell,
         /// It left its cell, to act after the scroll.

@@ -172,6 +172,9 @@ public:
     int ScoreCombo() const { return scoreCombo; }
     int FireballCombo() const { return fireballCombo; }
     void ResetCombo();
+    /// Whether the launcher's check, as it decides, ends the combo (acts3): before the shot has landed, by
+    /// the last turn's hits, which are the model's; after, as the model ended it in the shot's turn.
+    bool EndsCombo() const;
     void ResetfireballCombo();
     /// The shot in flight is the free fireball of a full gauge: its turn starts the fireball combo again.
     void SpendFireballGauge();
@@ -205,6 +208,14 @@ public:
                                        const std::function<bool(const TurnEvent&)>& fits) override {
         return RunningLevel::PlayNoted(modelEvents_, drawPlayed_, what, cell, fits);
     }
+    // Boosters.cpp (acts3): the aim line's preview
+
+    /// The cells that the bought booster loaded now would blast if it were shot along that path to that
+    /// landing: what the model of the board as it stands aims it at, so that the preview and the shot never
+    /// differ. It draws nothing from the game's chance.
+    std::vector<Cell> PreviewAim(PurchasableBoosterBubbleType booster, Cell landing,
+                                 const AimInfo& aim) const;
+
     /// Every booster used in this level, the undo included.
     int BoosterUses() const {
         return circleBombCount + nukeBombCount + HorizeBombCount + FireBallCount + UndoCount;
@@ -343,14 +354,18 @@ private:
     bool SplitInstead(ColorBubble& bubble);
     void OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids);
     Routine PopSpineAfterDestroy(Ref<Bubble> bubble);
-    /// Shots that the rules give or take in this turn.
-    void GainShots(int count);
     Routine PlusMinusBubbleCheckGoal(float popSeconds);
 
     // Floating.cpp
     Routine RemoveFloatingBubblesCoroutine(Action onComplete);
     BubbleList FindLooseBubbles() const;
     Routine JudgeAfterFall();
+
+    // Gains.cpp (acts3): the shots that a turn gives or takes
+    /// The model's `ShotsGained` event: a plus's or a minus's at once, a counter's once its count has flown.
+    void PlayShotsGained(const TurnEvent& gained);
+    /// Shots that the turn gives or takes, until its counts are the model's.
+    void GainShots(int count);
 
     // Boosters.cpp
     /// The boosters beside it that the kinds' table sets off at that moment.
@@ -407,8 +422,13 @@ private:
     // Model.cpp
     void BuildModel();
     void ResolveInModel(const Bubble& shot);
+    /// The model of the board as it stands, with the counts kept so far and the launcher's colours: what the
+    /// next shot is resolved on.
+    TurnModel ModelOfBoard() const;
     /// What the model needs of a bought booster's shot: where the aim ended and the line it was launched on.
     void DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const;
+    /// The cells around the landing, nearest the point where the aim line ends first.
+    std::vector<Cell> NearAim(Cell landing, Vec2 aimed) const;
     /// Once per model turn, when the turn is at rest: every count becomes the model's.
     void TakeModelsCounts();
     /// Writes the model's counts into those that the screen and the goals read.
