@@ -374,11 +374,15 @@ void TurnModel::ResolveColorShot(const TurnShot& shot) {
             group.insert(group.end(), roped.begin(), roped.end());
             group.insert(group.end(), ropedBoosters.begin(), ropedBoosters.end());
             const std::vector<Cell> popping = group;
-            SetOff({std::move(group), true, true});
+            Blast blast{std::move(group), true, true};
+            blast.shotsGroup = blast.cells;
+            SetOff(std::move(blast));
             for (const Cell cell : popping) PeelLeavesBeside(cell);
         } else if (!roped.empty()) {
             // Without a group, only the roped blockers go.
-            SetOff({std::move(roped), true, false});
+            Blast blast{std::move(roped), true, false};
+            blast.shotsGroup = blast.cells;
+            SetOff(std::move(blast));
         }
     }
     ResolveAfterPopBoosters(landing);
@@ -597,6 +601,7 @@ void TurnModel::RunBlasts() {
                 if (isHit && !std::exchange(isHitNoted, true)) {
                     event.sequence = due.sequence;
                     event.turnsVoids = due.blast.transformVoids;
+                    event.isShotsGroup = Holds(due.blast.shotsGroup, cell);
                 }
             }
             if (isBoughtShot_) continue;

@@ -78,6 +78,9 @@ struct TurnEvent {
     int sequence = 0;
     /// Of such a hit: whether the voids beside it take its colour, as those beside a group or a chain do.
     bool turnsVoids = false;
+    /// Of such a hit: whether its cell was in the shot's group, or among the roped pieces beside a shot that
+    /// made no group, which are set off in its place.
+    bool isShotsGroup = false;
 
     bool operator==(const TurnEvent&) const = default;
 };
@@ -331,6 +334,9 @@ private:
         bool isPrepared = false;
         /// The frame of its first pop; -1 for the frame after it is run.
         int start = -1;
+        /// Of the shot's group, or of the roped pieces beside a shot without one: what was set off, before
+        /// the boosters beside it added their targets.
+        std::vector<Cell> shotsGroup{};
     };
     struct Owed {
         size_t event;

@@ -338,8 +338,9 @@ private:
     Routine RunPostShootingLogic(Ref<Bubble> shot);
     Routine Swallow(Ref<Bubble> shot, Vec2 hole);
     bool BurstSlimeBombs(ColorBubble& shot);
-    void ResolveColorShot(ColorBubble& shot, ColorBubbleType color);
-    void PopShotsGroup(ColorBubble& shot, ColorBubbleType color);
+    void ResolveColorShot(ColorBubble& shot);
+    /// Sets off the shot's group as the model set it off, or the roped blockers beside a shot without one.
+    void PopShotsGroup(ColorBubble& shot);
     void ResolveTouchedLeafs(Bubble& shot);
     void ResolvePopLeafs(const BubbleList& matches);
 

@@ -26,13 +26,6 @@ constexpr float kShrinkSeconds = 0.2f;
 constexpr float kSwallowedScale = 0.4f;
 constexpr int kSwallowedRaise = 10;
 
-template <class Kind>
-void AppendRoped(const BubbleList& bubbles, BubbleList& roped) {
-    for (Bubble* bubble : bubbles) {
-        if (bubble->coverType == CoverType::Rope && dynamic_cast<Kind*>(bubble)) roped.emplace_back(bubble);
-    }
-}
-
 }  // namespace
 
 Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
@@ -44,12 +37,10 @@ Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
         if (std::ranges::find(modelEvents_, TurnEvent::What::Swallowed, &TurnEvent::what) !=
             modelEvents_.end())
             co_return;
-        // The colour that it matches as is the one that its landing drew.
-        const ColorBubbleType color = lastShotBubbleColorType;
         if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {
             DestroyBubbleFalling(*shot);
         } else {
-            ResolveColorShot(*colorShot, color);
+            ResolveColorShot(*colorShot);
         }
     }
     co_return;
@@ -108,32 +99,35 @@ bool GameLogic::BurstSlimeBombs(ColorBubble& shot) {
     return !bombs.empty();
 }
 
-void GameLogic::ResolveColorShot(ColorBubble& shot, ColorBubbleType color) {
+void GameLogic::ResolveColorShot(ColorBubble& shot) {
     for (ColorBubble* neighbour : LevelUtils::GetNeighboursInRadius<ColorBubble>(*level, shot)) {
         if (neighbour->coverType == CoverType::Shield && neighbour->cover) neighbour->cover->OnTouch();
     }
     if (!ResolveTouchedBoosterBubbles(shot)) {
         ResolveTouchedLeafs(shot);
-        PopShotsGroup(shot, color);
+        PopShotsGroup(shot);
     }
     const bool isSpent = ResolveTouchedAfterPopBoosterBubbles(shot);
     ResolveTouchedBlockerBubbles(shot);
     if (isSpent && IsHanging(&shot)) DestroyBubbleFalling(shot);
 }
 
-void GameLogic::PopShotsGroup(ColorBubble& shot, ColorBubbleType color) {
-    const BubbleList neighbours = LevelUtils::GetNeighbours(*level, &shot);
-    BubbleList group = LevelUtils::GetMatches(*level, shot, color);
-    if (group.size() >= kMinMatch) {
-        AppendRoped<BlockerBubble>(neighbours, group);
-        AppendRoped<BoosterBubble>(neighbours, group);
-        DestroyTiles(group, kMatch);
-        ResolvePopLeafs(group);
-        return;
+void GameLogic::PopShotsGroup(ColorBubble& shot) {
+    // The group that the model set off from the shot, with the roped pieces beside it; or, without a group,
+    // the roped blockers alone. Its hits are the player's.
+    BubbleList group;
+    for (const TurnEvent& event : modelEvents_) {
+        Bubble* member = event.isShotsGroup ? level->GetTile(event.cell) : nullptr;
+        if (IsHanging(member) && !Holds(group, member)) group.emplace_back(member);
     }
-    BubbleList ropedBlockers;
-    AppendRoped<BlockerBubble>(neighbours, ropedBlockers);
-    if (!ropedBlockers.empty()) DestroyTiles(ropedBlockers, kChain);
+    if (group.empty()) return;
+    // Roped blockers alone are no group. A group holds the shot, though the shot may go before its hit comes,
+    // taken by a booster or a jar beside it.
+    const bool isMatch = std::ranges::any_of(
+        group, [](const Bubble* member) { return dynamic_cast<const ColorBubble*>(member); });
+    if (isMatch && IsHanging(&shot) && !Holds(group, &shot)) group.emplace_back(&shot);
+    DestroyTiles(group, isMatch ? kMatch : kChain);
+    if (isMatch) ResolvePopLeafs(group);
 }
 
 void GameLogic::ResolveTouchedLeafs(Bubble& shot) {
