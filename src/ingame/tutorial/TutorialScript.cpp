@@ -108,7 +108,9 @@ void TutorialScript::Begin() {
     if (level == kBouncingLevel) return Demonstrate<TutorialReflectPopup>(&TutorialScript::PointOutGem);
     if (level == kSwappingLevel) return TeachSwap();
     for (const BoosterLesson& lesson : kLessons) {
-        if (lesson.level == level) return TeachBooster(lesson);
+        if (lesson.level != level) continue;
+        // A level whose file leaves the button off its bar has nothing to show.
+        return ButtonOf(lesson.booster).IsAvailable() ? TeachBooster(lesson) : StartAndFinish();
     }
     const tutorialInfo* page = TutorialPopInfo::GetInfo(level);
     page ? ShowPage(*page) : StartAndFinish();

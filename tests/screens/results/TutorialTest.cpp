@@ -110,6 +110,16 @@ TEST_F(TutorialTest, ALessonThatTheLevelCannotGiveIsSkipped) {
     Press("OnLeftButtonPressed");
     Press("OnBackgroundPressed");
     EXPECT_TRUE(CanShoot());
+
+    // The levels that teach a button of the bar, where the level's file takes the bar away.
+    for (const int level : {4, 11, 14, 19}) {
+        SCOPED_TRACE(level);
+        Begin(level, "boosters none\nR B G Y B G Y B G Y B");
+        EXPECT_FALSE(TutorialUnmaskMgr::IsActive());
+        EXPECT_THAT(OpenPopups(), IsEmpty());
+        EXPECT_TRUE(CanShoot());
+        EXPECT_TRUE(TutorialScript::Inst->IsFinished());
+    }
 }
 
 TEST_F(TutorialTest, TheChargedRocketIsPointedOutAndMayBeDeclined) {
