@@ -225,7 +225,7 @@ void TutorialScript::AfterPage(std::string_view title) {
         Once(EventId::kScrollComplete, [] { QelEventManager::dispatchEvent(EventId::kOnActivateNukeBomb); });
         OfferWhenCharged(EventId::kOnActivateNukeBomb, Booster::Bomb);
     } else if (title == kLightningPage && ButtonOf(Booster::HorizontalBomb).IsAvailable()) {
-        ButtonOf(Booster::FireBall).GuageFull(false);
+        if (ButtonOf(Booster::FireBall).IsAvailable()) ButtonOf(Booster::FireBall).GuageFull(false);
         ButtonOf(Booster::HorizontalBomb).GuageFull(false);
         AskToLoad(Booster::HorizontalBomb, &TutorialScript::StartAndFinish);
     } else {

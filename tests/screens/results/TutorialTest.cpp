@@ -105,6 +105,12 @@ TEST_F(TutorialTest, ALessonThatTheLevelCannotGiveIsSkipped) {
     Begin(36, "boosters none\nR B G Y B G Y B G Y B");
     Press("OnPlayButtonPressed");
     EXPECT_TRUE(CanShoot());
+    // With the lightning and no rocket, the rocket's locked button is not lit as charged.
+    Begin(36, "boosters line\nR B G Y B G Y B G Y B");
+    Press("OnPlayButtonPressed");
+    Press(Button(PurchasableBoosterBubbleType::HorizontalBomb).Name());
+    EXPECT_TRUE(CanShoot());
+    EXPECT_FALSE(InGameBoostersWidget::Inst->GetBtn(PurchasableBoosterBubbleType::FireBall)->IsGaugeFull());
 
     Begin(2, "R B G Y B G Y B G Y B");
     Press("OnLeftButtonPressed");
