@@ -503,12 +503,14 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
     if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    // Its list is put in order around it while it is still in its cell, though one that flies on leaves it
+    // before anything pops.
     if (RuleOf(*shot.bought).flies) {
         Clear(shot.landing);
         Note({What::Flew, shot.landing});
     }
-    // It is set off last, and pops first.
-    SetOff({std::move(targets), false, false}, true);
+    // It is set off after what it touched, whose sequences pop before its own in the frame that they share.
+    SetOff({std::move(targets), false, false, false, shot.landing});
 }
 
 // Popping.
