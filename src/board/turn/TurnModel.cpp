@@ -329,23 +329,24 @@ void TurnModel::OpenHelmets(Cell landing) {
     }
 }
 
-bool TurnModel::IsSwallowed(const TurnShot& shot, size_t groupSize) const {
-    if (shot.bought || groupSize > 2) return false;
-    return std::ranges::any_of(Around(shot.landing), [this](Cell cell) {
+Cell TurnModel::SwallowingHole(const TurnShot& shot, size_t groupSize) const {
+    if (shot.bought || groupSize > 2) return kNoCell;
+    for (const Cell cell : Around(shot.landing)) {
         const TurnCell& next = At(cell);
-        if (next.piece != Piece::Blocker) return false;
+        if (next.piece != Piece::Blocker) continue;
         const BlockerRule& rule = RuleOf(next.blocker);
-        return rule.swallows && (!rule.swallowsWhenOpen || next.isOpen);
-    });
+        if (rule.swallows && (!rule.swallowsWhenOpen || next.isOpen)) return cell;
+    }
+    return kNoCell;
 }
 
 void TurnModel::ResolveColorShot(const TurnShot& shot) {
     const Cell landing = shot.landing;
     OpenHelmets(landing);
     std::vector<Cell> group = GroupOf(landing, lastShotColor_);
-    if (IsSwallowed(shot, group.size())) {
+    if (const Cell hole = SwallowingHole(shot, group.size()); hole != kNoCell) {
         // It goes whole, two colours or one, and counts for the goals, but for no score.
-        Note({What::Swallowed, landing});
+        Note({What::Swallowed, landing, hole});
         CountHit();
         CountGone(At(landing));
         Clear(landing);

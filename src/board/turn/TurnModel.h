@@ -22,6 +22,7 @@ struct TurnEvent {
         Landed,
         /// An empty shell that the shot flew through.
         Burst,
+        /// A black hole at `to` swallowed the shot.
         Swallowed,
         /// `ring` is the ring around the last shot, `amount` the sequence it belongs to.
         Popped,
@@ -337,7 +338,8 @@ private:
     };
 
     void Land(const TurnShot& shot);
-    bool IsSwallowed(const TurnShot& shot, size_t groupSize) const;
+    /// The black hole beside the landing that swallows the shot; kNoCell when none does.
+    Cell SwallowingHole(const TurnShot& shot, size_t groupSize) const;
     void ResolveColorShot(const TurnShot& shot);
     bool FireTouchedBoosters(Cell shot, bool isBought);
     void PeelLeavesBeside(Cell cell);
