@@ -586,6 +586,21 @@ TEST(TurnModelTest, AVoidThatAPopFillsMarksTheIceBesideItToMeltThoughItsNewBubbl
     EXPECT_GT(filled, 0);
 }
 
+TEST(TurnModelTest, VoidsChainOnlyWhenAFilledVoidHasAGroupAsItIsFilled) {
+    // The void takes the green of the group, alone among the reds; the mine that the group sets off then
+    // recolours it and the red beside it, and where both come out red, beside the third red, the voids do
+    // not chain for that: the three reds stay.
+    int reddened = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG R R V G G .\n. . . M . .");
+        model.Resolve({.landing = {1, 5}, .color = ColorBubbleType::Green});
+        ASSERT_TRUE(model.Has({0, 3})) << seed << ": " << BoardText(model);
+        reddened += BoardText(model) == "G R R R . . .";
+    }
+    EXPECT_GT(reddened, 0);
+}
+
 TEST(TurnModelTest, AShieldThatBreaksInAShortTurnStillCoversItsBubbleAsTheTurnPasses) {
     // The shot breaks the shield and pops nothing, so the turn passes while the shield's clip still plays:
     // the beetle can only lay its leaf on the shot.

@@ -184,6 +184,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     blasts_.clear();
     afterScroll_.clear();
     newFromVoids_.clear();
+    chainsVoids_ = false;
     fired_.clear();
     flights_.clear();
     exploding_.clear();
@@ -989,9 +990,10 @@ void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
         At(next) = filled;
         Note({What::Changed, next, kNoCell, 0, 0, color});
         if (!Holds(newFromVoids_, next)) newFromVoids_.push_back(next);
-        // Its group is sought at once, to know whether the voids chain, and the search marks the ice that it
-        // passes to melt, though the bubble may be gone before the chain.
-        GroupOf(next, color);
+        // Its group is sought at once, to know whether the voids chain: only a group of three as it is filled
+        // sets the chain off, whatever comes of it before the chain. The search marks the ice that it passes
+        // to melt, though the bubble may be gone before the chain.
+        if (GroupOf(next, color).size() >= kMinMatch) chainsVoids_ = true;
     }
 }
 
@@ -1117,7 +1119,8 @@ void TurnModel::DropIslands() {
 }
 
 void TurnModel::ChainVoids() {
-    while (!newFromVoids_.empty()) {
+    // What no chain takes waits for one that another fill sets off, until the turn is over.
+    while (std::exchange(chainsVoids_, false) && !newFromVoids_.empty()) {
         const std::vector<Cell> made = std::exchange(newFromVoids_, {});
         now_ +=
             TurnPace::Frames(TurnPace::kPauseAfterPops) + TurnPace::Frames(TurnPace::kPauseBeforeVoidChain);
