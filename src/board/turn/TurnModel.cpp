@@ -184,6 +184,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     blasts_.clear();
     afterScroll_.clear();
     newFromVoids_.clear();
+    chainsVoids_ = false;
     fired_.clear();
     flights_.clear();
     exploding_.clear();
@@ -504,12 +505,14 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
     if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    // Its list is put in order around it while it is still in its cell, though one that flies on leaves it
+    // before anything pops.
     if (RuleOf(*shot.bought).flies) {
         Clear(shot.landing);
         Note({What::Flew, shot.landing});
     }
-    // It is set off last, and pops first.
-    SetOff({std::move(targets), false, false}, true);
+    // It is set off after what it touched, whose sequences pop before its own in the frame that they share.
+    SetOff({std::move(targets), false, false, false, shot.landing});
 }
 
 // Popping.
@@ -987,9 +990,10 @@ void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
         At(next) = filled;
         Note({What::Changed, next, kNoCell, 0, 0, color});
         if (!Holds(newFromVoids_, next)) newFromVoids_.push_back(next);
-        // Its group is sought at once, to know whether the voids chain, and the search marks the ice that it
-        // passes to melt, though the bubble may be gone before the chain.
-        GroupOf(next, color);
+        // Its group is sought at once, to know whether the voids chain: only a group of three as it is filled
+        // sets the chain off, whatever comes of it before the chain. The search marks the ice that it passes
+        // to melt, though the bubble may be gone before the chain.
+        if (GroupOf(next, color).size() >= kMinMatch) chainsVoids_ = true;
     }
 }
 
@@ -1115,7 +1119,8 @@ void TurnModel::DropIslands() {
 }
 
 void TurnModel::ChainVoids() {
-    while (!newFromVoids_.empty()) {
+    // What no chain takes waits for one that another fill sets off, until the turn is over.
+    while (std::exchange(chainsVoids_, false) && !newFromVoids_.empty()) {
         const std::vector<Cell> made = std::exchange(newFromVoids_, {});
         now_ +=
             TurnPace::Frames(TurnPace::kPauseAfterPops) + TurnPace::Frames(TurnPace::kPauseBeforeVoidChain);

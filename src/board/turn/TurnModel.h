@@ -412,6 +412,8 @@ private:
     std::vector<Blast> blasts_;
     std::vector<AfterScroll> afterScroll_;
     std::vector<Cell> newFromVoids_;
+    /// A void filled in the turn had a group of three as it was filled, so the voids chain.
+    bool chainsVoids_ = false;
     std::vector<Cell> fired_;
     /// The targets of the fireball copies under way, and when they get there.
     std::vector<Cell> flights_;
