@@ -27,8 +27,9 @@ struct TurnEvent {
         Popped,
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
-        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
-        /// arrow `amount` the direction that it turned to.
+        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, for an
+        /// arrow `amount` the direction that it turned to, and for a spider or a beetle that walked on to a
+        /// new bubble `to` the cell that it came from.
         Changed,
         /// A bubble flew from `cell` to `to`.
         Flew,
