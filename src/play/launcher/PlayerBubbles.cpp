@@ -263,12 +263,15 @@ void PlayerBubbles::RememberForUndo() {
     LastScore = gameLogic->GameState.Score;
     const bool isCollecting = SrvInfo::isActivated(EVENT_TYPE::ET_COLLECT_ITEM, true);
     LastCollectItemCount = isCollecting ? UserInfoMgr::UserInfo().collectItemCount : 0;
+    scriptAtShot_ = currentLevelInfo->ReserveColorBubType;
 }
 
 void PlayerBubbles::TakeBackShotColor() {
     if (!lastShotColor_ || !primaryBubble) return;
     if (secondaryBubble) ColorBubble::ChangeBubbleColor(*secondaryBubble, primaryBubble->Type);
     ColorBubble::ChangeBubbleColor(*primaryBubble, *lastShotColor_);
+    // The launcher holds again what it held before the shot: the colours dealt since are still to come.
+    currentLevelInfo->ReserveColorBubType = scriptAtShot_;
 }
 
 Routine PlayerBubbles::CheckResetCombo() {

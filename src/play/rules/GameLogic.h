@@ -331,8 +331,7 @@ private:
 
     // Landing.cpp
     Routine RunPostShootingLogic(Ref<Bubble> shot);
-    Bubble* FindSwallowingHole(ColorBubble& shot, ColorBubbleType color) const;
-    Routine Swallow(Ref<Bubble> shot, Ref<Bubble> hole);
+    Routine Swallow(Ref<Bubble> shot, Vec2 hole);
     bool BurstSlimeBombs(ColorBubble& shot);
     void ResolveColorShot(ColorBubble& shot, ColorBubbleType color);
     void PopShotsGroup(ColorBubble& shot, ColorBubbleType color);
@@ -432,8 +431,6 @@ private:
     void UndoInModel();
     /// Whether the scene has played every draw that the model made before its verdict.
     bool IsEveryDrawPlayed() const;
-    /// The colour that a colour shot matches as: a two-colour shot's half is the model's draw.
-    ColorBubbleType MatchColorOf(ColorBubble& shot);
 
     // Playing.cpp
     /// Where the player has got to in the last shot's events.
@@ -457,6 +454,14 @@ private:
     void PlayScored(const TurnEvent& scored);
     /// Where a score shows: at its cell, or at the launcher where its bubble fell.
     Vec2 ScorePosition(const TurnEvent& scored) const;
+
+    // Landing.cpp, Popping.cpp: the player of the landing, the bursts, the swallow and the pops
+    /// The shot has landed: a two-colour one matches as the half that the model drew.
+    void PlayLanded(const TurnEvent& landed);
+    /// A shell that the shot flew through bursts, before the shot takes its cell.
+    void PlayBurst(const TurnEvent& burst);
+    /// A black hole swallows the shot: it shrinks into the hole and goes.
+    void PlaySwallowed(const TurnEvent& swallowed);
 
     // Goals.cpp
     bool CanJudge() const;

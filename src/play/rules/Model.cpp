@@ -172,14 +172,6 @@ bool GameLogic::IsEveryDrawPlayed() const {
     return true;
 }
 
-ColorBubbleType GameLogic::MatchColorOf(ColorBubble& shot) {
-    if (const auto landed = PlayDrawn(TurnEvent::What::Landed, shot.GetCell())) {
-        lastShotBubbleColorType = landed->matched;
-        return landed->matched;
-    }
-    return LevelUtils::DrawMatchColor(shot);
-}
-
 void GameLogic::TakeModelsCounts() {
     if (!std::exchange(isModelDue_, false)) return;
     // Every count is the model's. Where the scene drew for itself what the model drew, its board shows
