@@ -673,10 +673,7 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
     for (const Cell member : cells) {
         if (!Has(member)) continue;
         const TurnCell& cell = At(member);
-        const CoverRule& cover = RuleOf(cell.cover);
-        const bool isShut = cover.withstandsWhenShut && cell.coverState == 0;
-        const bool setsOff = cover.fliesForFalling || !cell.IsColor() || (!cover.holdsBubbleBack && !isShut);
-        if (!setsOff) continue;
+        if (!SetsOffBoostersBeside(cell.IsColor(), cell.cover, cell.coverState)) continue;
         for (const Cell next : Around(member)) {
             const TurnCell& booster = At(next);
             if (booster.piece == Piece::Booster && RuleOf(booster.booster).activation == moment &&

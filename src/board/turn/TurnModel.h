@@ -28,8 +28,9 @@ struct TurnEvent {
         Popped,
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
-        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
-        /// arrow `amount` the direction that it turned to.
+        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, for an
+        /// arrow `amount` the direction that it turned to, and for a spider or a beetle that walked on to a
+        /// new bubble `to` the cell that it came from.
         Changed,
         /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
         /// kNoCell: its bubble is destroyed instead, as a hit destroys it.
