@@ -542,7 +542,7 @@ void TurnModel::RunBlasts() {
     std::vector<Running> running;
     const int from = now_;
     int end = now_;
-    bool hasRun = false;
+    bool hasRun = false, hasPopped = false;
     const auto takeQueued = [&] {
         while (!blasts_.empty()) {
             Blast blast = std::move(blasts_.front());
@@ -577,6 +577,7 @@ void TurnModel::RunBlasts() {
             // What cannot pop is passed over without a wait.
             const Cell cell = due.blast.cells[due.next++];
             if (!Has(cell)) continue;
+            hasPopped = true;
             const TurnCell& content = At(cell);
             if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
             // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
@@ -604,6 +605,9 @@ void TurnModel::RunBlasts() {
     now_ = end;
     latest_ = std::max(latest_, end);
     if (hasRun) DropIslands();
+    // A sequence that popped anything rests once its islands have begun to fall, and the scroll that follows
+    // waits a frame more for that.
+    if (hasPopped) latest_ = std::max(latest_, now_ + TurnPace::Frames(TurnPace::kPauseAfterPops) + 1);
 }
 
 std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
@@ -763,7 +767,7 @@ void TurnModel::Peel(Cell cell) {
     if (cover == CoverType::None) return;
     Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
     if (RuleOf(cover).touches > 0) {
-        // A broken one holds on, and takes every hit, until the turn has settled and its clip has ended.
+        // A broken one holds on, and takes every hit, until its clip has ended.
         if (content.coverState == 1) content.coverLeavesAt = now_ + TurnPace::Frames(pace.shieldBreakSeconds);
         content.coverState = std::max(content.coverState - 1, 0);
         return;
@@ -789,6 +793,11 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     if (!Has(cell) || cell == spentShot_) return;
     CountHit();
     TurnCell& content = At(cell);
+    // A broken one is gone once its clip has ended, and what hits its bubble then pops it.
+    if (content.coverLeavesAt >= 0 && content.coverLeavesAt <= now_ && content.coverState == 0) {
+        content.cover = CoverType::None;
+        content.coverLeavesAt = -1;
+    }
     const CoverRule& cover = RuleOf(content.cover);
 
     if (content.piece == Piece::Booster && cover.takesHit) return Peel(cell);
@@ -1109,10 +1118,21 @@ void TurnModel::DropIslands() {
     if (loose.empty()) return;
     // What comes loose is what pops now, for whatever asks; they show that they are coming loose first. The
     // spent shot drops by itself, and is none of that.
-    const auto islands = loose.begin() + (spentShot == kNoCell ? 0 : 1);
-    if (islands != loose.end()) exploding_.assign(islands, loose.end());
+    const std::vector<Cell> islands(loose.begin() + (spentShot == kNoCell ? 0 : 1), loose.end());
+    if (!islands.empty()) exploding_ = islands;
     now_ += TurnPace::Frames(TurnPace::kPauseBeforeFall);
+    const size_t first = events_.size();
     for (const Cell cell : loose) Fall(cell);
+    // How each bubble of the islands left, for the scene to drop it by.
+    std::vector<Cell> marked;
+    for (size_t i = first; i < events_.size(); ++i) {
+        TurnEvent& event = events_[i];
+        const bool isLeaving =
+            event.what == What::Fell || event.what == What::Flew || event.what == What::Popped;
+        if (!isLeaving || !Holds(islands, event.cell) || Holds(marked, event.cell)) continue;
+        event.isLoose = true;
+        marked.push_back(event.cell);
+    }
 }
 
 void TurnModel::ChainVoids() {
@@ -1141,7 +1161,9 @@ void TurnModel::ChainVoids() {
 // After the scroll.
 
 void TurnModel::RunAfterScroll() {
-    while (!afterScroll_.empty()) {
+    for (bool isFirst = true; !afterScroll_.empty(); isFirst = false) {
+        // Each but the first acts after the scroll that follows the one before.
+        if (!isFirst) Note({What::Scrolled});
         const AfterScroll entry = afterScroll_.front();
         afterScroll_.erase(afterScroll_.begin());
         const AfterScrollAct act = AfterScrollActOf(entry.content);

@@ -46,7 +46,8 @@ struct TurnEvent {
         Moved,
         /// A new bubble of `color`.
         Spawned,
-        /// The board settled and scrolled; what follows acts after the scroll.
+        /// The board settled and scrolled; what follows acts after the scroll. Each entry of the after-scroll
+        /// queue acts after a scroll of its own, the first after the turn's.
         Scrolled,
         Won,
         Lost,
@@ -68,6 +69,9 @@ struct TurnEvent {
     bool isChance = false;
     /// It happened once the turn was judged, as the settled board calls what acts once a turn.
     bool isOnceATurn = false;
+    /// Of a bubble of an island that came loose: how it left, falling (`Fell`), popping as it fell (`Popped`)
+    /// or flying off (`Flew`).
+    bool isLoose = false;
     /// Of a two-colour shot as it landed, or one that a spark flew to: the half that it matches as, which
     /// chance drew.
     ColorBubbleType matched = ColorBubbleType::NONE;

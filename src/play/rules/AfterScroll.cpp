@@ -41,7 +41,11 @@ bool GameLogic::IsInScrollAfterAction(const Bubble* bubble) const {
 }
 
 bool GameLogic::OnScrollAfterAction() {
-    if (scrollAfterActionBubble.empty()) return true;
+    if (scrollAfterActionBubble.empty()) {
+        OnAfterScrollDone();
+        return true;
+    }
+    OnAfterScrollAct();
     // In the order in which the model queued them; one that it did not queue goes after those.
     auto next = scrollAfterActionBubble.begin();
     for (size_t i = 0; i < modelEvents_.size(); ++i) {
