@@ -2,6 +2,8 @@
 #include <set>
 #include <sstream>
 
+#include "board/covers/CreatureCovers.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/log/Qel.h"
 #include "play/PlayTest.h"
@@ -253,6 +255,17 @@ TEST_F(KindsTest, AShellThatTheShotComesToRestInSetsOffItsMineBeforeTheShotMatch
     EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
     CheckBetweenTurns();
     CheckAtRest();
+}
+
+TEST_F(KindsTest, ABeetleOnItsLeafOnlyHidesTheLeafBesideAShot) {
+    // The reds pop beside it, and it finds no bubble to walk on to.
+    Enter("script R G R\ncolors R G\ngoal color P 1\nR R Ge Gw . . G");
+    ShootInto({1, 1});
+    FinishTurn();
+    EXPECT_EQ(BoardText(), ". . Ge Gw . . G");
+    const auto* leaf = At({0, 2})->GetCover<BeetleCover>();
+    ASSERT_TRUE(leaf && leaf->isBeetle());
+    EXPECT_EQ(leaf->SkeletalAnim()->color.a, 0);
 }
 
 TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {

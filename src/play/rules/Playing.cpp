@@ -97,6 +97,8 @@ Routine GameLogic::PlayModelEvents() {
 void GameLogic::PlayEvent(const TurnEvent& event) {
     switch (event.what) {
         case TurnEvent::What::Scored: return PlayScored(event);
+        case TurnEvent::What::Peeled: return PlayPeeled(event);
+        case TurnEvent::What::Changed: return PlayChanged(event);
         default:
             // What the scene's own routines still show.
             return;
