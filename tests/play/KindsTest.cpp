@@ -50,6 +50,7 @@ const Rule kBlockerRules[] = {
     {"a mine recolours two rings", "G G M R R . .", "0,5", "G ? . . . . . or R ? . . . . .", "Stone"},
     {"a mummy is unwrapped", "G . U . . . G", "0,3", "G . u R . . G", "Game_Pop_Mummy"},
     {"an unwrapped mummy breaks", "G . U . . . G", "0,3 0,1", "G G . R . . G"},
+    {"an unwrapped mummy breaks under a beetle", "G . ue . . . G", "0,3", "G . . R . . G"},
     {"a shot bursts the shells on its way", "G G G . G G G | . . G . . . | . . E E E . .", "up",
      "G G G . G G G | . . G . . . | . . E R E . . or G G G R G G G | . . G . . . | . . E . E . .", "Game_Pop_Empty"},
     {"a slime pushes its row", "} G B . . . .", "0,6", "} ? G B . . R", "Game_Act_Slime"},

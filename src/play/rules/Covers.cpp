@@ -92,9 +92,11 @@ bool GameLogic::IsNotedNow(TurnEvent::What what, const Bubble& bubble) {
     const float now = SincePlayStart() + Clock::kStep / 2;
     return PlayNoted(what, bubble.GetCell(),
                      [what, now](const TurnEvent& event) {
-                         // A leaf that comes off beside the shot is no cover that stands in for its bubble.
-                         const bool isInstead =
-                             what != TurnEvent::What::Peeled || RuleOf(event.cover).takesHit;
+                         // A leaf that comes off beside the shot is no cover that stands in for its
+                         // bubble, nor is a leaf that a beetle hides a change of the bubble under it.
+                         const bool isInstead = what == TurnEvent::What::Peeled
+                                                    ? RuleOf(event.cover).takesHit
+                                                    : event.cover == CoverType::None;
                          return isInstead && !event.isHit && !event.isChance && event.to == kNoCell &&
                                 event.at <= now;
                      })
