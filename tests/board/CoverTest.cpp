@@ -104,9 +104,12 @@ TEST_F(CoverTest, ACounterRunsDownAsTheModelCountsItOnScreenToAStone) {
     EXPECT_EQ(At(0, 0).GetCover<CounterCover>()->Counter, 1);
 }
 
-TEST_F(CoverTest, IceMeltsWhenTheBoardSettlesAfterASearchHasPassed) {
-    Level& level = Build("Bi R G Ri");
-    LevelUtils::GetMatches(level, At<ColorBubble>(0, 1));
+TEST_F(CoverTest, IceMeltsWhenTheBoardSettlesWhereTheModelsSearchHasPassed) {
+    Build("Bi R G Ri");
+    // A red beside the first ice finds no group, but its search passes that ice.
+    TurnModel model = TurnModel::FromLevel(*rules.levelInfo);
+    rules.modelEvents = model.Resolve({.landing = {1, 0}, .color = ColorBubbleType::Red});
+    rules.played.clear();
     EXPECT_EQ(At(0, 0).coverType, CoverType::Ice);
     PassTurn();
     EXPECT_EQ(At(0, 0).coverType, CoverType::None);

@@ -430,8 +430,13 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
     for (const Cell next : Around(cell)) {
         TurnCell& leafy = At(next);
         if (!RuleOf(leafy.cover).isLeaf) continue;
-        // A beetle on it only hides its leaf for a while; and its leaf comes off a colour bubble only.
-        if (RuleOf(leafy.cover).leafWhenResting && (leafy.coverState != 0 || !leafy.IsColor())) continue;
+        // A beetle on it only hides its leaf for a while, which the scene shows; and its leaf comes off a
+        // colour bubble only.
+        if (RuleOf(leafy.cover).leafWhenResting && leafy.coverState != 0) {
+            Note({What::Changed, next, kNoCell, 0, 0, leafy.color, leafy.cover});
+            continue;
+        }
+        if (RuleOf(leafy.cover).leafWhenResting && !leafy.IsColor()) continue;
         Peel(next);
     }
 }
@@ -800,16 +805,22 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     }
     const CoverRule& cover = RuleOf(content.cover);
 
-    if (content.piece == Piece::Booster && cover.takesHit) return Peel(cell);
+    // A cover that takes the hit in its bubble's place: its peel says so.
+    const auto peelForHit = [this, cell] {
+        const size_t before = events_.size();
+        Peel(cell);
+        if (events_.size() > before) events_[before].isHit = true;
+    };
+    if (content.piece == Piece::Booster && cover.takesHit) return peelForHit();
     if (content.IsColor()) {
-        if (cover.touches > 0) return Peel(cell);
+        if (cover.touches > 0) return peelForHit();
         if (cover.waitsForScroll) {
             afterScroll_.push_back({cell, content});
             Clear(cell);
             Note({What::Queued, cell});
             return;
         }
-        if (cover.takesHit) return Peel(cell);
+        if (cover.takesHit) return peelForHit();
         if (ColorBubbleTypeUtill::isTwoColor(content.color) && content.color != ColorBubbleType::NONE) {
             const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(content.color);
             const ColorBubbleType shot = lastShotColor_;
@@ -818,6 +829,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
                             : first == shot ? second
                                             : first;
             Note({What::Changed, cell, kNoCell, 0, 0, content.color, CoverType::None, isChance});
+            events_.back().isHit = true;
             return;
         }
     }

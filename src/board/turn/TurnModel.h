@@ -78,6 +78,9 @@ struct TurnEvent {
     /// When the scene shows it, in seconds after the shot lands: a score when it is added, a fall when the
     /// bubble starts to fall.
     float at = 0;
+    /// Of a peel or a change: a hit that would have popped the bubble took it instead, as a cover that takes
+    /// the hit, a shield, or a two-colour bubble that loses a half. A peel or change without it is a touch.
+    bool isHit = false;
 
     bool operator==(const TurnEvent&) const = default;
 };

@@ -103,7 +103,8 @@ bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
     const bool isBought = dynamic_cast<PurchasableBoosterBubble*>(&shot) != nullptr;
     bool hasFired = false;
     for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::Touch)) {
-        if (!IsHanging(booster) || PeelInstead(*booster) || !IsSetOff(*booster)) continue;
+        if (!IsHanging(booster) || IsNotedNow(TurnEvent::What::Peeled, *booster) || !IsSetOff(*booster))
+            continue;
         DestroyTiles(booster->Resolve(*level, isBought ? booster : &shot), kBlast);
         hasFired = true;
     }
@@ -116,7 +117,7 @@ bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
     bool hasFired = false;
     bool hasQueued = false;
     for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::PopTouch)) {
-        if (PeelInstead(*booster) || !IsSetOff(*booster)) continue;
+        if (IsNotedNow(TurnEvent::What::Peeled, *booster) || !IsSetOff(*booster)) continue;
         if (ActsAfterScroll(*booster)) {
             QueueForAfterScroll(*booster);
             hasQueued = true;
@@ -137,7 +138,8 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
             if (!Holds(gathered, booster)) gathered.emplace_back(booster);
         }
     }
-    std::erase_if(gathered, [this](BoosterBubble* booster) { return PeelInstead(*booster); });
+    std::erase_if(gathered,
+                  [this](BoosterBubble* booster) { return IsNotedNow(TurnEvent::What::Peeled, *booster); });
 
     for (BoosterBubble* booster : gathered) {
         if (!IsHanging(booster)) continue;
@@ -155,7 +157,7 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
 
 void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& booster, BubbleList& matches) {
     if (RuleOf(booster.Type).activation == ActivateType::PopTouch) return;
-    if (PeelInstead(booster)) return;
+    if (IsNotedNow(TurnEvent::What::Peeled, booster)) return;
     const BubbleList targets = booster.Resolve(*level, shot);
     DestroyBubble(&booster);
     for (Bubble* target : targets) {
