@@ -284,9 +284,8 @@ void PlayerBubbles::TakeBackShotColor() {
 
 Routine PlayerBubbles::CheckResetCombo() {
     co_await Until([this] { return gameLogic->TurnMatchCount() == 1; });
-    // A turn that the model resolves has had its combo decided there, by the same check on its schedule.
-    if (gameLogic->IsModelTurn()) co_return;
-    if (gameLogic->popBubbleCount + gameLogic->fallBubbleCount == 0) gameLogic->ResetCombo();
+    // The combo is the turn model's, which made the same check on its schedule.
+    if (gameLogic->EndsCombo()) gameLogic->ResetCombo();
 }
 
 // Moving round the ring
