@@ -14,6 +14,7 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/levels/FileUtils.h"
+#include "board/turn/TurnModel.h"
 #include "foundation/events/QelEventManager.h"
 #include "levelc/LevelMap.h"
 #include "support/EngineTest.h"
@@ -70,8 +71,15 @@ public:
             return event.isChance && (!fits || fits(event));
         });
     }
-    std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>&,
-                                           const std::function<bool(const TurnEvent&)>&) override {
+    std::optional<TurnEvent> PlayNextDrawn(const std::function<bool(const TurnEvent&)>& belongs,
+                                           const std::function<bool(const TurnEvent&)>& fits) override {
+        played.resize(modelEvents.size());
+        for (size_t i = 0; i < modelEvents.size(); ++i) {
+            if (played[i] || !modelEvents[i].isChance || !belongs(modelEvents[i])) continue;
+            if (!fits(modelEvents[i])) return std::nullopt;
+            played[i] = true;
+            return modelEvents[i];
+        }
         return std::nullopt;
     }
     /// What the turn model said, for the boosters to take their aims from.
@@ -145,6 +153,18 @@ protected:
     void PassTurn() {
         ++rules.totalShootCount;
         for (int i = 0; i < 2; ++i) QelEventManager::dispatchEvent(EventId::kScrollComplete);
+    }
+
+    /// A shot that lands nowhere, resolved in the turn model of the board as it stands, after which the board
+    /// settles and plays what the model says acts once a turn.
+    void PassModelTurn() {
+        TurnTallies tallies;
+        tallies.shotsLeft = 10;
+        tallies.totalShots = rules.totalShootCount;
+        TurnModel model = TurnModel::FromBoard(Grid(), *rules.levelInfo, tallies);
+        rules.modelEvents = model.Resolve({});
+        rules.played.clear();
+        PassTurn();
     }
 
     /// How many objects are out of the pools below `holder`.

@@ -222,7 +222,7 @@ TEST_F(BubbleTest, ASlimePushesItsRowToTheNearestGap) {
                                                          {"} B J", "}BJ"}};
     for (const auto& [map, after] : cases) {
         Level& level = Build(map);
-        PassTurn();
+        PassModelTurn();
         std::string row;
         for (Bubble* bubble : level.Tiles[0]) {
             const auto* blocker = dynamic_cast<BlockerBubble*>(bubble);

@@ -75,7 +75,7 @@ TEST_F(CoverTest, MetalAndSwitchingHolesToggleOnceAShotEvenAfterAnEarlierUse) {
         rules.totalShootCount = 0;
         EXPECT_TRUE(!At(0, 0).CanBeDestroyed(false) && At(0, 1).isCanExplode() &&
                     At(0, 3).CanBeDestroyed(false));
-        PassTurn();
+        PassModelTurn();
         EXPECT_TRUE(At(0, 0).CanBeDestroyed(false) && !At(0, 1).isCanExplode() &&
                     At<BlockerBubble>(0, 2).isOpen);
     }
@@ -138,7 +138,7 @@ TEST_F(CoverTest, AMorphTakesTheColourThatTheModelDrew) {
 TEST_F(CoverTest, ASpiderSpinsOneWebAShotAndThenWalksOverItsOwn) {
     Build("E Rp R R Ri");
     for (const std::string_view expected : {".wS.c", ".wwSc", ".wSwc"}) {
-        PassTurn();
+        PassModelTurn();
         StepSeconds(0.5);
         std::string row;
         for (const Bubble* bubble : Grid().GetBubbles()) {
@@ -156,7 +156,7 @@ TEST_F(CoverTest, ABeetleKeepsItsLeafUntilItHasWalkedOnWhateverThePoolHolds) {
         BeetleCover& leaf = *At(0, 0).GetCover<BeetleCover>();
         leaf.RemoveLeaf();
         EXPECT_EQ(At(0, 0).coverType, CoverType::Beetle);
-        PassTurn();
+        PassModelTurn();
         EXPECT_TRUE(At(0, 1).GetCover<BeetleCover>()->isBeetle());
         leaf.RemoveLeaf();
         EXPECT_TRUE(At(0, 0).coverType == CoverType::None && state.CollectedLeaves == 1);

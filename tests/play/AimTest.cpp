@@ -199,10 +199,47 @@ TEST_F(AimTest, TheNukesPreviewMarksItsTargetsAndChangesNothing) {
         driver->Touch(TouchPhase::Move, Aim(*driver, AngleTo(cell)));
         driver->Wait(0.2);
     }
-    EXPECT_THAT(AimLine::Inst->MarkedCells(), testing::ElementsAre(Cell{0, 5}, Cell{0, 6}));
+    EXPECT_THAT(AimLine::Inst->MarkedCells(), testing::ElementsAre(Cell{0, 5}, Cell{0, 6}, Cell{1, 5}));
     EXPECT_FALSE(At({0, 4})->GetCover<IceCover>()->reserveRemove);
     EXPECT_EQ(Logic().lastShotBubbleColorType, ColorBubbleType::NONE);
     EXPECT_EQ(Random::Rules().Value(), untouched.Value());
 }
 
 }  // namespace
+
+namespace {
+
+/// Stones in the row that a line bomb would clear, gaps beside the landing, and groups beside it.
+constexpr std::string_view kBoosterBoard = R"(shots 20
+R # G . Y B R G # B Y
+ G B . R # Y B G . R
+R G B Y # G B Y R G B
+)";
+
+}  // namespace
+
+TEST_F(AimTest, ABoughtBoostersPreviewMarksTheCellsThatItsShotBlasts) {
+    for (const Booster booster : {Booster::Bomb, Booster::NukeBomb, Booster::HorizontalBomb}) {
+        SCOPED_TRACE(static_cast<int>(booster));
+        Enter(kBoosterBoard);
+        AwaitTurn(*driver);
+        ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(booster));
+        const Vec2 finger = Aim(*driver, AngleTo({3, 5}));
+        driver->Wait(0.2);
+        const std::vector<Cell> marked = AimLine::Inst->MarkedCells();
+        driver->Touch(TouchPhase::Up, finger);
+        driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+        ASSERT_EQ(Logic().LandedCell(), (Cell{3, 5}));
+        std::vector<Cell> blasted;
+        for (const TurnEvent& event : Logic().TurnEvents()) {
+            if (event.what == TurnEvent::What::Aimed && event.cell == Cell{3, 5} && event.to != kNoCell)
+                blasted.push_back(event.to);
+        }
+        std::ranges::sort(blasted);
+        blasted.erase(std::ranges::unique(blasted).begin(), blasted.end());
+        EXPECT_EQ(marked, blasted);
+        EXPECT_GT(marked.size(), 1u);
+        FinishTurn();
+        for (const Cell cell : marked) EXPECT_EQ(At(cell), nullptr) << cell.row << "," << cell.column;
+    }
+}

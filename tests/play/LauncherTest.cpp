@@ -52,6 +52,25 @@ TEST_F(LauncherTest, AScriptedTwoColourBubbleStaysWhileEitherHalfIsOnTheBoard) {
     EXPECT_EQ(Board(), "Y....Y....Y");
 }
 
+TEST_F(LauncherTest, AnUndoneShotLeavesTheScriptToBeDealtInItsOrder) {
+    // Nothing pops where the shots land, so the board keeps every colour of the script.
+    Enter("shots 9\nscript R B GY P S\nR B G Y P S R B G Y P\n");
+    ShootInto({1, 3});
+    ASSERT_EQ(Loaded(), std::pair(Blue, GreenYellow));
+    ASSERT_TRUE(Logic().Undo());
+    FinishTurn();
+    EXPECT_EQ(Loaded(), std::pair(Red, Blue));
+
+    // The two-colour bubble that the undone shot brought in comes back next, and the rest after it.
+    ShootInto({1, 3});
+    EXPECT_EQ(Loaded(), std::pair(Blue, GreenYellow));
+    ShootInto({1, 5});
+    EXPECT_EQ(Loaded(), std::pair(GreenYellow, Pink));
+    SwapBubbles(*driver);
+    ShootInto({1, 7});
+    EXPECT_EQ(Loaded(), std::pair(GreenYellow, Sky));
+}
+
 TEST_F(LauncherTest, ABoosterIsUnloadedByATouchAndCostsAShotWhenFired) {
     Enter("shots 2\nscript R B\nR B . . . G . . . . B\n");
     ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(Booster::Bomb));

@@ -556,3 +556,27 @@ TEST_F(TurnTest, AnUndoTakesAShotOutOfARowThatTheSnapshotDidNotHave) {
 }
 
 }  // namespace
+
+TEST_F(TurnTest, TheShotsThatAPlusOrACounterGivesComeAsTheModelSaysAndOnce) {
+    // A plus; and apart from it a pair of reds, one of which has a counter of two, which counts down once.
+    Enter("shots 5\nscript R R R R R R\nG R R2 . . . . + . . G\n");
+    AwaitTurn(*driver);
+    Shoot(*driver, AngleTo({0, 6}));
+    driver->WaitUntil([] { return Logic().LandedCell() == Cell{0, 6}; }, "the landing");
+    const std::vector<TurnEvent>& events = Logic().TurnEvents();
+    const auto plus = std::ranges::find(events, TurnEvent::What::ShotsGained, &TurnEvent::what);
+    ASSERT_NE(plus, events.end());
+    ASSERT_EQ(plus->amount, 1);
+    const size_t index = static_cast<size_t>(plus - events.begin());
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 5 - 1);
+    // The plus's shot comes as the model pops it, before the turn is over.
+    driver->WaitUntil([index] { return Logic().IsPlayed(index); }, "the plus's shot");
+    EXPECT_FALSE(Logic().IsTurnOver());
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 5 - 1 + 1);
+    FinishTurn();
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 5);
+
+    ShootInto({0, 3});
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 5 - 1 + 1);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), Logic().Model().Tallies().shotsLeft);
+}

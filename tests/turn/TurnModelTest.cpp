@@ -420,6 +420,51 @@ TEST(TurnModelTest, ABatPerchesBesideNothingThatFallsWithIt) {
     }
 }
 
+TEST(TurnModelTest, AnIslandFallsInTheOrderOfItsSearchSoThatABatFindsTheCellsThatItsIslandLeft) {
+    // The island is gathered from a stack: the blue under the reds first, then the column below the
+    // second blue, and the bat last, when the ground has risen to the top row and its empty cells are
+    // there to take. Were the bat to go second, the ground would be the bottom row, with nothing steady
+    // near it, and the bat would have nowhere to go.
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf(
+            "colors R G\nshow 3\ngoal color P 1\nG R R . . . G\n. B . . . .\n. Bb B . . . .\n"
+            ". . B . . .\n. . . B . . .\n. . . B . .\n. . . B . . .");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        std::vector<Cell> fell;
+        for (const TurnEvent& event : events) {
+            if (event.what == What::Fell) fell.push_back(event.cell);
+        }
+        EXPECT_THAT(fell, ElementsAre(Cell{1, 1}, Cell{2, 2}, Cell{3, 2}, Cell{4, 3}, Cell{5, 3}, Cell{6, 3}))
+            << seed;
+        const auto flew = std::ranges::find(events, What::Flew, &TurnEvent::what);
+        ASSERT_NE(flew, events.end()) << seed;
+        EXPECT_EQ(flew->cell, (Cell{2, 1}));
+        EXPECT_TRUE(model.Has(flew->to)) << seed << ": " << BoardText(model);
+    }
+}
+
+TEST(TurnModelTest, ABatWithNowhereToGoSaysSoBeforeItsBubbleIsDestroyed) {
+    // It falls first of its island, whose column still fills the rows near the ground: its flight to no cell
+    // comes first, and then its two colours lose a half as a hit takes it, the one that the shot did not
+    // match.
+    TurnModel model = ModelOf(
+        "colors R G\nshow 3\ngoal color P 1\nG R R . . . G\n. GYb . . . .\n. B . . . . .\n. B . . . .\n"
+        ". B . . . . .\n. B . . . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    const auto flew = std::ranges::find(events, What::Flew, &TurnEvent::what);
+    ASSERT_NE(flew, events.end());
+    EXPECT_EQ(flew->cell, (Cell{1, 1}));
+    EXPECT_EQ(flew->to, kNoCell);
+    EXPECT_TRUE(flew->isChance);
+    const auto changed = std::find_if(flew, events.end(), [](const TurnEvent& event) {
+        return event.what == What::Changed && event.cell == Cell{1, 1};
+    });
+    ASSERT_NE(changed, events.end());
+    EXPECT_EQ(changed->color, ColorBubbleType::Green);
+}
+
 TEST(TurnModelTest, AShotThatFliesOffTheBoardPassesTheTurnWithoutAComboWindow) {
     // Nothing attaches, so the turn's count of scores goes on from the last turn's: a combo that waits for a
     // window keeps, one that the launcher judges at once on a turn that hit nothing ends, and a bought
@@ -505,6 +550,27 @@ TEST(TurnModelTest, ATouchedFireballSetsOffTheMineBesideItAsItGoesAfterTheScroll
         EXPECT_FALSE(model.Has({0, 1})) << seed << ": " << BoardText(model);
         EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::MineBubble), 1) << seed;
     }
+}
+
+TEST(TurnModelTest, AVoidThatAPopFillsMarksTheIceBesideItToMeltThoughItsNewBubbleGoesToo) {
+    // The fireball's copies strike three of the four: where the red goes before the void, the void takes its
+    // colour and its group is sought at once, which marks the ice beside it, whether or not a copy then pops
+    // the new bubble.
+    int filled = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\n# Bi V R F . Y");
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
+        const auto isFill = [](const TurnEvent& event) {
+            return event.what == What::Changed && event.cell == Cell{0, 2} &&
+                   event.color == ColorBubbleType::Red;
+        };
+        if (!model.Has({0, 1}) || std::ranges::none_of(events, isFill)) continue;
+        ++filled;
+        EXPECT_EQ(model.At({0, 1}).cover, CoverType::None) << seed << ": " << BoardText(model);
+    }
+    EXPECT_GT(filled, 0);
 }
 
 TEST(TurnModelTest, AShieldThatBreaksInAShortTurnStillCoversItsBubbleAsTheTurnPasses) {

@@ -49,7 +49,9 @@ public:
     BubbleList Resolve(Level& level, Bubble* shotBubble) override;
 };
 
-/// Lists its whole row.
+/// Lists its whole row. No booster type names it, so no template, pool or level can lay it on a board, and
+/// the kinds' table, which is keyed by type, has no line for it: it is kept as the kind that it is, and plays
+/// no part in a turn.
 class HorizontalBombBubble final : public BoosterBubble {
 public:
     BubbleList Resolve(Level& level, Bubble* shotBubble) override;

@@ -1,6 +1,8 @@
 #include "board/bubbles/BlockerBubble.h"
 
-#include "board/BubbleFactory.h"
+#include <ranges>
+#include <vector>
+
 #include "board/BubblePool.h"
 #include "board/Clips.h"
 #include "board/RunningLevel.h"
@@ -77,7 +79,11 @@ void BlockerBubble::Unwrap() {
 
 void BlockerBubble::OnSettled() {
     if (!turn_.Claim() || !IsLive()) return;
-    Type == BlockerBubbleType::Slime ? CheckSlimeBubble() : UpdateState(!isOpen);
+    if (Type == BlockerBubbleType::Slime) return CheckSlimeBubble();
+    // A switching hole turns where the turn model turned it.
+    const auto turned = Rules().PlayNoted(TurnEvent::What::Changed, GetCell(),
+                                          [](const TurnEvent& event) { return event.isOnceATurn; });
+    if (turned) UpdateState(!isOpen);
 }
 
 std::string_view BlockerBubble::BreakSound() const {
@@ -85,20 +91,30 @@ std::string_view BlockerBubble::BreakSound() const {
 }
 
 void BlockerBubble::CheckSlimeBubble() {
+    // It pushes its row as the turn model pushed it, each bubble from the one beside it on into the next
+    // cell, up to the gap, and fills the cell beside it with the bubble that the model made there. Where the
+    // model pushed nothing, nothing moves.
     const Level& level = *Rules().level;
-    if (!IsOnGrid() || Row < level.FirstVisibleRow()) return;
-    // A new bubble must not spoil a board that has just been cleared.
-    if (Rules().AreGoalsMet()) return;
-    int gap = Column + Facing();
-    for (; level.GetTile(Row, gap); gap += Facing()) {
-        if (!level.GetTile(Row, gap)->IsLive()) return;
+    const Cell beside{Row, Column + Facing()};
+    if (!level.IsValidTile(beside.row, beside.column)) return;
+    std::vector<Cell> moved;
+    for (Cell from = beside; level.GetTile(from);) {
+        const Cell to{from.row, from.column + Facing()};
+        const bool isPushed = level.GetTile(from)->IsLive() && level.IsValidTile(to.row, to.column) &&
+                              Rules().PlayNoted(TurnEvent::What::Moved, from, [to](const TurnEvent& event) {
+                                  return event.isOnceATurn && event.to == to;
+                              });
+        if (!isPushed) return;
+        moved.push_back(from);
+        from = to;
     }
-    if (!level.IsValidTile(Row, gap)) return;
+    const auto drawn = Rules().PlayDrawn(TurnEvent::What::Spawned, beside, {});
+    if (!drawn) return;
 
     const float seconds = SkeletalAnim()->ClipLength(Clips::kAction);
-    for (; gap != Column + Facing(); gap -= Facing())
-        MoveBubble(*level.GetTile(Row, gap - Facing()), Row, gap, seconds);
-    MakeBubble(seconds);
+    for (const Cell from : std::views::reverse(moved))
+        MoveBubble(*level.GetTile(from), from.row, from.column + Facing(), seconds);
+    MakeBubble(drawn->color, seconds);
     PlayThenLoop(Clips::kAction, Clips::kIdle);
 }
 
@@ -112,12 +128,9 @@ void BlockerBubble::MoveBubble(Bubble& bubble, int row, int column, float second
     bubble.Body().SlideFrom(from, seconds);
 }
 
-void BlockerBubble::MakeBubble(float seconds) {
-    // Of the colour that the turn model drew for it.
+void BlockerBubble::MakeBubble(ColorBubbleType color, float seconds) {
     const Cell beside{Row, Column + Facing()};
-    const auto drawn = Rules().PlayDrawn(TurnEvent::What::Spawned, beside, {});
-    ColorBubble& bubble =
-        BubblePool::Inst->GetColorBubble(drawn ? drawn->color : BubbleFactory::Inst->GetRandomColor());
+    ColorBubble& bubble = BubblePool::Inst->GetColorBubble(color);
     Rules().AddBubble(bubble, beside.row, beside.column, true);
     bubble.SetSpring(true);
     EventManager::RaiseEvent(ClearAllBubblesEvent{});

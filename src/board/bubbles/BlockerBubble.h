@@ -21,7 +21,8 @@ public:
     void UpdateState(bool open);
     /// A mummy loses its wrapping.
     void Unwrap();
-    /// The slime's turn: it pushes its row along to the nearest gap, and spits a bubble into the room made.
+    /// The slime's turn: it pushes its row along to the nearest gap, and spits a bubble into the room made,
+    /// as the turn model pushed it and drew the bubble.
     void CheckSlimeBubble();
     /// What it sounds like as a shot beside it breaks it.
     std::string_view BreakSound() const;
@@ -38,7 +39,7 @@ private:
     void OnSettled();
     int Facing() const { return isOpen ? 1 : -1; }
     void MoveBubble(Bubble& bubble, int row, int column, float seconds);
-    void MakeBubble(float seconds);
+    void MakeBubble(ColorBubbleType color, float seconds);
 
     OncePerShot turn_;
 };

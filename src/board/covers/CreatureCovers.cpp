@@ -7,7 +7,6 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
-#include "board/grid/ListShuffle.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -64,22 +63,8 @@ void CreatureCover::OnTurn(Bubble& host) {
 
 void CreatureCover::DoGimmick(Bubble& bubble) {
     if (!bubble.IsLive() || !HasCreature() || IsCoverDestroyed) return;
-    BubbleList neighbours = LevelUtils::GetNeighbours(*Rules().level, &bubble);
-    if (MoveAsDrawn(bubble, neighbours)) return;
-    ListShuffle::Shuffle(neighbours);
-    CreatureCover* deserted = nullptr;
-    for (Bubble* neighbour : neighbours) {
-        if (!neighbour->IsLive() || !CanWalkTo(*neighbour)) continue;
-        if (!neighbour->cover) {
-            BubbleCover* laid = BubbleFactory::Inst->AddCover(*neighbour, bubble.coverType, 0);
-            SoundPlayer::PlaySoundFx(SpreadSound());
-            return SendCreatureTo(static_cast<CreatureCover&>(*laid), true);
-        }
-        auto* other =
-            neighbour->coverType == bubble.coverType ? neighbour->GetCover<CreatureCover>() : nullptr;
-        if (!deserted && other && !other->HasCreature()) deserted = other;
-    }
-    if (deserted) SendCreatureTo(*deserted, false);
+    // Where the turn model sent it, or nowhere: the walk is the model's.
+    MoveAsDrawn(bubble, LevelUtils::GetNeighbours(*Rules().level, &bubble));
 }
 
 bool CreatureCover::MoveAsDrawn(Bubble& bubble, const BubbleList& neighbours) {

@@ -8,10 +8,11 @@
 namespace Corvalis {
 
 /// A cover on which a creature may sit. After every shot the creature walks to a neighbour and covers that
-/// too.
+/// too, where the turn model sent it.
 class CreatureCover : public PerTurnCover {
 public:
-    /// The creature's walk from `bubble`.
+    /// The creature's walk from `bubble`, as the turn model drew it; it stays where the model sent it
+    /// nowhere.
     void DoGimmick(Bubble& bubble);
     bool Crush() override;
     int State() const override { return HasCreature(); }

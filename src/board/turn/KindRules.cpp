@@ -484,6 +484,8 @@ const std::array<std::pair<BlockerBubbleType, BlockerRule>, 12> kBlockers{{
     {BlockerBubbleType::Slime,             {.touch = Touch::BreaksWithShot, .onTurn = SlimePushes}},
 }};
 
+// Every booster type has its line. The classes `HorizontalBombBubble` and `RainbowBoosterBubble` have no type,
+// and so no template, pool or level that could put them on a board or in the launcher: they have no line.
 const std::array<std::pair<BoosterBubbleType, BoosterRule>, 12> kBoosters{{
     {BoosterBubbleType::Bomb,      {.targets = BombTargets}},
     {BoosterBubbleType::Arrow,     {.targets = ArrowTargets, .firesWhenPopped = true, .dropsCoverWhenFired = true,

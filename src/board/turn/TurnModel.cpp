@@ -329,23 +329,24 @@ void TurnModel::OpenHelmets(Cell landing) {
     }
 }
 
-bool TurnModel::IsSwallowed(const TurnShot& shot, size_t groupSize) const {
-    if (shot.bought || groupSize > 2) return false;
-    return std::ranges::any_of(Around(shot.landing), [this](Cell cell) {
+Cell TurnModel::SwallowingHole(const TurnShot& shot, size_t groupSize) const {
+    if (shot.bought || groupSize > 2) return kNoCell;
+    for (const Cell cell : Around(shot.landing)) {
         const TurnCell& next = At(cell);
-        if (next.piece != Piece::Blocker) return false;
+        if (next.piece != Piece::Blocker) continue;
         const BlockerRule& rule = RuleOf(next.blocker);
-        return rule.swallows && (!rule.swallowsWhenOpen || next.isOpen);
-    });
+        if (rule.swallows && (!rule.swallowsWhenOpen || next.isOpen)) return cell;
+    }
+    return kNoCell;
 }
 
 void TurnModel::ResolveColorShot(const TurnShot& shot) {
     const Cell landing = shot.landing;
     OpenHelmets(landing);
     std::vector<Cell> group = GroupOf(landing, lastShotColor_);
-    if (IsSwallowed(shot, group.size())) {
+    if (const Cell hole = SwallowingHole(shot, group.size()); hole != kNoCell) {
         // It goes whole, two colours or one, and counts for the goals, but for no score.
-        Note({What::Swallowed, landing});
+        Note({What::Swallowed, landing, hole});
         CountHit();
         CountGone(At(landing));
         Clear(landing);
@@ -995,6 +996,9 @@ void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
         At(next) = filled;
         Note({What::Changed, next, kNoCell, 0, 0, color});
         if (!Holds(newFromVoids_, next)) newFromVoids_.push_back(next);
+        // Its group is sought at once, to know whether the voids chain, and the search marks the ice that it
+        // passes to melt, though the bubble may be gone before the chain.
+        GroupOf(next, color);
     }
 }
 
@@ -1052,6 +1056,10 @@ void TurnModel::Fall(Cell cell) {
         Clear(cell);
         const Cell to = EmptyForWing();
         if (to == kNoCell) {
+            // With nowhere to go it is destroyed, as a hit destroys it: a two-colour bubble only loses a
+            // half, and stays to come loose again, when a cell may have come free. Its draw says so, in its
+            // turn.
+            Note({What::Flew, cell, kNoCell, 0, 0, content.color, content.cover, true});
             At(cell) = content;
             return Destroy(cell);
         }
@@ -1082,17 +1090,22 @@ void TurnModel::DropIslands() {
         loose.push_back(spent);
         spentShot = spent;
     }
-    std::vector<Cell> island;
+    std::vector<Cell> island, pending;
     for (const Cell start : Everything()) {
         const auto index = static_cast<size_t>(start.row * columns_ + start.column);
         if (std::exchange(seen[index], true)) continue;
-        island.assign(1, start);
+        // Gathered from a stack, as the scene gathers it: the order of an island is the order in which its
+        // bubbles fall, and each that falls lifts the ground for a bat of the same island that seeks a cell.
+        island.clear();
+        pending.assign(1, start);
         bool isAnchored = false;
-        for (size_t i = 0; i < island.size(); ++i) {
-            isAnchored = isAnchored || island[i].row == 0;
-            for (const Cell next : Around(island[i])) {
+        while (!pending.empty()) {
+            const Cell cell = island.emplace_back(pending.back());
+            pending.pop_back();
+            isAnchored = isAnchored || cell.row == 0;
+            for (const Cell next : Around(cell)) {
                 const auto at = static_cast<size_t>(next.row * columns_ + next.column);
-                if (!std::exchange(seen[at], true)) island.push_back(next);
+                if (!std::exchange(seen[at], true)) pending.push_back(next);
             }
         }
         if (isAnchored) continue;

@@ -22,6 +22,7 @@ struct TurnEvent {
         Landed,
         /// An empty shell that the shot flew through.
         Burst,
+        /// A black hole at `to` swallowed the shot.
         Swallowed,
         /// `ring` is the ring around the last shot, `amount` the sequence it belongs to.
         Popped,
@@ -30,7 +31,8 @@ struct TurnEvent {
         /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
         /// arrow `amount` the direction that it turned to.
         Changed,
-        /// A bubble flew from `cell` to `to`.
+        /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
+        /// kNoCell: its bubble is destroyed instead, as a hit destroys it.
         Flew,
         Fell,
         /// It left its cell, to act after the scroll.
@@ -340,7 +342,8 @@ private:
     };
 
     void Land(const TurnShot& shot);
-    bool IsSwallowed(const TurnShot& shot, size_t groupSize) const;
+    /// The black hole beside the landing that swallows the shot; kNoCell when none does.
+    Cell SwallowingHole(const TurnShot& shot, size_t groupSize) const;
     void ResolveColorShot(const TurnShot& shot);
     bool FireTouchedBoosters(Cell shot, bool isBought);
     void PeelLeavesBeside(Cell cell);

@@ -108,7 +108,9 @@ void TutorialScript::Begin() {
     if (level == kBouncingLevel) return Demonstrate<TutorialReflectPopup>(&TutorialScript::PointOutGem);
     if (level == kSwappingLevel) return TeachSwap();
     for (const BoosterLesson& lesson : kLessons) {
-        if (lesson.level == level) return TeachBooster(lesson);
+        if (lesson.level != level) continue;
+        // A level whose file leaves the button off its bar has nothing to show.
+        return ButtonOf(lesson.booster).IsAvailable() ? TeachBooster(lesson) : StartAndFinish();
     }
     const tutorialInfo* page = TutorialPopInfo::GetInfo(level);
     page ? ShowPage(*page) : StartAndFinish();
@@ -211,7 +213,7 @@ void TutorialScript::ShowPage(const tutorialInfo& page) {
 }
 
 void TutorialScript::AfterPage(std::string_view title) {
-    if (title == kRocketGaugePage) {
+    if (title == kRocketGaugePage && ButtonOf(Booster::FireBall).IsAvailable()) {
         StartGame();
         OfferWhenCharged(EventId::kOnActivateFireBall, Booster::FireBall);
     } else if (title == kBombGaugePage && ButtonOf(Booster::Bomb).IsAvailable()) {
@@ -223,7 +225,7 @@ void TutorialScript::AfterPage(std::string_view title) {
         Once(EventId::kScrollComplete, [] { QelEventManager::dispatchEvent(EventId::kOnActivateNukeBomb); });
         OfferWhenCharged(EventId::kOnActivateNukeBomb, Booster::Bomb);
     } else if (title == kLightningPage && ButtonOf(Booster::HorizontalBomb).IsAvailable()) {
-        ButtonOf(Booster::FireBall).GuageFull(false);
+        if (ButtonOf(Booster::FireBall).IsAvailable()) ButtonOf(Booster::FireBall).GuageFull(false);
         ButtonOf(Booster::HorizontalBomb).GuageFull(false);
         AskToLoad(Booster::HorizontalBomb, &TutorialScript::StartAndFinish);
     } else {

@@ -1,13 +1,12 @@
 #include "play/aim/AimLine.h"
 
-#include "board/boosters/BombBoosterBubble.h"
 #include "board/boosters/FireBallBoosterBubble.h"
-#include "board/boosters/HorizontalBombBoosterBubble.h"
-#include "board/boosters/NukeBombBoosterBubble.h"
+#include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/covers/HelmatCover.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/KindRules.h"
 #include "engine/data/Description.h"
 #include "engine/effects/Line.h"
 #include "engine/effects/ParticleEmitter.h"
@@ -27,7 +26,6 @@ namespace {
 constexpr float kFireBallLineLength = 100;
 /// The direction in which the rocket is drawn.
 constexpr float kFireBallHeading = 45;
-constexpr int kBombRadius = 2;
 /// How far inside the wall its sparks are, in world units.
 constexpr float kSparkInset = 0.075f;
 /// The dots are paler than their bubble, to stand out against a dark sky.
@@ -104,7 +102,7 @@ void AimLine::DrawLine(const AimInfo& aim, Bubble& shot) {
     if (!showAimBub || !gameLogic->IsTurnOver()) return;
     PlaceAimBubble(aim.trajectoryInfo.back().position);
     OpenHelmets();
-    ShowIndicator(CellsReachedBy(shot));
+    ShowIndicator(CellsReachedBy(shot, aim));
 }
 
 void AimLine::ShowWallEffects(std::span<const StepInfo> drawn, Color color) {
@@ -140,21 +138,12 @@ void AimLine::OpenHelmets() const {
     }
 }
 
-std::vector<Cell> AimLine::CellsReachedBy(Bubble& shot) const {
-    Level& level = *gameLogic->level;
-    std::vector<Cell> cells;
-    if (dynamic_cast<BombBoosterBubble*>(&shot)) {
-        cells = LevelUtils::GetNeighboursIndexRadius(aimBubble->Row, aimBubble->Column, kBombRadius);
-    } else if (auto* nuke = dynamic_cast<NukeBombBoosterBubble*>(&shot)) {
-        for (const Bubble* bubble : nuke->ExplodeList(level, *aimBubble)) cells.push_back(bubble->GetCell());
-    } else if (dynamic_cast<HorizontalBombBoosterBubble*>(&shot)) {
-        const int row = std::max(HorizontalBombBoosterBubble::BombTarget(level, *aimBubble).Row, 0);
-        for (int column = 0; column < level.Columns; ++column) cells.push_back({row, column});
-    }
-    std::erase_if(cells,
-                  [&level](Cell cell) { return cell.row < 0 || !level.IsValidTile(cell.row, cell.column); });
+std::vector<Cell> AimLine::CellsReachedBy(Bubble& shot, const AimInfo& aim) const {
+    // What the turn model would aim the booster at, on the board as it stands: the preview is the shot's.
+    const auto* booster = dynamic_cast<const PurchasableBoosterBubble*>(&shot);
+    if (!booster || RuleOf(booster->Type).flies) return {};
+    std::vector<Cell> cells = gameLogic->PreviewAim(booster->Type, aimBubble->GetCell(), aim);
     std::ranges::sort(cells);
-    cells.erase(std::ranges::unique(cells).begin(), cells.end());
     return cells;
 }
 

@@ -45,7 +45,7 @@ private:
     void SpawnWallTouchEffect(SceneObject& effect, Vec2 corner, Color color) const;
     void PlaceAimBubble(Vec2 landing);
     void OpenHelmets() const;
-    std::vector<Cell> CellsReachedBy(Bubble& shot) const;
+    std::vector<Cell> CellsReachedBy(Bubble& shot, const AimInfo& aim) const;
     void ShowIndicator(std::vector<Cell> cells);
 
     Ref<GameLogic> gameLogic;

@@ -263,19 +263,21 @@ void PlayerBubbles::RememberForUndo() {
     LastScore = gameLogic->GameState.Score;
     const bool isCollecting = SrvInfo::isActivated(EVENT_TYPE::ET_COLLECT_ITEM, true);
     LastCollectItemCount = isCollecting ? UserInfoMgr::UserInfo().collectItemCount : 0;
+    scriptAtShot_ = currentLevelInfo->ReserveColorBubType;
 }
 
 void PlayerBubbles::TakeBackShotColor() {
     if (!lastShotColor_ || !primaryBubble) return;
     if (secondaryBubble) ColorBubble::ChangeBubbleColor(*secondaryBubble, primaryBubble->Type);
     ColorBubble::ChangeBubbleColor(*primaryBubble, *lastShotColor_);
+    // The launcher holds again what it held before the shot: the colours dealt since are still to come.
+    currentLevelInfo->ReserveColorBubType = scriptAtShot_;
 }
 
 Routine PlayerBubbles::CheckResetCombo() {
     co_await Until([this] { return gameLogic->TurnMatchCount() == 1; });
-    // A turn that the model resolves has had its combo decided there, by the same check on its schedule.
-    if (gameLogic->IsModelTurn()) co_return;
-    if (gameLogic->popBubbleCount + gameLogic->fallBubbleCount == 0) gameLogic->ResetCombo();
+    // The combo is the turn model's, which made the same check on its schedule.
+    if (gameLogic->EndsCombo()) gameLogic->ResetCombo();
 }
 
 // Moving round the ring

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/Kinds.h"
 #include "board/bubbles/ShotPath.h"
@@ -155,6 +156,8 @@ private:
 
     Ref<Bubble> lastShotBubble_;
     std::optional<ColorBubbleType> lastShotColor_;
+    /// The launcher's script as it stood when the last shot was fired.
+    std::vector<int> scriptAtShot_;
     Vec2 lastShotDir_{0};
 
     bool isPlayingEndGameSequence = false;

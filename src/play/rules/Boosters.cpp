@@ -3,6 +3,8 @@
 
 #include "board/boosters/Boosters.h"
 
+#include <algorithm>
+
 #include "board/BubblePool.h"
 #include "board/boosters/Blast.h"
 #include "board/boosters/FireBallBoosterBubble.h"
@@ -13,6 +15,7 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
+#include "engine/core/Random.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/launcher/PlayerBubbles.h"
@@ -47,6 +50,31 @@ std::vector<Ref<BoosterBubble>> GameLogic::BoostersBeside(const Bubble& bubble, 
         if (booster && RuleOf(booster->Type).activation == moment) boosters.emplace_back(booster);
     }
     return boosters;
+}
+
+std::vector<Cell> GameLogic::PreviewAim(PurchasableBoosterBubbleType booster, Cell landing,
+                                        const AimInfo& aim) const {
+    if (!level || landing.row < 0 || !level->IsValidTile(landing.row, landing.column)) return {};
+    // The shot as the model would be told it, on the model that the shot would be resolved on.
+    TurnShot shot{.landing = landing, .bought = booster};
+    for (const Bubble* shell : aim.crossedEmpties) {
+        if (IsHanging(shell)) shot.shells.push_back(shell->GetCell());
+    }
+    shot.nearAim = NearAim(landing, aim.trajectoryInfo.back().drawPosition);
+    TurnModel model = ModelOfBoard();
+    if (model.Has(landing) && model.At(landing).Is(BlockerBubbleType::Empty) &&
+        std::ranges::find(shot.shells, landing) == shot.shells.end())
+        shot.shells.push_back(landing);
+    const Random chance = Random::Rules();
+    const std::vector<TurnEvent> events = model.Resolve(shot);
+    Random::Rules() = chance;
+    std::vector<Cell> aimed;
+    for (const TurnEvent& event : events) {
+        if (event.what == TurnEvent::What::Aimed && event.cell == landing && event.to != kNoCell &&
+            std::ranges::find(aimed, event.to) == aimed.end())
+            aimed.push_back(event.to);
+    }
+    return aimed;
 }
 
 bool GameLogic::IsSetOff(const BoosterBubble& booster) const {

@@ -133,13 +133,17 @@ Routine GameLogic::SendFireBall(Vec2 from, Cell target) {
 
 Routine GameLogic::ActivateBatCover(Ref<Bubble> bubble) {
     const auto ticket = work_.Begin();
-    // Where the model sent it, while that cell is free.
-    const auto isFree = [this](const TurnEvent& event) {
-        return level->IsValidTile(event.to.row, event.to.column) && !level->GetTile(event.to);
-    };
-    const auto drawn = PlayDrawn(TurnEvent::What::Flew, bubble->GetCell(), [&](const TurnEvent& event) {
-        return event.cover == CoverType::Bat && isFree(event);
-    });
+    // Where the model sent it, while that cell is free; the model's flights of a cell come in the order of
+    // its falls, and one to no cell destroys the bubble instead.
+    const Cell from = bubble->GetCell();
+    const auto drawn = PlayNextDrawn(
+        [from](const TurnEvent& event) {
+            return event.what == TurnEvent::What::Flew && event.cell == from && event.cover == CoverType::Bat;
+        },
+        [this](const TurnEvent& event) {
+            return event.to == kNoCell ||
+                   (level->IsValidTile(event.to.row, event.to.column) && !level->GetTile(event.to));
+        });
     const Cell perch = drawn ? drawn->to : kNoCell;
     if (perch.row < 0) {
         Qel::LogError("붙을곳이 없다");

@@ -171,6 +171,9 @@ public:
     int ScoreCombo() const { return scoreCombo; }
     int FireballCombo() const { return fireballCombo; }
     void ResetCombo();
+    /// Whether the launcher's check, as it decides, ends the combo (acts3): before the shot has landed, by
+    /// the last turn's hits, which are the model's; after, as the model ended it in the shot's turn.
+    bool EndsCombo() const;
     void ResetfireballCombo();
     /// The shot in flight is the free fireball of a full gauge: its turn starts the fireball combo again.
     void SpendFireballGauge();
@@ -204,6 +207,14 @@ public:
                                        const std::function<bool(const TurnEvent&)>& fits) override {
         return RunningLevel::PlayNoted(modelEvents_, drawPlayed_, what, cell, fits);
     }
+    // Boosters.cpp (acts3): the aim line's preview
+
+    /// The cells that the bought booster loaded now would blast if it were shot along that path to that
+    /// landing: what the model of the board as it stands aims it at, so that the preview and the shot never
+    /// differ. It draws nothing from the game's chance.
+    std::vector<Cell> PreviewAim(PurchasableBoosterBubbleType booster, Cell landing,
+                                 const AimInfo& aim) const;
+
     /// Every booster used in this level, the undo included.
     int BoosterUses() const {
         return circleBombCount + nukeBombCount + HorizeBombCount + FireBallCount + UndoCount;
@@ -324,8 +335,7 @@ private:
 
     // Landing.cpp
     Routine RunPostShootingLogic(Ref<Bubble> shot);
-    Bubble* FindSwallowingHole(ColorBubble& shot, ColorBubbleType color) const;
-    Routine Swallow(Ref<Bubble> shot, Ref<Bubble> hole);
+    Routine Swallow(Ref<Bubble> shot, Vec2 hole);
     bool BurstSlimeBombs(ColorBubble& shot);
     void ResolveColorShot(ColorBubble& shot, ColorBubbleType color);
     void PopShotsGroup(ColorBubble& shot, ColorBubbleType color);
@@ -343,8 +353,6 @@ private:
     bool SplitInstead(ColorBubble& bubble);
     void OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids);
     Routine PopSpineAfterDestroy(Ref<Bubble> bubble);
-    /// Shots that the rules give or take in this turn.
-    void GainShots(int count);
     Routine PlusMinusBubbleCheckGoal(float popSeconds);
 
     // Floating.cpp
@@ -355,6 +363,12 @@ private:
     /// for that cell is still flying to it, and is to drop once it hangs there.
     bool PlayLoose(const TurnEvent& loose);
     Routine JudgeAfterFall();
+
+    // Gains.cpp (acts3): the shots that a turn gives or takes
+    /// The model's `ShotsGained` event: a plus's or a minus's at once, a counter's once its count has flown.
+    void PlayShotsGained(const TurnEvent& gained);
+    /// Shots that the turn gives or takes, until its counts are the model's.
+    void GainShots(int count);
 
     // Boosters.cpp
     /// The boosters beside it that the kinds' table sets off at that moment.
@@ -411,8 +425,13 @@ private:
     // Model.cpp
     void BuildModel();
     void ResolveInModel(const Bubble& shot);
+    /// The model of the board as it stands, with the counts kept so far and the launcher's colours: what the
+    /// next shot is resolved on.
+    TurnModel ModelOfBoard() const;
     /// What the model needs of a bought booster's shot: where the aim ended and the line it was launched on.
     void DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const;
+    /// The cells around the landing, nearest the point where the aim line ends first.
+    std::vector<Cell> NearAim(Cell landing, Vec2 aimed) const;
     /// Once per model turn, when the turn is at rest: every count becomes the model's.
     void TakeModelsCounts();
     /// Writes the model's counts into those that the screen and the goals read.
@@ -420,8 +439,6 @@ private:
     void UndoInModel();
     /// Whether the scene has played every draw that the model made before its verdict.
     bool IsEveryDrawPlayed() const;
-    /// The colour that a colour shot matches as: a two-colour shot's half is the model's draw.
-    ColorBubbleType MatchColorOf(ColorBubble& shot);
 
     // Playing.cpp
     /// Where the player has got to in the last shot's events.
@@ -480,6 +497,14 @@ private:
     void PlayScored(const TurnEvent& scored);
     /// Where a score shows: at its cell, or at the launcher where its bubble fell.
     Vec2 ScorePosition(const TurnEvent& scored) const;
+
+    // Landing.cpp, Popping.cpp: the player of the landing, the bursts, the swallow and the pops
+    /// The shot has landed: a two-colour one matches as the half that the model drew.
+    void PlayLanded(const TurnEvent& landed);
+    /// A shell that the shot flew through bursts, before the shot takes its cell.
+    void PlayBurst(const TurnEvent& burst);
+    /// A black hole swallows the shot: it shrinks into the hole and goes.
+    void PlaySwallowed(const TurnEvent& swallowed);
 
     // Goals.cpp
     bool CanJudge() const;

@@ -1,10 +1,14 @@
-// What a landed shot does to its surroundings, in order.
+// What a landed shot does to its surroundings, in order, and the player of its landing, its bursts and its
+// swallow.
+
+#include <algorithm>
 
 #include "board/boosters/BoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/covers/CreatureCovers.h"
+#include "board/covers/IceCover.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
@@ -22,11 +26,6 @@ constexpr float kShrinkSeconds = 0.2f;
 constexpr float kSwallowedScale = 0.4f;
 constexpr int kSwallowedRaise = 10;
 
-bool Swallows(const BlockerBubble& blocker) {
-    const BlockerRule& rule = RuleOf(blocker.Type);
-    return rule.swallows && (!rule.swallowsWhenOpen || blocker.isOpen);
-}
-
 template <class Kind>
 void AppendRoped(const BubbleList& bubbles, BubbleList& roped) {
     for (Bubble* bubble : bubbles) {
@@ -41,35 +40,61 @@ Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
         if (!ResolveTouchedBoosterBubbles(*booster)) ResolveTouchedLeafs(*booster);
         ResolveBoughtBooster(*booster);
     } else if (auto* colorShot = dynamic_cast<ColorBubble*>(shot.Get())) {
-        // One draw for a two-colour shot: the black hole and the pop must see the same group.
-        const ColorBubbleType color = MatchColorOf(*colorShot);
-        if (Bubble* hole = FindSwallowingHole(*colorShot, color)) {
-            co_await Swallow(shot, hole);
-        } else if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {
+        // A shot that the model had a black hole swallow does nothing more: the player shows it go.
+        if (std::ranges::find(modelEvents_, TurnEvent::What::Swallowed, &TurnEvent::what) !=
+            modelEvents_.end())
+            co_return;
+        // The colour that it matches as is the one that its landing drew.
+        const ColorBubbleType color = lastShotBubbleColorType;
+        if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {
             DestroyBubbleFalling(*shot);
         } else {
             ResolveColorShot(*colorShot, color);
         }
     }
+    co_return;
 }
 
-Bubble* GameLogic::FindSwallowingHole(ColorBubble& shot, ColorBubbleType color) const {
-    if (LevelUtils::GetMatches(*level, shot, color).size() >= kMinMatch) return nullptr;
-    Bubble* hole = nullptr;
-    for (BlockerBubble* blocker : LevelUtils::GetNeighboursInRadius<BlockerBubble>(*level, shot)) {
-        if (Swallows(*blocker)) hole = blocker;
+void GameLogic::PlayLanded(const TurnEvent& landed) {
+    // A two-colour shot matches as the half that the model drew, once for the whole shot.
+    if (landed.isChance && PlayDrawn(TurnEvent::What::Landed, landed.cell))
+        lastShotBubbleColorType = landed.matched;
+    // The ice that the colour search from its landing reaches, as the model noted it straight after, melts
+    // once the turn has settled.
+    auto next = std::ranges::find(modelEvents_, landed) + 1;
+    for (; next != modelEvents_.end() && next->what == TurnEvent::What::Changed; ++next) {
+        auto* ice = level->GetTile(next->cell) ? level->GetTile(next->cell)->GetCover<IceCover>() : nullptr;
+        if (!ice || next->cover != CoverType::Ice) break;
+        ice->reserveRemove = true;
     }
-    return hole;
 }
 
-Routine GameLogic::Swallow(Ref<Bubble> shot, Ref<Bubble> hole) {
+void GameLogic::PlayBurst(const TurnEvent& burst) {
+    // The shells burst as the shot lands, before it takes its cell, which may have been one of theirs.
+    auto* shell = dynamic_cast<BlockerBubble*>(level->GetTile(burst.cell));
+    if (!shell || !IsHanging(shell)) return;
+    const bool isFirst =
+        std::ranges::find(modelEvents_, TurnEvent::What::Burst, &TurnEvent::what)->cell == burst.cell;
+    if (isFirst) SoundPlayer::PlaySoundFx(Sound::kGamePopEmpty);
+    DestroyBubble(shell, false, false);
+}
+
+void GameLogic::PlaySwallowed(const TurnEvent& swallowed) {
+    Bubble* shot = level->GetTile(swallowed.cell);
+    if (!shot || !IsHanging(shot)) return;
+    const Bubble* hole = level->GetTile(swallowed.to);
+    StartRoutine(Swallow(shot, hole ? hole->Position() : shot->Position()));
+}
+
+Routine GameLogic::Swallow(Ref<Bubble> shot, Vec2 hole) {
+    const auto ticket = work_.Begin();
     SoundPlayer::PlaySoundFx(Sound::kGameActBlackhole);
     TakeOffBoard(*shot);
     shot->AddSortingOrder(kSwallowedRaise);
     shot->SetColliderEnabled(false);
     shot->SetSpring(false);
     Tweens::Scale(shot->Object(), kSwallowedScale, kShrinkSeconds);
-    co_await Tweens::Move(shot->Object(), hole->Position(), kSwallowSeconds);
+    co_await Tweens::Move(shot->Object(), hole, kSwallowSeconds);
 
     shot->SetDefaultSortingOrder();
     shot->Object().SetLocalScale(1);

@@ -62,13 +62,18 @@ PaceRules GameLogic::RunningPace() const {
     return pace;
 }
 
-void GameLogic::BuildModel() {
-    model_ = TurnModel::FromBoard(*level, *levelInfo, RunningTallies(), ScoresOfConfig());
+TurnModel GameLogic::ModelOfBoard() const {
+    TurnModel model = TurnModel::FromBoard(*level, *levelInfo, RunningTallies(), ScoresOfConfig());
     const ColorBubble* primary = playerBubbles->PrimaryBubble();
     const ColorBubble* secondary = playerBubbles->SecondaryBubble();
-    model_.launcher = {primary ? primary->Type : ColorBubbleType::NONE,
-                       secondary ? secondary->Type : ColorBubbleType::NONE};
-    model_.pace = RunningPace();
+    model.launcher = {primary ? primary->Type : ColorBubbleType::NONE,
+                      secondary ? secondary->Type : ColorBubbleType::NONE};
+    model.pace = RunningPace();
+    return model;
+}
+
+void GameLogic::BuildModel() {
+    model_ = ModelOfBoard();
     modelBeforeShot_ = model_;
     StopPlaying();
     modelEvents_.clear();
@@ -77,21 +82,25 @@ void GameLogic::BuildModel() {
     spendsFireballGauge_ = false;
 }
 
+std::vector<Cell> GameLogic::NearAim(Cell landing, Vec2 aimed) const {
+    std::vector<std::pair<float, Cell>> around;
+    for (const Cell cell : landing.Neighbours()) {
+        if (cell.row < 0 || !level->IsValidTile(cell.row, cell.column)) continue;
+        const Bubble* there = level->GetTile(cell);
+        const Vec2 position =
+            there ? there->Position() : LevelUtils::CalculatePosition(layoutInfo, cell.row, cell.column);
+        const Vec2 apart = position - aimed;
+        around.emplace_back(glm::dot(apart, apart), cell);
+    }
+    std::ranges::stable_sort(around, {}, &std::pair<float, Cell>::first);
+    std::vector<Cell> cells;
+    for (const auto& [distance, cell] : around) cells.push_back(cell);
+    return cells;
+}
+
 void GameLogic::DescribeBoughtShot(const Bubble& shot, TurnShot& turn) const {
     // Where the aim line ended, for the horizontal bomb: the cells around the landing, nearest it first.
-    if (const std::optional<Vec2> aimed = AimLineEnd()) {
-        std::vector<std::pair<float, Cell>> around;
-        for (const Cell cell : turn.landing.Neighbours()) {
-            if (cell.row < 0 || !level->IsValidTile(cell.row, cell.column)) continue;
-            const Bubble* there = level->GetTile(cell);
-            const Vec2 position =
-                there ? there->Position() : LevelUtils::CalculatePosition(layoutInfo, cell.row, cell.column);
-            const Vec2 apart = position - *aimed;
-            around.emplace_back(glm::dot(apart, apart), cell);
-        }
-        std::ranges::stable_sort(around, {}, &std::pair<float, Cell>::first);
-        for (const auto& [distance, cell] : around) turn.nearAim.push_back(cell);
-    }
+    if (const std::optional<Vec2> aimed = AimLineEnd()) turn.nearAim = NearAim(turn.landing, *aimed);
     // The fireball's straight launch line: the bubbles near it.
     if (const std::optional<Blast::Ray> launch = FireBallBoosterBubble::LaunchLine(shot.StepInfos())) {
         for (int row = 0; row < level->Rows; ++row) {
@@ -161,14 +170,6 @@ bool GameLogic::IsEveryDrawPlayed() const {
         if (modelEvents_[i].isChance && !modelEvents_[i].isOnceATurn && !drawPlayed_[i]) return false;
     }
     return true;
-}
-
-ColorBubbleType GameLogic::MatchColorOf(ColorBubble& shot) {
-    if (const auto landed = PlayDrawn(TurnEvent::What::Landed, shot.GetCell())) {
-        lastShotBubbleColorType = landed->matched;
-        return landed->matched;
-    }
-    return LevelUtils::DrawMatchColor(shot);
 }
 
 void GameLogic::TakeModelsCounts() {

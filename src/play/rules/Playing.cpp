@@ -180,6 +180,10 @@ Routine GameLogic::PlayModelEvents() {
 void GameLogic::PlayEvent(const TurnEvent& event) {
     switch (event.what) {
         case TurnEvent::What::Scored: return PlayScored(event);
+        case TurnEvent::What::Landed: return PlayLanded(event);
+        case TurnEvent::What::Burst: return PlayBurst(event);
+        case TurnEvent::What::Swallowed: return PlaySwallowed(event);
+        case TurnEvent::What::ShotsGained: return PlayShotsGained(event);
         default:
             // What the scene's own routines still show.
             return;

@@ -4,7 +4,6 @@
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/covers/CounterCover.h"
 #include "board/covers/JoltCover.h"
 #include "board/covers/PlainCovers.h"
 #include "board/covers/ShieldCover.h"
@@ -101,10 +100,6 @@ bool GameLogic::SplitInstead(ColorBubble& bubble) {
 }
 
 void GameLogic::OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids) {
-    if (const auto* counter = bubble.GetCover<CounterCover>()) {
-        const auto grant = [this, shots = counter->Counter] { GainShots(shots); };
-        Screen().CollectBalls(bubble.Position(), counter->Counter, Bind(attempt_.get(), grant));
-    }
     if (bubble.collectable) {
         SoundPlayer::PlaySoundFx(Sound::kPopGem);
         FreeFriend(bubble, true);
@@ -133,7 +128,6 @@ Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble) {
     }
     const float popSeconds = bubble->StartPop();
     if (plusMinus) {
-        GainShots(plusMinus->PlusNumber ? 1 : -1);
         StartRoutine(PlusMinusBubbleCheckGoal(popSeconds));
         ticket.reset();
     }
@@ -142,12 +136,6 @@ Routine GameLogic::PopSpineAfterDestroy(Ref<Bubble> bubble) {
 
     bubble->Clear();
     bubble->ReturnPooledObject(Bubble::kReturnDelay);
-}
-
-void GameLogic::GainShots(int count) {
-    const int before = playerBubbles->NumBubblesLeft();
-    playerBubbles->AddBubble(count);
-    shotsGained_ += playerBubbles->NumBubblesLeft() - before;
 }
 
 Routine GameLogic::PlusMinusBubbleCheckGoal(float popSeconds) {

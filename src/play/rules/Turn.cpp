@@ -120,12 +120,10 @@ void GameLogic::ShootBubbleAttach(Bubble& shot, int row, int column, bool setPos
     for (const Bubble* empty : EmptyBubbles) {
         if (IsHanging(empty)) burstCells_.push_back(empty->GetCell());
     }
-    // The turn is resolved before the shells burst: what they set off plays the turn's draws, such as the
-    // colours that a mine beside one of them gives out.
+    // The player of the model's turn bursts the shells as it starts, before the shot takes its cell.
     landedCell_ = row >= 0 && level->IsValidTile(row, column) ? Cell{row, column} : shot.GetCell();
     ResolveInModel(shot);
-    if (!EmptyBubbles.empty()) SoundPlayer::PlaySoundFx(Sound::kGamePopEmpty);
-    for (Bubble* empty : std::exchange(EmptyBubbles, {})) DestroyBubble(empty, false, false);
+    EmptyBubbles.clear();
     AddBubble(shot, row, column, setPos);
     StartRoutine(ResolveShot(&shot));
 }

@@ -105,11 +105,27 @@ TEST_F(TutorialTest, ALessonThatTheLevelCannotGiveIsSkipped) {
     Begin(36, "boosters none\nR B G Y B G Y B G Y B");
     Press("OnPlayButtonPressed");
     EXPECT_TRUE(CanShoot());
+    // With the lightning and no rocket, the rocket's locked button is not lit as charged.
+    Begin(36, "boosters line\nR B G Y B G Y B G Y B");
+    Press("OnPlayButtonPressed");
+    Press(Button(PurchasableBoosterBubbleType::HorizontalBomb).Name());
+    EXPECT_TRUE(CanShoot());
+    EXPECT_FALSE(InGameBoostersWidget::Inst->GetBtn(PurchasableBoosterBubbleType::FireBall)->IsGaugeFull());
 
     Begin(2, "R B G Y B G Y B G Y B");
     Press("OnLeftButtonPressed");
     Press("OnBackgroundPressed");
     EXPECT_TRUE(CanShoot());
+
+    // The levels that teach a button of the bar, where the level's file takes the bar away.
+    for (const int level : {4, 11, 14, 19}) {
+        SCOPED_TRACE(level);
+        Begin(level, "boosters none\nR B G Y B G Y B G Y B");
+        EXPECT_FALSE(TutorialUnmaskMgr::IsActive());
+        EXPECT_THAT(OpenPopups(), IsEmpty());
+        EXPECT_TRUE(CanShoot());
+        EXPECT_TRUE(TutorialScript::Inst->IsFinished());
+    }
 }
 
 TEST_F(TutorialTest, TheChargedRocketIsPointedOutAndMayBeDeclined) {
@@ -168,6 +184,19 @@ TEST_F(TutorialTest, TheFreeBombsPageLetsPlayGoOnWhereTheLevelOffersNoBomb) {
     ShootUp();
     EXPECT_FALSE(TutorialUnmaskMgr::IsActive());
     EXPECT_TRUE(TutorialScript::Inst->IsFinished());
+    EXPECT_TRUE(Rules().IsReadyForShot());
+}
+
+TEST_F(TutorialTest, TheRocketsPageLetsTheWelcomeGiftComeWhereTheLevelOffersNoRocket) {
+    // Its gauge cannot fill on a level of that number whose file takes the rocket off the bar.
+    User().welcomeback_bubble = 3;
+    Begin(23, std::string("boosters bomb nuke line undo\n").append(kBoard));
+    const int shots = ShotsLeft();
+    Press("OnPlayButtonPressed");
+    EXPECT_TRUE(TutorialScript::Inst->IsFinished());
+    driver->Wait(3);
+    EXPECT_EQ(User().welcomeback_bubble, 0);
+    EXPECT_EQ(ShotsLeft(), shots + 3);
     EXPECT_TRUE(Rules().IsReadyForShot());
 }
 

@@ -8,6 +8,7 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
 #include "board/levels/LevelInfo.h"
+#include "foundation/log/Qel.h"
 #include "ingame/screen/GameScreen.h"
 #include "play/launcher/PlayerBubbles.h"
 #include "play/rules/GameLogic.h"
@@ -30,6 +31,25 @@ std::vector<std::string> CellsOf(const std::string& text) {
         at = end + 1;
     }
     return words;
+}
+
+/// The model's events of a turn, one a line, for the log beside a difference.
+std::string EventsText(const std::vector<TurnEvent>& events) {
+    std::string text;
+    for (const TurnEvent& event : events) {
+        text += fmt::format("\n  {:.3f} {} {},{}", event.at, EnumName(event.what), event.cell.row,
+                            event.cell.column);
+        if (event.to != kNoCell) text += fmt::format(" to {},{}", event.to.row, event.to.column);
+        if (event.amount != 0 || event.ring != 0)
+            text += fmt::format(" amount {} ring {}", event.amount, event.ring);
+        if (event.color != ColorBubbleType::NONE) text += fmt::format(" {}", EnumName(event.color));
+        if (event.cover != CoverType::None) text += fmt::format(" cover {}", EnumName(event.cover));
+        if (event.matched != ColorBubbleType::NONE)
+            text += fmt::format(" matched {}", EnumName(event.matched));
+        if (event.isChance) text += " chance";
+        if (event.isOnceATurn) text += " once a turn";
+    }
+    return text;
 }
 
 /// The chance of the model's play `play` of the turn: the game's own first.
@@ -84,6 +104,7 @@ void NumbersCheck::AfterTurn() {
         Random::Rules() = ChanceOf(chance_, rules.totalShootCount, play);
         plays.push_back(before_);
         const std::vector<TurnEvent> events = plays.back().Resolve(shot);
+        if (play == 0) events_ = events;
         if (play == 0) isChance = std::ranges::any_of(events, &TurnEvent::isChance);
         if (!isChance) break;
     }
@@ -93,7 +114,11 @@ void NumbersCheck::AfterTurn() {
     isByChance_ = plays.size() > 1;
     byChance_ += isByChance_;
     playedDraws_ += isChance && rules.IsModelTurn();
+    const size_t differed = differences_.size();
     const int matched = Compare(plays, "after the shot");
+    if (differences_.size() != differed)
+        Qel::LogFormat("The model's events of turn {}, with the game's chance:{}", rules.totalShootCount,
+                       EventsText(events_));
     isMatched_ = matched >= 0 || plays.size() == 1;
     after_ = plays[static_cast<size_t>(std::max(matched, 0))];
 }

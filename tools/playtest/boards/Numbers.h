@@ -56,6 +56,8 @@ private:
 
     Corvalis::TurnModel before_;
     Corvalis::TurnModel after_;
+    /// What the model's play with the game's chance said of the last turn.
+    std::vector<Corvalis::TurnEvent> events_;
     Random chance_;
     Corvalis::ColorBubbleType color_ = Corvalis::ColorBubbleType::NONE;
     /// The bought booster that is loaded, if one is.
