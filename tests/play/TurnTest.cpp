@@ -419,6 +419,32 @@ TEST_F(TurnTest, DiamondsPoppedInPlayCountUpToTheEventsStepAndNoFurther) {
     EXPECT_EQ(arrivals, 2);
 }
 
+TEST_F(TurnTest, AnUndoGivesTheShotsDiamondsBackToTheirBubbles) {
+    // From none collected as from some: no count may keep a diamond that the undo put back on the board.
+    for (const int before : {0, 3}) {
+        SCOPED_TRACE(before);
+        Enter("script R R\nG . . . R R R . . . G\n");
+        for (const Cell cell : {Cell{0, 4}, Cell{0, 6}})
+            dynamic_cast<ColorBubble*>(At(cell))->SetCollectType(COLLECT_TYPE::Diamond);
+        UserInfoMgr::UserInfo().collectItemCount = before;
+        Screen().diamondsWanted = 10;
+        ShootInto({0, 3});
+        ASSERT_EQ(UserInfoMgr::UserInfo().collectItemCount, before + 2);
+
+        ASSERT_TRUE(Logic().Undo());
+        FinishTurn();
+        EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, before);
+        for (const Cell cell : {Cell{0, 4}, Cell{0, 5}, Cell{0, 6}}) {
+            const auto* bubble = dynamic_cast<const ColorBubble*>(At(cell));
+            ASSERT_NE(bubble, nullptr);
+            EXPECT_EQ(bubble->CollectType, cell.column == 5 ? COLLECT_TYPE::None : COLLECT_TYPE::Diamond);
+        }
+        // The same shot again collects them again, and no more.
+        ShootInto({0, 3});
+        EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, before + 2);
+    }
+}
+
 TEST_F(TurnTest, ABoughtBombBesideABoosterGoesOffWhereItLanded) {
     Enter("G B . . . . * . Y Y G\n");
     Launcher().CreatePurchasableBoosterBubble(Booster::Bomb);

@@ -263,8 +263,7 @@ void PlayerBubbles::ShootBubble(Vec2 shootDir, const AimInfo& aim) {
 void PlayerBubbles::RememberForUndo() {
     gameLogic->SaveCurrentState();
     LastScore = gameLogic->GameState.Score;
-    const bool isCollecting = SrvInfo::isActivated(EVENT_TYPE::ET_COLLECT_ITEM, true);
-    LastCollectItemCount = isCollecting ? UserInfoMgr::UserInfo().collectItemCount : 0;
+    LastCollectItemCount = UserInfoMgr::UserInfo().collectItemCount;
 }
 
 void PlayerBubbles::TakeBackShotColor() {

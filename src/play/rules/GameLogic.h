@@ -280,6 +280,7 @@ private:
         CoverType cover = CoverType::None;
         int coverState = 0;
         bool holdsFriend = false;
+        bool holdsDiamond = false;
 
         bool operator==(const SavedCell& other) const;
     };
