@@ -2,6 +2,8 @@
 #include <set>
 #include <sstream>
 
+#include "board/covers/CreatureCovers.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/log/Qel.h"
 #include "play/PlayTest.h"
@@ -48,6 +50,7 @@ const Rule kBlockerRules[] = {
     {"a mine recolours two rings", "G G M R R . .", "0,5", "G ? . . . . . or R ? . . . . .", "Stone"},
     {"a mummy is unwrapped", "G . U . . . G", "0,3", "G . u R . . G", "Game_Pop_Mummy"},
     {"an unwrapped mummy breaks", "G . U . . . G", "0,3 0,1", "G G . R . . G"},
+    {"an unwrapped mummy breaks under a beetle", "G . ue . . . G", "0,3", "G . . R . . G"},
     {"a shot bursts the shells on its way", "G G G . G G G | . . G . . . | . . E E E . .", "up",
      "G G G . G G G | . . G . . . | . . E R E . . or G G G R G G G | . . G . . . | . . E . E . .", "Game_Pop_Empty"},
     {"a slime pushes its row", "} G B . . . .", "0,6", "} ? G B . . R", "Game_Act_Slime"},
@@ -253,6 +256,17 @@ TEST_F(KindsTest, AShellThatTheShotComesToRestInSetsOffItsMineBeforeTheShotMatch
     EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
     CheckBetweenTurns();
     CheckAtRest();
+}
+
+TEST_F(KindsTest, ABeetleOnItsLeafOnlyHidesTheLeafBesideAShot) {
+    // The reds pop beside it, and it finds no bubble to walk on to.
+    Enter("script R G R\ncolors R G\ngoal color P 1\nR R Ge Gw . . G");
+    ShootInto({1, 1});
+    FinishTurn();
+    EXPECT_EQ(BoardText(), ". . Ge Gw . . G");
+    const auto* leaf = At({0, 2})->GetCover<BeetleCover>();
+    ASSERT_TRUE(leaf && leaf->isBeetle());
+    EXPECT_EQ(leaf->SkeletalAnim()->color.a, 0);
 }
 
 TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {

@@ -184,6 +184,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     blasts_.clear();
     afterScroll_.clear();
     newFromVoids_.clear();
+    chainsVoids_ = false;
     fired_.clear();
     flights_.clear();
     exploding_.clear();
@@ -429,8 +430,13 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
     for (const Cell next : Around(cell)) {
         TurnCell& leafy = At(next);
         if (!RuleOf(leafy.cover).isLeaf) continue;
-        // A beetle on it only hides its leaf for a while; and its leaf comes off a colour bubble only.
-        if (RuleOf(leafy.cover).leafWhenResting && (leafy.coverState != 0 || !leafy.IsColor())) continue;
+        // A beetle on it only hides its leaf for a while, which the scene shows; and its leaf comes off a
+        // colour bubble only.
+        if (RuleOf(leafy.cover).leafWhenResting && leafy.coverState != 0) {
+            Note({What::Changed, next, kNoCell, 0, 0, leafy.color, leafy.cover});
+            continue;
+        }
+        if (RuleOf(leafy.cover).leafWhenResting && !leafy.IsColor()) continue;
         Peel(next);
     }
 }
@@ -504,12 +510,14 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
     if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    // Its list is put in order around it while it is still in its cell, though one that flies on leaves it
+    // before anything pops.
     if (RuleOf(*shot.bought).flies) {
         Clear(shot.landing);
         Note({What::Flew, shot.landing});
     }
-    // It is set off last, and pops first.
-    SetOff({std::move(targets), false, false}, true);
+    // It is set off after what it touched, whose sequences pop before its own in the frame that they share.
+    SetOff({std::move(targets), false, false, false, shot.landing});
 }
 
 // Popping.
@@ -674,10 +682,7 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
     for (const Cell member : cells) {
         if (!Has(member)) continue;
         const TurnCell& cell = At(member);
-        const CoverRule& cover = RuleOf(cell.cover);
-        const bool isShut = cover.withstandsWhenShut && cell.coverState == 0;
-        const bool setsOff = cover.fliesForFalling || !cell.IsColor() || (!cover.holdsBubbleBack && !isShut);
-        if (!setsOff) continue;
+        if (!SetsOffBoostersBeside(cell.IsColor(), cell.cover, cell.coverState)) continue;
         for (const Cell next : Around(member)) {
             const TurnCell& booster = At(next);
             if (booster.piece == Piece::Booster && RuleOf(booster.booster).activation == moment &&
@@ -800,16 +805,22 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     }
     const CoverRule& cover = RuleOf(content.cover);
 
-    if (content.piece == Piece::Booster && cover.takesHit) return Peel(cell);
+    // A cover that takes the hit in its bubble's place: its peel says so.
+    const auto peelForHit = [this, cell] {
+        const size_t before = events_.size();
+        Peel(cell);
+        if (events_.size() > before) events_[before].isHit = true;
+    };
+    if (content.piece == Piece::Booster && cover.takesHit) return peelForHit();
     if (content.IsColor()) {
-        if (cover.touches > 0) return Peel(cell);
+        if (cover.touches > 0) return peelForHit();
         if (cover.waitsForScroll) {
             afterScroll_.push_back({cell, content});
             Clear(cell);
             Note({What::Queued, cell});
             return;
         }
-        if (cover.takesHit) return Peel(cell);
+        if (cover.takesHit) return peelForHit();
         if (ColorBubbleTypeUtill::isTwoColor(content.color) && content.color != ColorBubbleType::NONE) {
             const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(content.color);
             const ColorBubbleType shot = lastShotColor_;
@@ -818,6 +829,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
                             : first == shot ? second
                                             : first;
             Note({What::Changed, cell, kNoCell, 0, 0, content.color, CoverType::None, isChance});
+            events_.back().isHit = true;
             return;
         }
     }
@@ -996,9 +1008,10 @@ void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
         At(next) = filled;
         Note({What::Changed, next, kNoCell, 0, 0, color});
         if (!Holds(newFromVoids_, next)) newFromVoids_.push_back(next);
-        // Its group is sought at once, to know whether the voids chain, and the search marks the ice that it
-        // passes to melt, though the bubble may be gone before the chain.
-        GroupOf(next, color);
+        // Its group is sought at once, to know whether the voids chain: only a group of three as it is filled
+        // sets the chain off, whatever comes of it before the chain. The search marks the ice that it passes
+        // to melt, though the bubble may be gone before the chain.
+        if (GroupOf(next, color).size() >= kMinMatch) chainsVoids_ = true;
     }
 }
 
@@ -1135,7 +1148,8 @@ void TurnModel::DropIslands() {
 }
 
 void TurnModel::ChainVoids() {
-    while (!newFromVoids_.empty()) {
+    // What no chain takes waits for one that another fill sets off, until the turn is over.
+    while (std::exchange(chainsVoids_, false) && !newFromVoids_.empty()) {
         const std::vector<Cell> made = std::exchange(newFromVoids_, {});
         now_ +=
             TurnPace::Frames(TurnPace::kPauseAfterPops) + TurnPace::Frames(TurnPace::kPauseBeforeVoidChain);

@@ -28,8 +28,9 @@ struct TurnEvent {
         Popped,
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
-        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
-        /// arrow `amount` the direction that it turned to.
+        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, for an
+        /// arrow `amount` the direction that it turned to, and for a spider or a beetle that walked on to a
+        /// new bubble `to` the cell that it came from.
         Changed,
         /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
         /// kNoCell: its bubble is destroyed instead, as a hit destroys it.
@@ -77,6 +78,9 @@ struct TurnEvent {
     /// When the scene shows it, in seconds after the shot lands: a score when it is added, a fall when the
     /// bubble starts to fall.
     float at = 0;
+    /// Of a peel or a change: a hit that would have popped the bubble took it instead, as a cover that takes
+    /// the hit, a shield, or a two-colour bubble that loses a half. A peel or change without it is a touch.
+    bool isHit = false;
 
     bool operator==(const TurnEvent&) const = default;
 };
@@ -416,6 +420,8 @@ private:
     std::vector<Blast> blasts_;
     std::vector<AfterScroll> afterScroll_;
     std::vector<Cell> newFromVoids_;
+    /// A void filled in the turn had a group of three as it was filled, so the voids chain.
+    bool chainsVoids_ = false;
     std::vector<Cell> fired_;
     /// The targets of the fireball copies under way, and when they get there.
     std::vector<Cell> flights_;

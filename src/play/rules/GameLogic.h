@@ -342,6 +342,8 @@ private:
     bool BurstSlimeBombs(ColorBubble& shot);
     void ResolveColorShot(ColorBubble& shot, ColorBubbleType color);
     void PopShotsGroup(ColorBubble& shot, ColorBubbleType color);
+    /// Both show at once the peels of the leaves beside the shot, or beside a popped group, that the model
+    /// noted and that the player has not shown yet. Nothing calls them: the player shows each at its moment.
     void ResolveTouchedLeafs(Bubble& shot);
     void ResolvePopLeafs(const BubbleList& matches);
 
@@ -351,9 +353,7 @@ private:
     void ExplodeInTurn(Bubble& bubble, bool transformVoids);
 
     // Removal.cpp
-    bool PeelInstead(Bubble& bubble);
     bool SurvivesHit(Bubble& bubble);
-    bool SplitInstead(ColorBubble& bubble);
     void OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids);
     Routine PopSpineAfterDestroy(Ref<Bubble> bubble);
     Routine PlusMinusBubbleCheckGoal(float popSeconds);
@@ -395,13 +395,30 @@ private:
     std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble,
                                                    bool (*rule)(const BlockerRule&)) const;
     void ResolveTouchedBlockerBubbles(Bubble& shot);
-    void HitMummy(BlockerBubble& mummy);
-    void SpreadSlime(BlockerBubble& bomb);
     void ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines);
     std::vector<Ref<ColorBubble>> TransformVoidBubbles(ColorBubble& bubble);
     void FillVoidsBeside(ColorBubble& bubble);
     Routine ChainVoids();
     void PopVoidGroups();
+
+    // Covers.cpp (covers3): the model's peels and changes, played on the bubbles of their cells
+    /// A cover came off or took a touch, as the model says, unless the booster whose rule peeled it or the
+    /// hit that it took in its bubble's place plays it.
+    void PlayPeeled(const TurnEvent& peeled);
+    /// A bubble or a blocker changed as the model says: a mummy unwrapped, ice that is to melt, a leaf that a
+    /// beetle hides.
+    void PlayChanged(const TurnEvent& changed);
+    /// Shows a peel on the bubble of its cell, where that still wears the cover.
+    void ShowPeel(const TurnEvent& peeled);
+    /// Lays the slime that the model spread from the bomb as it popped, as the bomb's pop plays.
+    void PlaySlimeOf(const BlockerBubble& bomb);
+    /// Whether the model took a hit on the bubble in its place, as a cover, a shield or a half of two
+    /// colours does: then it plays that, and the bubble stays.
+    bool TakesHitInPlace(Bubble& bubble);
+    /// Whether the model noted that of the bubble's cell by now, as a touch, and no question has been
+    /// answered by it yet: a cover that takes the hit peeled in place of setting a booster off or breaking
+    /// a blocker, a mummy unwrapped in place of broken.
+    bool IsNotedNow(TurnEvent::What what, const Bubble& bubble);
 
     // AfterScroll.cpp
     void QueueForAfterScroll(Bubble& bubble);

@@ -184,6 +184,8 @@ void GameLogic::PlayEvent(const TurnEvent& event) {
         case TurnEvent::What::Burst: return PlayBurst(event);
         case TurnEvent::What::Swallowed: return PlaySwallowed(event);
         case TurnEvent::What::ShotsGained: return PlayShotsGained(event);
+        case TurnEvent::What::Peeled: return PlayPeeled(event);
+        case TurnEvent::What::Changed: return PlayChanged(event);
         default:
             // What the scene's own routines still show.
             return;
