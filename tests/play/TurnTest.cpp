@@ -90,28 +90,33 @@ TEST_F(TurnTest, TheScoreShownClimbsWithTheModelsScoresEachAtItsMoment) {
     }
 }
 
-TEST_F(TurnTest, EachScrollOfTheTurnEndsAtTheMomentOfTheModelsScroll) {
-    // The shot's group holds two flashes, each of which clears its row after a scroll of its own: the scene's
-    // scrolls end when the model says, so what follows them comes when the model has it.
-    Enter("script R\nG G G G G G G\nR= R R= . . Y\n");
-    Shoot(*driver, AngleTo({1, 3}));
-    driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
-    const std::vector<TurnEvent> events = Logic().TurnEvents();
-    std::vector<float> due, shown;
-    for (const TurnEvent& event : events) {
-        if (event.what == TurnEvent::What::Scrolled) due.push_back(event.at);
-    }
-    std::vector<bool> seen(events.size());
-    while (!Logic().IsTurnOver()) {
-        for (size_t i = 0; i < events.size(); ++i) {
-            if (events[i].what != TurnEvent::What::Scrolled || seen[i] || !Logic().IsPlayed(i)) continue;
-            seen[i] = true;
-            shown.push_back(Logic().SincePlayStart());
+TEST_F(TurnTest, EachEntryOfTheAfterScrollQueueGoesAtTheMomentOfTheModelsScrollBeforeIt) {
+    // The shot's group holds two entries of the after-scroll queue. A flash waits for the scroll after the
+    // entry before it; the entry after a spark goes as the spark strikes. The scene sets each going when the
+    // model says, so what follows comes when the model has it.
+    for (const char* pair : {"R= R R=", "R= R R*", "R* R R*"}) {
+        SCOPED_TRACE(pair);
+        Restart({});
+        Enter(fmt::format("script R\nG G G G G G G\n{} . . Y\n", pair));
+        Shoot(*driver, AngleTo({1, 3}));
+        driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+        const std::vector<TurnEvent> events = Logic().TurnEvents();
+        std::vector<float> due, shown;
+        for (const TurnEvent& event : events) {
+            if (event.what == TurnEvent::What::Scrolled) due.push_back(event.at);
         }
-        driver->Step();
+        std::vector<bool> seen(events.size());
+        while (!Logic().IsTurnOver()) {
+            for (size_t i = 0; i < events.size(); ++i) {
+                if (events[i].what != TurnEvent::What::Scrolled || seen[i] || !Logic().IsPlayed(i)) continue;
+                seen[i] = true;
+                shown.push_back(Logic().SincePlayStart());
+            }
+            driver->Step();
+        }
+        ASSERT_EQ(due.size(), 2u);
+        EXPECT_THAT(shown, testing::Pointwise(testing::FloatNear(1e-3f), due));
     }
-    ASSERT_EQ(due.size(), 2u);
-    EXPECT_THAT(shown, testing::Pointwise(testing::FloatNear(1e-3f), due));
 }
 
 TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheLauncherDoes) {

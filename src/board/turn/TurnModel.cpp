@@ -1179,6 +1179,10 @@ void TurnModel::RunAfterScroll() {
         const AfterScroll entry = afterScroll_.front();
         afterScroll_.erase(afterScroll_.begin());
         const AfterScrollAct act = AfterScrollActOf(entry.content);
+        // A spark does not wait for the scroll: the entry queued after it goes as it strikes, or at once
+        // where it has nothing to strike.
+        std::optional<int> nextAt;
+        if (act == AfterScrollAct::FliesAsSpark && !afterScroll_.empty()) nextAt = now_;
         if (act == AfterScrollAct::SendsFireBalls) {
             FlyFireBall(entry);
         } else if (act == AfterScrollAct::SendsSparks) {
@@ -1196,7 +1200,13 @@ void TurnModel::RunAfterScroll() {
             Put(entry.cell, booster);
             Destroy(entry.cell);
         } else if (act == AfterScrollAct::FliesAsSpark) {
+            const size_t before = events_.size();
             FlySpark(entry);
+            const bool flew = std::any_of(events_.begin() + static_cast<ptrdiff_t>(before), events_.end(),
+                                          [&entry](const TurnEvent& event) {
+                                              return event.what == What::Flew && event.cell == entry.cell;
+                                          });
+            if (nextAt && flew) *nextAt += TurnPace::Frames(TurnPace::kFlightSeconds) + 1;
         } else if (act == AfterScrollAct::ClearsRow) {
             // The flash clears its row, as lightning does.
             const size_t from = events_.size();
@@ -1222,8 +1232,9 @@ void TurnModel::RunAfterScroll() {
         LandFireBalls();
         ChainVoids();
         // The next waits for the scroll that follows.
-        now_ = std::max(now_, latest_) + 1;
+        now_ = nextAt ? *nextAt : std::max(now_, latest_) + 1;
     }
+    now_ = std::max(now_, latest_ + 1);
     spentShot_ = kNoCell;
 }
 

@@ -41,10 +41,7 @@ bool GameLogic::IsInScrollAfterAction(const Bubble* bubble) const {
 }
 
 bool GameLogic::OnScrollAfterAction() {
-    if (scrollAfterActionBubble.empty()) {
-        OnAfterScrollDone();
-        return true;
-    }
+    if (scrollAfterActionBubble.empty()) return true;
     OnAfterScrollAct();
     // In the order in which the model queued them; one that it did not queue goes after those.
     auto next = scrollAfterActionBubble.begin();

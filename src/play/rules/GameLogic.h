@@ -147,6 +147,9 @@ public:
     bool IsInScrollAfterAction(const Bubble* bubble) const;
     /// Starts what the first bubble of the queue does. True when the queue was empty.
     bool OnScrollAfterAction();
+    /// A scroll has ended with nothing left in the queue: the player plays the rest of the model's turn from
+    /// now.
+    void OnAfterScrollDone();
 
     // Flights.cpp
 
@@ -502,9 +505,8 @@ private:
     void PlayFromScroll(size_t scroll);
     /// The scene's scroll of the turn has ended.
     void OnTurnScrolled();
-    /// The scene sets going the next entry of the after-scroll queue, or has none left.
+    /// The scene sets going the next entry of the after-scroll queue.
     void OnAfterScrollAct();
-    void OnAfterScrollDone();
     /// Shows what has come due; false once nothing is left to show.
     bool PlayDue();
     /// Whether a bubble that the model lets go by that frame has still to be dropped.
