@@ -761,12 +761,13 @@ void TurnModel::NoteAim(Cell booster, size_t from, const std::vector<Cell>& targ
 }
 
 void TurnModel::Peel(Cell cell) {
+    ShedBrokenCover(cell);
     TurnCell& content = At(cell);
     const CoverType cover = content.cover;
     if (cover == CoverType::None) return;
     Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
     if (RuleOf(cover).touches > 0) {
-        // A broken one holds on, and takes every hit, until the turn has settled and its clip has ended.
+        // A broken one holds on, and takes every hit, until its clip has ended.
         if (content.coverState == 1) content.coverLeavesAt = now_ + TurnPace::Frames(pace.shieldBreakSeconds);
         content.coverState = std::max(content.coverState - 1, 0);
         return;
@@ -787,9 +788,19 @@ void TurnModel::Clear(Cell cell) {
     if (IsInside(cell)) At(cell) = {};
 }
 
+void TurnModel::ShedBrokenCover(Cell cell) {
+    TurnCell& content = At(cell);
+    if (RuleOf(content.cover).touches == 0 || content.coverState != 0 || content.coverLeavesAt < 0 ||
+        content.coverLeavesAt > now_)
+        return;
+    content.cover = CoverType::None;
+    content.coverLeavesAt = -1;
+}
+
 void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     // Nor does anything pop it.
     if (!Has(cell) || cell == spentShot_) return;
+    ShedBrokenCover(cell);
     CountHit();
     TurnCell& content = At(cell);
     const CoverRule& cover = RuleOf(content.cover);
