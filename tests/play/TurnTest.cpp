@@ -90,6 +90,30 @@ TEST_F(TurnTest, TheScoreShownClimbsWithTheModelsScoresEachAtItsMoment) {
     }
 }
 
+TEST_F(TurnTest, EachScrollOfTheTurnEndsAtTheMomentOfTheModelsScroll) {
+    // The shot's group holds two flashes, each of which clears its row after a scroll of its own: the scene's
+    // scrolls end when the model says, so what follows them comes when the model has it.
+    Enter("script R\nG G G G G G G\nR= R R= . . Y\n");
+    Shoot(*driver, AngleTo({1, 3}));
+    driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+    const std::vector<TurnEvent> events = Logic().TurnEvents();
+    std::vector<float> due, shown;
+    for (const TurnEvent& event : events) {
+        if (event.what == TurnEvent::What::Scrolled) due.push_back(event.at);
+    }
+    std::vector<bool> seen(events.size());
+    while (!Logic().IsTurnOver()) {
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (events[i].what != TurnEvent::What::Scrolled || seen[i] || !Logic().IsPlayed(i)) continue;
+            seen[i] = true;
+            shown.push_back(Logic().SincePlayStart());
+        }
+        driver->Step();
+    }
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_THAT(shown, testing::Pointwise(testing::FloatNear(1e-3f), due));
+}
+
 TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheLauncherDoes) {
     struct Shot {
         Cell cell;

@@ -1100,6 +1100,43 @@ TEST(TurnModelTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsT
     }
 }
 
+TEST(TurnModelTest, EachBubbleThatComesLooseSaysOnceHowItLeft) {
+    // The reds pop; beneath them a yellow falls, a cloud pops as it falls and a bat carries its bubble off.
+    // The green that the shot does not reach stays.
+    TurnModel model = ModelOf("goal color P 1\nR R R . . . G G G G G\n Y C Bb . . . . . . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    std::vector<std::pair<Cell, What>> loose;
+    for (const TurnEvent& event : events) {
+        if (event.isLoose) loose.emplace_back(event.cell, event.what);
+    }
+    EXPECT_THAT(loose,
+                UnorderedElementsAre(std::pair{Cell{1, 0}, What::Fell}, std::pair{Cell{1, 1}, What::Popped},
+                                     std::pair{Cell{1, 2}, What::Flew}));
+    // What the group popped did not come loose.
+    for (const TurnEvent& event : events) {
+        if (event.cell.row == 0) EXPECT_FALSE(event.isLoose);
+    }
+}
+
+TEST(TurnModelTest, EachEntryOfTheAfterScrollQueueActsAfterAScrollOfItsOwn) {
+    // The group holds two flashes: each clears its row after a scroll, the second after the one that follows
+    // the first, and the scene plays each from the end of its own scroll.
+    TurnModel model = ModelOf("goal color P 1\nG G G G G G G\nR= R R= . . Y\n");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {1, 3}, .color = ColorBubbleType::Red});
+    std::vector<std::pair<What, Cell>> order;
+    for (const TurnEvent& event : events) {
+        const bool isNewAim =
+            event.what == What::Aimed && (order.empty() || order.back().second != event.cell);
+        if (event.what == What::Scrolled || isNewAim) order.emplace_back(event.what, event.cell);
+    }
+    ASSERT_EQ(order.size(), 4u) << testing::PrintToString(order);
+    EXPECT_EQ(order[0].first, What::Scrolled);
+    EXPECT_EQ(order[1].first, What::Aimed);
+    EXPECT_EQ(order[2].first, What::Scrolled);
+    EXPECT_EQ(order[3].first, What::Aimed);
+    EXPECT_NE(order[1].second, order[3].second);
+}
+
 TEST(TurnModelTest, EachEventHasTheMomentAtWhichTheScenePlaysIt) {
     TurnModel model = ModelOf("goal color P 1\nR R R R . . . . . . G\n . . . . Y . . . . .");
     const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 4}, .color = ColorBubbleType::Red});

@@ -430,8 +430,13 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
     for (const Cell next : Around(cell)) {
         TurnCell& leafy = At(next);
         if (!RuleOf(leafy.cover).isLeaf) continue;
-        // A beetle on it only hides its leaf for a while; and its leaf comes off a colour bubble only.
-        if (RuleOf(leafy.cover).leafWhenResting && (leafy.coverState != 0 || !leafy.IsColor())) continue;
+        // A beetle on it only hides its leaf for a while, which the scene shows; and its leaf comes off a
+        // colour bubble only.
+        if (RuleOf(leafy.cover).leafWhenResting && leafy.coverState != 0) {
+            Note({What::Changed, next, kNoCell, 0, 0, leafy.color, leafy.cover});
+            continue;
+        }
+        if (RuleOf(leafy.cover).leafWhenResting && !leafy.IsColor()) continue;
         Peel(next);
     }
 }
@@ -542,7 +547,7 @@ void TurnModel::RunBlasts() {
     std::vector<Running> running;
     const int from = now_;
     int end = now_;
-    bool hasRun = false;
+    bool hasRun = false, hasPopped = false;
     const auto takeQueued = [&] {
         while (!blasts_.empty()) {
             Blast blast = std::move(blasts_.front());
@@ -577,6 +582,7 @@ void TurnModel::RunBlasts() {
             // What cannot pop is passed over without a wait.
             const Cell cell = due.blast.cells[due.next++];
             if (!Has(cell)) continue;
+            hasPopped = true;
             const TurnCell& content = At(cell);
             if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
             // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
@@ -604,6 +610,9 @@ void TurnModel::RunBlasts() {
     now_ = end;
     latest_ = std::max(latest_, end);
     if (hasRun) DropIslands();
+    // A sequence that popped anything rests once its islands have begun to fall, and the scroll that follows
+    // waits a frame more for that.
+    if (hasPopped) latest_ = std::max(latest_, now_ + TurnPace::Frames(TurnPace::kPauseAfterPops) + 1);
 }
 
 std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
@@ -673,10 +682,7 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
     for (const Cell member : cells) {
         if (!Has(member)) continue;
         const TurnCell& cell = At(member);
-        const CoverRule& cover = RuleOf(cell.cover);
-        const bool isShut = cover.withstandsWhenShut && cell.coverState == 0;
-        const bool setsOff = cover.fliesForFalling || !cell.IsColor() || (!cover.holdsBubbleBack && !isShut);
-        if (!setsOff) continue;
+        if (!SetsOffBoostersBeside(cell.IsColor(), cell.cover, cell.coverState)) continue;
         for (const Cell next : Around(member)) {
             const TurnCell& booster = At(next);
             if (booster.piece == Piece::Booster && RuleOf(booster.booster).activation == moment &&
@@ -803,18 +809,29 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     ShedBrokenCover(cell);
     CountHit();
     TurnCell& content = At(cell);
+    // A broken one is gone once its clip has ended, and what hits its bubble then pops it.
+    if (content.coverLeavesAt >= 0 && content.coverLeavesAt <= now_ && content.coverState == 0) {
+        content.cover = CoverType::None;
+        content.coverLeavesAt = -1;
+    }
     const CoverRule& cover = RuleOf(content.cover);
 
-    if (content.piece == Piece::Booster && cover.takesHit) return Peel(cell);
+    // A cover that takes the hit in its bubble's place: its peel says so.
+    const auto peelForHit = [this, cell] {
+        const size_t before = events_.size();
+        Peel(cell);
+        if (events_.size() > before) events_[before].isHit = true;
+    };
+    if (content.piece == Piece::Booster && cover.takesHit) return peelForHit();
     if (content.IsColor()) {
-        if (cover.touches > 0) return Peel(cell);
+        if (cover.touches > 0) return peelForHit();
         if (cover.waitsForScroll) {
             afterScroll_.push_back({cell, content});
             Clear(cell);
             Note({What::Queued, cell});
             return;
         }
-        if (cover.takesHit) return Peel(cell);
+        if (cover.takesHit) return peelForHit();
         if (ColorBubbleTypeUtill::isTwoColor(content.color) && content.color != ColorBubbleType::NONE) {
             const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(content.color);
             const ColorBubbleType shot = lastShotColor_;
@@ -823,6 +840,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
                             : first == shot ? second
                                             : first;
             Note({What::Changed, cell, kNoCell, 0, 0, content.color, CoverType::None, isChance});
+            events_.back().isHit = true;
             return;
         }
     }
@@ -1123,10 +1141,21 @@ void TurnModel::DropIslands() {
     if (loose.empty()) return;
     // What comes loose is what pops now, for whatever asks; they show that they are coming loose first. The
     // spent shot drops by itself, and is none of that.
-    const auto islands = loose.begin() + (spentShot == kNoCell ? 0 : 1);
-    if (islands != loose.end()) exploding_.assign(islands, loose.end());
+    const std::vector<Cell> islands(loose.begin() + (spentShot == kNoCell ? 0 : 1), loose.end());
+    if (!islands.empty()) exploding_ = islands;
     now_ += TurnPace::Frames(TurnPace::kPauseBeforeFall);
+    const size_t first = events_.size();
     for (const Cell cell : loose) Fall(cell);
+    // How each bubble of the islands left, for the scene to drop it by.
+    std::vector<Cell> marked;
+    for (size_t i = first; i < events_.size(); ++i) {
+        TurnEvent& event = events_[i];
+        const bool isLeaving =
+            event.what == What::Fell || event.what == What::Flew || event.what == What::Popped;
+        if (!isLeaving || !Holds(islands, event.cell) || Holds(marked, event.cell)) continue;
+        event.isLoose = true;
+        marked.push_back(event.cell);
+    }
 }
 
 void TurnModel::ChainVoids() {
@@ -1155,7 +1184,9 @@ void TurnModel::ChainVoids() {
 // After the scroll.
 
 void TurnModel::RunAfterScroll() {
-    while (!afterScroll_.empty()) {
+    for (bool isFirst = true; !afterScroll_.empty(); isFirst = false) {
+        // Each but the first acts after the scroll that follows the one before.
+        if (!isFirst) Note({What::Scrolled});
         const AfterScroll entry = afterScroll_.front();
         afterScroll_.erase(afterScroll_.begin());
         const AfterScrollAct act = AfterScrollActOf(entry.content);

@@ -28,8 +28,9 @@ struct TurnEvent {
         Popped,
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
-        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
-        /// arrow `amount` the direction that it turned to.
+        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, for an
+        /// arrow `amount` the direction that it turned to, and for a spider or a beetle that walked on to a
+        /// new bubble `to` the cell that it came from.
         Changed,
         /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
         /// kNoCell: its bubble is destroyed instead, as a hit destroys it.
@@ -45,7 +46,8 @@ struct TurnEvent {
         Moved,
         /// A new bubble of `color`.
         Spawned,
-        /// The board settled and scrolled; what follows acts after the scroll.
+        /// The board settled and scrolled; what follows acts after the scroll. Each entry of the after-scroll
+        /// queue acts after a scroll of its own, the first after the turn's.
         Scrolled,
         Won,
         Lost,
@@ -67,12 +69,18 @@ struct TurnEvent {
     bool isChance = false;
     /// It happened once the turn was judged, as the settled board calls what acts once a turn.
     bool isOnceATurn = false;
+    /// Of a bubble of an island that came loose: how it left, falling (`Fell`), popping as it fell (`Popped`)
+    /// or flying off (`Flew`).
+    bool isLoose = false;
     /// Of a two-colour shot as it landed, or one that a spark flew to: the half that it matches as, which
     /// chance drew.
     ColorBubbleType matched = ColorBubbleType::NONE;
     /// When the scene shows it, in seconds after the shot lands: a score when it is added, a fall when the
     /// bubble starts to fall.
     float at = 0;
+    /// Of a peel or a change: a hit that would have popped the bubble took it instead, as a cover that takes
+    /// the hit, a shield, or a two-colour bubble that loses a half. A peel or change without it is a touch.
+    bool isHit = false;
 
     bool operator==(const TurnEvent&) const = default;
 };

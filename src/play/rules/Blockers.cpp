@@ -18,7 +18,6 @@ namespace Corvalis {
 
 namespace {
 
-constexpr int kSlimeReach = 4;
 constexpr int kMineReach = 2;
 
 }  // namespace
@@ -38,7 +37,8 @@ void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
     bool destroysShot = false;
     for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &shot)) {
         auto* blocker = dynamic_cast<BlockerBubble*>(neighbour);
-        if (!blocker || PeelInstead(*blocker)) continue;
+        // Its cover came off in its place, as the model's peel shows.
+        if (!blocker || IsNotedNow(TurnEvent::What::Peeled, *blocker)) continue;
         const BlockerRule::Touch touch = RuleOf(blocker->Type).touch;
         if (touch == BlockerRule::Touch::BreaksWithShot) {
             destroysShot = true;
@@ -46,16 +46,11 @@ void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
             SoundPlayer::PlaySoundFx(blocker->BreakSound());
         } else if (touch == BlockerRule::Touch::Unwraps) {
             destroysShot = false;
-            HitMummy(*blocker);
+            // One that the model unwrapped is shown so (`PlayChanged`); the others break.
+            if (!IsNotedNow(TurnEvent::What::Changed, *blocker)) DestroyBubble(blocker);
         }
     }
     if (destroysShot) DestroyBubble(&shot, true, false);
-}
-
-void GameLogic::HitMummy(BlockerBubble& mummy) {
-    if (!mummy.isOpen) return DestroyBubble(&mummy);
-    mummy.Unwrap();
-    if (mummy.coverType == CoverType::Beetle) mummy.DropCover();
 }
 
 void GameLogic::DestroyStones(Bubble& bubble) {
@@ -65,13 +60,6 @@ void GameLogic::DestroyStones(Bubble& bubble) {
     for (BlockerBubble* jar : BlockersBeside(bubble, breaks)) {
         if (jar->Type != BlockerBubbleType::Jar) continue;
         if (!IsExploding(jar)) DestroyBubble(jar);
-    }
-}
-
-void GameLogic::SpreadSlime(BlockerBubble& bomb) {
-    for (ColorBubble* bubble : LevelUtils::GetNeighboursInRadius<ColorBubble>(*level, bomb, kSlimeReach)) {
-        if (!bubble->cover && bubble->Object().IsActive())
-            bubbleFactory->AddCover(*bubble, CoverType::Slime, 0);
     }
 }
 

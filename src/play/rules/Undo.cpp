@@ -88,7 +88,6 @@ Routine GameLogic::eUndo(Snapshot saved) {
             co_await RestoreCell({row, column}, saved.At({row, column}));
     }
 
-    mayHaveIslands_ = false;
     UpdateAvailableColors();
     playerBubbles->AnnounceLoadedBubble();
     EventManager::RaiseEvent(ClearAllBubblesEvent{});
