@@ -88,6 +88,7 @@ const Rule kRules[] = {
     {"an arrow turns", "> . . . . . G", "0,3", "< . . R . . G or / . . R . . G or \\ . . R . . G"},
     {"a colour bomb takes the shot's colour", "R G @ . Y B R", "0,3", ". G . . Y B ."},
     {"a potion only peels a web", "G Bw ! Y . . G", "1,2", "G B . . . . G"},
+    {"a potion takes a stone's shield off whole", "G #d ! Y . . G", "1,2", "G # . . . . G"},
     {"paint colours two steps around", "R G B % B G Y", "1,3", "R ? ? . ? ? Y"},
     {"white takes the colour of a match", "G W R R . . G", "0,4", "G R . . . . G"},
     {"lightning clears its row, once", "G G G G G G G | B = . Yk # B", "1,2", "G G G G G G G | . . . Yw # ."},
@@ -599,6 +600,18 @@ TEST(TurnModelTest, VoidsChainOnlyWhenAFilledVoidHasAGroupAsItIsFilled) {
         reddened += BoardText(model) == "G R R R . . .";
     }
     EXPECT_GT(reddened, 0);
+}
+
+TEST(TurnModelTest, AShieldThatHasBrokenLeavesItsBubbleBareOnceItsClipHasEnded) {
+    // The shot touches the shield and the lightning beside it breaks it; the second lightning's row comes
+    // after the shield's clip has ended, and pops the bubble that it leaves bare.
+    TurnModel model = ModelOf(
+        "colors R G\ngoal color P 1\n. . B S P P = . S G = \n. S B Pd . = B = S .\n"
+        ". . P = . P = Pd . P B");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {3, 6}, .color = ColorBubbleType::Pink});
+    EXPECT_FALSE(model.Has({2, 7})) << BoardText(model);
+    EXPECT_THAT(events,
+                Contains(AllOf(Field(&TurnEvent::what, What::Popped), Field(&TurnEvent::cell, Cell{2, 7}))));
 }
 
 TEST(TurnModelTest, AShieldThatBreaksInAShortTurnStillCoversItsBubbleAsTheTurnPasses) {

@@ -164,7 +164,7 @@ std::vector<Cell> PotionTargets(TurnModel& model, Cell booster, Cell) {
     for (const Cell cell : model.Around(booster)) {
         const TurnCell& content = model.At(cell);
         if (Withstands(content)) {
-            model.Peel(cell);
+            PeelWithstanding(model, cell);
         } else if (RuleOf(content.cover).takesHit) {
             model.Peel(cell);
         } else {

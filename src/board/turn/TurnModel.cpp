@@ -767,6 +767,7 @@ void TurnModel::NoteAim(Cell booster, size_t from, const std::vector<Cell>& targ
 }
 
 void TurnModel::Peel(Cell cell) {
+    ShedBrokenCover(cell);
     TurnCell& content = At(cell);
     const CoverType cover = content.cover;
     if (cover == CoverType::None) return;
@@ -793,9 +794,19 @@ void TurnModel::Clear(Cell cell) {
     if (IsInside(cell)) At(cell) = {};
 }
 
+void TurnModel::ShedBrokenCover(Cell cell) {
+    TurnCell& content = At(cell);
+    if (RuleOf(content.cover).touches == 0 || content.coverState != 0 || content.coverLeavesAt < 0 ||
+        content.coverLeavesAt > now_)
+        return;
+    content.cover = CoverType::None;
+    content.coverLeavesAt = -1;
+}
+
 void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     // Nor does anything pop it.
     if (!Has(cell) || cell == spentShot_) return;
+    ShedBrokenCover(cell);
     CountHit();
     TurnCell& content = At(cell);
     // A broken one is gone once its clip has ended, and what hits its bubble then pops it.

@@ -389,6 +389,8 @@ private:
     void CountGone(const TurnCell& content);
     /// Owes a score, `frames` from now.
     void Score(bool falling, Cell cell, int frames = 0);
+    /// Takes a broken cover, such as a shield out of touches, off its bubble once its clip has ended.
+    void ShedBrokenCover(Cell cell);
     /// Takes off the covers that broke in the turn, such as a shield out of touches.
     /// Takes off the covers that have broken; until the turn is over, only those whose clip has ended.
     void DropBrokenCovers(bool isTurnOver = false);
