@@ -29,7 +29,8 @@ struct TurnEvent {
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
         /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
-        /// arrow `amount` the direction that it turned to.
+        /// arrow `amount` the direction that it turned to. `to` names the booster whose rule changed it, or
+        /// for the bubbles that mines recolour the first of the mines set off together.
         Changed,
         /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
         /// kNoCell: its bubble is destroyed instead, as a hit destroys it.
