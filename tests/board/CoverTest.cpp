@@ -152,6 +152,17 @@ TEST_F(CoverTest, ASpiderSpinsOneWebAShotAndThenWalksOverItsOwn) {
     }
 }
 
+TEST_F(CoverTest, ASpiderWalksWhereTheModelSentItAndOneAboveTheScreenStays) {
+    // Both spiders have one bubble free beside them, the same one; only the lower one is on screen.
+    Build("show 3\nRi Ri Ri\n Ri Ri\nRp R Ri\n Rp Ri\nRi Ri Ri");
+    PassModelTurn();
+    StepSeconds(0.5);
+    EXPECT_TRUE(At(2, 0).GetCover<ProtectCover>()->isSpyder());
+    EXPECT_FALSE(At(3, 0).GetCover<ProtectCover>()->isSpyder());
+    ASSERT_NE(At(2, 1).GetCover<ProtectCover>(), nullptr);
+    EXPECT_TRUE(At(2, 1).GetCover<ProtectCover>()->isSpyder());
+}
+
 TEST_F(CoverTest, ABeetleKeepsItsLeafUntilItHasWalkedOnWhateverThePoolHolds) {
     for (int use = 0; use < 2; ++use) {
         Build("Re R");

@@ -279,6 +279,16 @@ TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {
         EXPECT_EQ(difference.find("leaves"), std::string::npos) << difference;
 }
 
+TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
+    // On board 69 the fourth shot's sparks act after a scroll that ends later than the model expected, and
+    // the islands that they let go fell before the sparks had struck; on board 227 a shield that one flash
+    // broke was struck again by a later one after its clip had ended, when its bubble pops.
+    RandomPlayTally tally;
+    for (const int seed : {69, 227}) PlayRandomBoard(*driver, seed, tally);
+    EXPECT_GE(tally.shots, 8);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
     RandomPlayTally tally;
     for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);

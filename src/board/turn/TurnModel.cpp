@@ -184,6 +184,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     blasts_.clear();
     afterScroll_.clear();
     newFromVoids_.clear();
+    chainsVoids_ = false;
     fired_.clear();
     flights_.clear();
     exploding_.clear();
@@ -509,12 +510,14 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
     if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    // Its list is put in order around it while it is still in its cell, though one that flies on leaves it
+    // before anything pops.
     if (RuleOf(*shot.bought).flies) {
         Clear(shot.landing);
         Note({What::Flew, shot.landing});
     }
-    // It is set off last, and pops first.
-    SetOff({std::move(targets), false, false}, true);
+    // It is set off after what it touched, whose sequences pop before its own in the frame that they share.
+    SetOff({std::move(targets), false, false, false, shot.landing});
 }
 
 // Popping.
@@ -544,7 +547,7 @@ void TurnModel::RunBlasts() {
     std::vector<Running> running;
     const int from = now_;
     int end = now_;
-    bool hasRun = false;
+    bool hasRun = false, hasPopped = false;
     const auto takeQueued = [&] {
         while (!blasts_.empty()) {
             Blast blast = std::move(blasts_.front());
@@ -579,6 +582,7 @@ void TurnModel::RunBlasts() {
             // What cannot pop is passed over without a wait.
             const Cell cell = due.blast.cells[due.next++];
             if (!Has(cell)) continue;
+            hasPopped = true;
             const TurnCell& content = At(cell);
             if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
             // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
@@ -606,6 +610,9 @@ void TurnModel::RunBlasts() {
     now_ = end;
     latest_ = std::max(latest_, end);
     if (hasRun) DropIslands();
+    // A sequence that popped anything rests once its islands have begun to fall, and the scroll that follows
+    // waits a frame more for that.
+    if (hasPopped) latest_ = std::max(latest_, now_ + TurnPace::Frames(TurnPace::kPauseAfterPops) + 1);
 }
 
 std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
@@ -675,10 +682,7 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
     for (const Cell member : cells) {
         if (!Has(member)) continue;
         const TurnCell& cell = At(member);
-        const CoverRule& cover = RuleOf(cell.cover);
-        const bool isShut = cover.withstandsWhenShut && cell.coverState == 0;
-        const bool setsOff = cover.fliesForFalling || !cell.IsColor() || (!cover.holdsBubbleBack && !isShut);
-        if (!setsOff) continue;
+        if (!SetsOffBoostersBeside(cell.IsColor(), cell.cover, cell.coverState)) continue;
         for (const Cell next : Around(member)) {
             const TurnCell& booster = At(next);
             if (booster.piece == Piece::Booster && RuleOf(booster.booster).activation == moment &&
@@ -768,7 +772,7 @@ void TurnModel::Peel(Cell cell) {
     if (cover == CoverType::None) return;
     Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
     if (RuleOf(cover).touches > 0) {
-        // A broken one holds on, and takes every hit, until the turn has settled and its clip has ended.
+        // A broken one holds on, and takes every hit, until its clip has ended.
         if (content.coverState == 1) content.coverLeavesAt = now_ + TurnPace::Frames(pace.shieldBreakSeconds);
         content.coverState = std::max(content.coverState - 1, 0);
         return;
@@ -794,6 +798,11 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     if (!Has(cell) || cell == spentShot_) return;
     CountHit();
     TurnCell& content = At(cell);
+    // A broken one is gone once its clip has ended, and what hits its bubble then pops it.
+    if (content.coverLeavesAt >= 0 && content.coverLeavesAt <= now_ && content.coverState == 0) {
+        content.cover = CoverType::None;
+        content.coverLeavesAt = -1;
+    }
     const CoverRule& cover = RuleOf(content.cover);
 
     // A cover that takes the hit in its bubble's place: its peel says so.
@@ -999,9 +1008,10 @@ void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
         At(next) = filled;
         Note({What::Changed, next, kNoCell, 0, 0, color});
         if (!Holds(newFromVoids_, next)) newFromVoids_.push_back(next);
-        // Its group is sought at once, to know whether the voids chain, and the search marks the ice that it
-        // passes to melt, though the bubble may be gone before the chain.
-        GroupOf(next, color);
+        // Its group is sought at once, to know whether the voids chain: only a group of three as it is filled
+        // sets the chain off, whatever comes of it before the chain. The search marks the ice that it passes
+        // to melt, though the bubble may be gone before the chain.
+        if (GroupOf(next, color).size() >= kMinMatch) chainsVoids_ = true;
     }
 }
 
@@ -1123,14 +1133,26 @@ void TurnModel::DropIslands() {
     if (loose.empty()) return;
     // What comes loose is what pops now, for whatever asks; they show that they are coming loose first. The
     // spent shot drops by itself, and is none of that.
-    const auto islands = loose.begin() + (spentShot == kNoCell ? 0 : 1);
-    if (islands != loose.end()) exploding_.assign(islands, loose.end());
+    const std::vector<Cell> islands(loose.begin() + (spentShot == kNoCell ? 0 : 1), loose.end());
+    if (!islands.empty()) exploding_ = islands;
     now_ += TurnPace::Frames(TurnPace::kPauseBeforeFall);
+    const size_t first = events_.size();
     for (const Cell cell : loose) Fall(cell);
+    // How each bubble of the islands left, for the scene to drop it by.
+    std::vector<Cell> marked;
+    for (size_t i = first; i < events_.size(); ++i) {
+        TurnEvent& event = events_[i];
+        const bool isLeaving =
+            event.what == What::Fell || event.what == What::Flew || event.what == What::Popped;
+        if (!isLeaving || !Holds(islands, event.cell) || Holds(marked, event.cell)) continue;
+        event.isLoose = true;
+        marked.push_back(event.cell);
+    }
 }
 
 void TurnModel::ChainVoids() {
-    while (!newFromVoids_.empty()) {
+    // What no chain takes waits for one that another fill sets off, until the turn is over.
+    while (std::exchange(chainsVoids_, false) && !newFromVoids_.empty()) {
         const std::vector<Cell> made = std::exchange(newFromVoids_, {});
         now_ +=
             TurnPace::Frames(TurnPace::kPauseAfterPops) + TurnPace::Frames(TurnPace::kPauseBeforeVoidChain);
@@ -1154,7 +1176,9 @@ void TurnModel::ChainVoids() {
 // After the scroll.
 
 void TurnModel::RunAfterScroll() {
-    while (!afterScroll_.empty()) {
+    for (bool isFirst = true; !afterScroll_.empty(); isFirst = false) {
+        // Each but the first acts after the scroll that follows the one before.
+        if (!isFirst) Note({What::Scrolled});
         const AfterScroll entry = afterScroll_.front();
         afterScroll_.erase(afterScroll_.begin());
         const AfterScrollAct act = AfterScrollActOf(entry.content);

@@ -28,8 +28,9 @@ struct TurnEvent {
         Popped,
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
-        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
-        /// arrow `amount` the direction that it turned to. `to` names the booster whose rule changed it, or
+        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, for an
+        /// arrow `amount` the direction that it turned to, and for a spider or a beetle that walked on to a
+        /// new bubble `to` the cell that it came from. Else `to` names the booster whose rule changed it, or
         /// for the bubbles that mines recolour the first of the mines set off together.
         Changed,
         /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
@@ -46,7 +47,8 @@ struct TurnEvent {
         Moved,
         /// A new bubble of `color`.
         Spawned,
-        /// The board settled and scrolled; what follows acts after the scroll.
+        /// The board settled and scrolled; what follows acts after the scroll. Each entry of the after-scroll
+        /// queue acts after a scroll of its own, the first after the turn's.
         Scrolled,
         Won,
         Lost,
@@ -68,6 +70,9 @@ struct TurnEvent {
     bool isChance = false;
     /// It happened once the turn was judged, as the settled board calls what acts once a turn.
     bool isOnceATurn = false;
+    /// Of a bubble of an island that came loose: how it left, falling (`Fell`), popping as it fell (`Popped`)
+    /// or flying off (`Flew`).
+    bool isLoose = false;
     /// Of a two-colour shot as it landed, or one that a spark flew to: the half that it matches as, which
     /// chance drew.
     ColorBubbleType matched = ColorBubbleType::NONE;
@@ -416,6 +421,8 @@ private:
     std::vector<Blast> blasts_;
     std::vector<AfterScroll> afterScroll_;
     std::vector<Cell> newFromVoids_;
+    /// A void filled in the turn had a group of three as it was filled, so the voids chain.
+    bool chainsVoids_ = false;
     std::vector<Cell> fired_;
     /// The targets of the fireball copies under way, and when they get there.
     std::vector<Cell> flights_;

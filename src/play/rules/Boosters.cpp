@@ -10,6 +10,7 @@
 #include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/covers/BubbleCover.h"
 #include "board/effects/BombDimmed.h"
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
@@ -34,7 +35,8 @@ constexpr Tremor kFireBallTremor{0.2f, 0.5f};
 constexpr float kFireBallFlyOn = 1;
 
 bool SetsOffNeighbours(const Bubble& bubble) {
-    return bubble.coverType == CoverType::Bat || bubble.isCanExplode();
+    return SetsOffBoostersBeside(dynamic_cast<const ColorBubble*>(&bubble) != nullptr, bubble.coverType,
+                                 bubble.cover ? bubble.cover->State() : 0);
 }
 
 bool ActsAfterScroll(const BoosterBubble& booster) {
@@ -183,7 +185,7 @@ void GameLogic::FireChainedBooster(BoosterBubble& booster) {
     // One that was touched is in its own blast, and must not hit everything a second time.
     if (booster.isActivated) return;
     // A fireball sends its copies off at once; the rest of those that fire when popped blast at once.
-    if (booster.Type == BoosterBubbleType::FireBall) {
+    if (RuleOf(booster.Type).sendsCopiesWhenPopped) {
         ActivateFireBallCover(booster);
     } else if (IsSetOff(booster)) {
         DestroyTiles(booster.Resolve(*level, &booster), kBlast);

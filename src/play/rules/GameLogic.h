@@ -36,8 +36,9 @@ struct LevelGoal;
 /// The rules of the running level. Each group of members below has a source file of its own.
 ///
 /// A turn runs from the shot to the event "ScrollComplete". Whatever the shot sets off holds a ticket of
-/// `work_` while it runs. Once none is left, the islands drop, the board scrolls, the goals are judged and
-/// the after-scroll queue acts; that repeats until the queue is empty. No effect has to end the turn itself,
+/// `work_` while it runs (the player of the model's events, while an island that the model let go has still
+/// to fall). Once none is left, the board scrolls, the goals are judged and the after-scroll queue acts; that
+/// repeats until the queue is empty. No effect has to end the turn itself,
 /// so none can forget to.
 class GameLogic final : public MonoSingle<GameLogic>, public RunningLevel {
 public:
@@ -122,7 +123,10 @@ public:
 
     // Floating.cpp
 
+    /// Holds the turn until the bubbles that the model says have come loose by the end of the pause before a
+    /// fall have fallen; then `onComplete`. It searches for no island itself: the player drops each.
     void RemoveFloatingBubbles(Action onComplete = {}) override;
+    /// Plays the fall of one bubble as its kind falls: a cloud pops, a bat flies off, the rest drop.
     void DestroyBubbleFalling(Bubble& bubble);
     /// For developers: drops the whole board.
     void AllBubbleFalling();
@@ -276,6 +280,7 @@ private:
         CoverType cover = CoverType::None;
         int coverState = 0;
         bool holdsFriend = false;
+        bool holdsDiamond = false;
 
         bool operator==(const SavedCell& other) const;
     };
@@ -353,7 +358,11 @@ private:
 
     // Floating.cpp
     Routine RemoveFloatingBubblesCoroutine(Action onComplete);
-    BubbleList FindLooseBubbles() const;
+    /// As the model's island is about to fall: its bubble at that cell shows that it is coming loose.
+    void ShowLoose(const TurnEvent& loose);
+    /// Drops the bubble that the model says came loose there, as its kind falls; false while the bubble
+    /// for that cell is still flying to it, and is to drop once it hangs there.
+    bool PlayLoose(const TurnEvent& loose);
     Routine JudgeAfterFall();
 
     // Gains.cpp (acts3): the shots that a turn gives or takes
@@ -458,19 +467,54 @@ private:
     // Playing.cpp
     /// Where the player has got to in the last shot's events.
     struct EventCursor {
-        /// The events' indices in the order of their moments, and how many of them have come due.
-        std::vector<size_t> byMoment;
-        size_t next = 0;
+        /// A part of the list: from the landing, or from a `Scrolled` event on. Its events' indices in the
+        /// order of their moments, how many of them have come due, and the frames by which the scene's
+        /// scroll came later than the model's moment (none until that scroll has ended).
+        struct Part {
+            /// Its `Scrolled` event.
+            size_t scrolled = 0;
+            std::vector<size_t> byMoment;
+            size_t next = 0;
+            std::optional<int64_t> shift;
+        };
+        std::vector<Part> parts;
+        /// The part of each event.
+        std::vector<size_t> partOf;
         std::vector<bool> played;
+        /// The loose bubbles that have shown that they are coming loose.
+        std::vector<bool> shownLoose;
+        /// Loose bubbles still flying to the cell that they come loose from.
+        std::vector<size_t> waiting;
         int64_t startFrame = 0;
+        /// The entries of the after-scroll queue that the scene has set going in this turn.
+        int actsStarted = 0;
         /// The index of the verdict, or of the first thing that acts once the turn is judged.
         size_t verdict = 0;
         PendingWork::Ticket scoresOwed;
+        /// The scroll waits for the islands that the model let go before it.
+        PendingWork::Ticket fallsOwed;
         RoutineHandle routine;
     };
     /// From the landing: shows each event of the model's list at its moment.
     void StartPlaying();
     void StopPlaying();
+    /// The frames since the landing.
+    int64_t PlayFrame() const;
+    /// The frame of the walk at which that event is due: its moment, counted from the end of the scene's
+    /// scroll that it follows; none while that scroll is still to end.
+    int64_t DueFrame(size_t event) const;
+    /// What follows the model's scrolls up to that one (1 for the turn's, then one for each entry of the
+    /// after-scroll queue but the first) comes due from now.
+    void PlayFromScroll(size_t scroll);
+    /// The scene's scroll of the turn has ended.
+    void OnTurnScrolled();
+    /// The scene sets going the next entry of the after-scroll queue, or has none left.
+    void OnAfterScrollAct();
+    void OnAfterScrollDone();
+    /// Shows what has come due; false once nothing is left to show.
+    bool PlayDue();
+    /// Whether a bubble that the model lets go by that frame has still to be dropped.
+    bool IsLooseDue(int64_t by) const;
     Routine PlayModelEvents();
     bool IsPlayedByMoment(size_t index) const;
     void PlayEvent(const TurnEvent& event);
@@ -517,8 +561,6 @@ private:
     Phase phase_ = Phase::Over;
     PendingWork work_, explosions_, voidChains_, scoring_;
     RoutineHandle scrollRequest_, goalCheck_;
-    /// Something has left its cell since the last search for islands.
-    bool mayHaveIslands_ = false;
 
     std::optional<Cell> landedCell_;
     std::vector<Cell> burstCells_;

@@ -117,8 +117,9 @@ void NumbersCheck::AfterTurn() {
     const size_t differed = differences_.size();
     const int matched = Compare(plays, "after the shot");
     if (differences_.size() != differed)
-        Qel::LogFormat("The model's events of turn {}, with the game's chance:{}", rules.totalShootCount,
-                       EventsText(events_));
+        Qel::LogFormat(
+            "The game's board after turn {}: {}\nThe model's, with the game's chance: {}\nIts events:{}",
+            rules.totalShootCount, BoardText(), BoardText(plays.front()), EventsText(events_));
     isMatched_ = matched >= 0 || plays.size() == 1;
     after_ = plays[static_cast<size_t>(std::max(matched, 0))];
 }
