@@ -1028,8 +1028,11 @@ void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
 
 void TurnModel::SetOffMines(const std::vector<Cell>& mines) {
     std::vector<Cell> recolour;
+    // The recolours name the first mine of those set off together, whose pop the scene plays them with.
+    Cell first = kNoCell;
     for (const Cell mine : mines) {
         if (!Has(mine)) continue;
+        if (first == kNoCell) first = mine;
         for (const Cell cell : Everything()) {
             const int distance = Distance(mine, cell);
             // What the sequence set off last hits pops as it is.
@@ -1042,7 +1045,7 @@ void TurnModel::SetOffMines(const std::vector<Cell>& mines) {
     for (const Cell cell : recolour) {
         if (!Has(cell) || !At(cell).IsColor()) continue;
         At(cell).color = DrawColor();
-        Note({What::Changed, cell, kNoCell, 0, 0, At(cell).color, CoverType::None, true});
+        Note({What::Changed, cell, first, 0, 0, At(cell).color, CoverType::None, true});
     }
 }
 

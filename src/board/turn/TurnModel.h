@@ -30,7 +30,8 @@ struct TurnEvent {
         Peeled,
         /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, for an
         /// arrow `amount` the direction that it turned to, and for a spider or a beetle that walked on to a
-        /// new bubble `to` the cell that it came from.
+        /// new bubble `to` the cell that it came from. Else `to` names the booster whose rule changed it, or
+        /// for the bubbles that mines recolour the first of the mines set off together.
         Changed,
         /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
         /// kNoCell: its bubble is destroyed instead, as a hit destroys it.

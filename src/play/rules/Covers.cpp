@@ -35,14 +35,17 @@ void GameLogic::ShowPeel(const TurnEvent& peeled) {
 }
 
 void GameLogic::PlayChanged(const TurnEvent& changed) {
-    if (changed.isChance || changed.isHit || changed.isOnceATurn || changed.to != kNoCell) return;
+    if (changed.isHit || changed.isOnceATurn || changed.to != kNoCell) return;
     Bubble* bubble = level->GetTile(changed.cell);
     if (!bubble) return;
+    // What chance changed is played where it belongs: a mine's recolours with its pop.
+    if (changed.isChance) return;
     // A beetle sitting on its leaf hides it for a while, and the cover stays.
     if (auto* beetle = bubble->GetCover<BeetleCover>(); beetle && changed.cover == CoverType::Beetle) {
         if (beetle->isBeetle()) beetle->RemoveLeaf();
         return;
     }
+    // A void that takes a colour is filled as the bubble beside it pops (`TransformVoidBubbles`).
     if (auto* mummy = dynamic_cast<BlockerBubble*>(bubble)) {
         if (RuleOf(mummy->Type).touch != BlockerRule::Touch::Unwraps || !mummy->isOpen) return;
         mummy->Unwrap();
@@ -53,6 +56,13 @@ void GameLogic::PlayChanged(const TurnEvent& changed) {
     if (auto* ice = bubble->GetCover<IceCover>(); ice && changed.cover == CoverType::Ice)
         ice->reserveRemove = true;
     // The slime that a bomb spreads comes with the bomb's pop (`PlaySlimeOf`).
+}
+
+void GameLogic::PlayRecoloured(const TurnEvent& recoloured, size_t index) {
+    auto* color = dynamic_cast<ColorBubble*>(level->GetTile(recoloured.cell));
+    if (recoloured.color == ColorBubbleType::NONE || !color || !IsHanging(color)) return;
+    drawPlayed_[index] = true;
+    ColorBubble::ChangeBubbleColor(*color, recoloured.color);
 }
 
 void GameLogic::PlaySlimeOf(const BlockerBubble& bomb) {

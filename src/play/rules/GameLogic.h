@@ -396,7 +396,11 @@ private:
     std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble,
                                                    bool (*rule)(const BlockerRule&)) const;
     void ResolveTouchedBlockerBubbles(Bubble& shot);
+    /// Sets off the mines beside a bubble that goes: each pops, and the player shows the colours that the
+    /// model drew for the bubbles around it.
     void ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines);
+    /// The voids beside a colour bubble that goes, which the model filled with a colour as it went, each
+    /// replaced by a bubble of that colour.
     std::vector<Ref<ColorBubble>> TransformVoidBubbles(ColorBubble& bubble);
     void FillVoidsBeside(ColorBubble& bubble);
     Routine ChainVoids();
@@ -411,6 +415,8 @@ private:
     void PlayChanged(const TurnEvent& changed);
     /// Shows a peel on the bubble of its cell, where that still wears the cover.
     void ShowPeel(const TurnEvent& peeled);
+    /// A colour that the model drew for a bubble around mines that went, the `index`th of its events.
+    void PlayRecoloured(const TurnEvent& recoloured, size_t index);
     /// Lays the slime that the model spread from the bomb as it popped, as the bomb's pop plays.
     void PlaySlimeOf(const BlockerBubble& bomb);
     /// Whether the model took a hit on the bubble in its place, as a cover, a shield or a half of two
