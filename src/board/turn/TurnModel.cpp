@@ -809,11 +809,6 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     ShedBrokenCover(cell);
     CountHit();
     TurnCell& content = At(cell);
-    // A broken one is gone once its clip has ended, and what hits its bubble then pops it.
-    if (content.coverLeavesAt >= 0 && content.coverLeavesAt <= now_ && content.coverState == 0) {
-        content.cover = CoverType::None;
-        content.coverLeavesAt = -1;
-    }
     const CoverRule& cover = RuleOf(content.cover);
 
     // A cover that takes the hit in its bubble's place: its peel says so.
