@@ -90,7 +90,7 @@ TEST_F(BoosterTest, ArrowsTurnAndSignsFlipOnceAShotEvenAfterAnEarlierUse) {
     Build("> + R");
     for (int turn = 1; turn <= 9; ++turn) {
         const StartDir before = At<BoosterBubble>(0, 0).startDir;
-        PassTurn();
+        PassModelTurn();
         StepSeconds(0.3);
         EXPECT_NE(At<BoosterBubble>(0, 0).startDir, before);
         EXPECT_EQ(At<PlusMinusBubble>(0, 1).PlusNumber, turn % 2 == 0);
@@ -103,10 +103,18 @@ TEST_F(BoosterTest, ArrowsTurnAndSignsFlipOnceAShotEvenAfterAnEarlierUse) {
     Build("> + R");
     EXPECT_TRUE(At<PlusMinusBubble>(0, 1).PlusNumber);
     --rules.totalShootCount;
-    PassTurn();
+    PassModelTurn();
     StepSeconds(0.3);
     EXPECT_NE(At<BoosterBubble>(0, 0).startDir, StartDir::RIGHT);
     EXPECT_FALSE(At<PlusMinusBubble>(0, 1).PlusNumber);
+
+    // Where the model turned and flipped nothing, as after a turn that decided the level, neither does.
+    Build("> + R");
+    rules.modelEvents.clear();
+    PassTurn();
+    StepSeconds(0.3);
+    EXPECT_EQ(At<BoosterBubble>(0, 0).startDir, StartDir::RIGHT);
+    EXPECT_TRUE(At<PlusMinusBubble>(0, 1).PlusNumber);
 }
 
 TEST_F(BoosterTest, AMirrorFollowsTheLoadedColourButNotALoadedBooster) {

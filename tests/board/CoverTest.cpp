@@ -104,9 +104,12 @@ TEST_F(CoverTest, ACounterRunsDownAsTheModelCountsItOnScreenToAStone) {
     EXPECT_EQ(At(0, 0).GetCover<CounterCover>()->Counter, 1);
 }
 
-TEST_F(CoverTest, IceMeltsWhenTheBoardSettlesAfterASearchHasPassed) {
-    Level& level = Build("Bi R G Ri");
-    LevelUtils::GetMatches(level, At<ColorBubble>(0, 1));
+TEST_F(CoverTest, IceMeltsWhenTheBoardSettlesWhereTheModelsSearchHasPassed) {
+    Build("Bi R G Ri");
+    // A red beside the first ice finds no group, but its search passes that ice.
+    TurnModel model = TurnModel::FromLevel(*rules.levelInfo);
+    rules.modelEvents = model.Resolve({.landing = {1, 0}, .color = ColorBubbleType::Red});
+    rules.played.clear();
     EXPECT_EQ(At(0, 0).coverType, CoverType::Ice);
     PassTurn();
     EXPECT_EQ(At(0, 0).coverType, CoverType::None);
@@ -147,6 +150,17 @@ TEST_F(CoverTest, ASpiderSpinsOneWebAShotAndThenWalksOverItsOwn) {
         }
         EXPECT_EQ(row, expected);
     }
+}
+
+TEST_F(CoverTest, ASpiderWalksWhereTheModelSentItAndOneAboveTheScreenStays) {
+    // Both spiders have one bubble free beside them, the same one; only the lower one is on screen.
+    Build("show 3\nRi Ri Ri\n Ri Ri\nRp R Ri\n Rp Ri\nRi Ri Ri");
+    PassModelTurn();
+    StepSeconds(0.5);
+    EXPECT_TRUE(At(2, 0).GetCover<ProtectCover>()->isSpyder());
+    EXPECT_FALSE(At(3, 0).GetCover<ProtectCover>()->isSpyder());
+    ASSERT_NE(At(2, 1).GetCover<ProtectCover>(), nullptr);
+    EXPECT_TRUE(At(2, 1).GetCover<ProtectCover>()->isSpyder());
 }
 
 TEST_F(CoverTest, ABeetleKeepsItsLeafUntilItHasWalkedOnWhateverThePoolHolds) {

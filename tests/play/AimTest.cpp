@@ -218,21 +218,36 @@ R G B Y # G B Y R G B
 
 }  // namespace
 
+/// A two-colour bubble beside the landing, whose half the nuke takes a group by is drawn by chance.
+constexpr std::string_view kTwoColourBoard = R"(shots 20
+B B B B R R R R G G G
+ G Y G RB Y G Y G Y G
+)";
+
 TEST_F(AimTest, ABoughtBoostersPreviewMarksTheCellsThatItsShotBlasts) {
-    for (const Booster booster : {Booster::Bomb, Booster::NukeBomb, Booster::HorizontalBomb}) {
+    struct Case {
+        Booster booster;
+        std::string_view board;
+        Cell landing;
+    };
+    const Case cases[] = {{Booster::Bomb, kBoosterBoard, {3, 5}},
+                          {Booster::NukeBomb, kBoosterBoard, {3, 5}},
+                          {Booster::HorizontalBomb, kBoosterBoard, {3, 5}},
+                          {Booster::NukeBomb, kTwoColourBoard, {2, 4}}};
+    for (const auto& [booster, board, landing] : cases) {
         SCOPED_TRACE(static_cast<int>(booster));
-        Enter(kBoosterBoard);
+        Enter(board);
         AwaitTurn(*driver);
         ASSERT_TRUE(Launcher().CreatePurchasableBoosterBubble(booster));
-        const Vec2 finger = Aim(*driver, AngleTo({3, 5}));
+        const Vec2 finger = Aim(*driver, AngleTo(landing));
         driver->Wait(0.2);
         const std::vector<Cell> marked = AimLine::Inst->MarkedCells();
         driver->Touch(TouchPhase::Up, finger);
         driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
-        ASSERT_EQ(Logic().LandedCell(), (Cell{3, 5}));
+        ASSERT_EQ(Logic().LandedCell(), landing);
         std::vector<Cell> blasted;
         for (const TurnEvent& event : Logic().TurnEvents()) {
-            if (event.what == TurnEvent::What::Aimed && event.cell == Cell{3, 5} && event.to != kNoCell)
+            if (event.what == TurnEvent::What::Aimed && event.cell == landing && event.to != kNoCell)
                 blasted.push_back(event.to);
         }
         std::ranges::sort(blasted);
@@ -240,6 +255,9 @@ TEST_F(AimTest, ABoughtBoostersPreviewMarksTheCellsThatItsShotBlasts) {
         EXPECT_EQ(marked, blasted);
         EXPECT_GT(marked.size(), 1u);
         FinishTurn();
-        for (const Cell cell : marked) EXPECT_EQ(At(cell), nullptr) << cell.row << "," << cell.column;
+        // What it blasted is gone, but a two-colour bubble, which keeps a half.
+        for (const Cell cell : marked)
+            EXPECT_EQ(At(cell) != nullptr, Logic().Model().Has(cell)) << cell.row << "," << cell.column;
+        EXPECT_LT(std::ranges::count_if(marked, [](Cell cell) { return At(cell) != nullptr; }), 2);
     }
 }

@@ -2,6 +2,8 @@
 #include <set>
 #include <sstream>
 
+#include "board/covers/CreatureCovers.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/log/Qel.h"
 #include "play/PlayTest.h"
@@ -48,6 +50,7 @@ const Rule kBlockerRules[] = {
     {"a mine recolours two rings", "G G M R R . .", "0,5", "G ? . . . . . or R ? . . . . .", "Stone"},
     {"a mummy is unwrapped", "G . U . . . G", "0,3", "G . u R . . G", "Game_Pop_Mummy"},
     {"an unwrapped mummy breaks", "G . U . . . G", "0,3 0,1", "G G . R . . G"},
+    {"an unwrapped mummy breaks under a beetle", "G . ue . . . G", "0,3", "G . . R . . G"},
     {"a shot bursts the shells on its way", "G G G . G G G | . . G . . . | . . E E E . .", "up",
      "G G G . G G G | . . G . . . | . . E R E . . or G G G R G G G | . . G . . . | . . E . E . .", "Game_Pop_Empty"},
     {"a slime pushes its row", "} G B . . . .", "0,6", "} ? G B . . R", "Game_Act_Slime"},
@@ -255,6 +258,17 @@ TEST_F(KindsTest, AShellThatTheShotComesToRestInSetsOffItsMineBeforeTheShotMatch
     CheckAtRest();
 }
 
+TEST_F(KindsTest, ABeetleOnItsLeafOnlyHidesTheLeafBesideAShot) {
+    // The reds pop beside it, and it finds no bubble to walk on to.
+    Enter("script R G R\ncolors R G\ngoal color P 1\nR R Ge Gw . . G");
+    ShootInto({1, 1});
+    FinishTurn();
+    EXPECT_EQ(BoardText(), ". . Ge Gw . . G");
+    const auto* leaf = At({0, 2})->GetCover<BeetleCover>();
+    ASSERT_TRUE(leaf && leaf->isBeetle());
+    EXPECT_EQ(leaf->SkeletalAnim()->color.a, 0);
+}
+
 TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {
     // Its fifth shot sets off a void chain that peels five leaves, and the level counted one of them twice.
     RandomPlayTally tally;
@@ -263,6 +277,16 @@ TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {
     EXPECT_GT(tally.compared, 0);
     for (const std::string& difference : tally.differences)
         EXPECT_EQ(difference.find("leaves"), std::string::npos) << difference;
+}
+
+TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
+    // On board 69 the fourth shot's sparks act after a scroll that ends later than the model expected, and
+    // the islands that they let go fell before the sparks had struck; on board 227 a shield that one flash
+    // broke was struck again by a later one after its clip had ended, when its bubble pops.
+    RandomPlayTally tally;
+    for (const int seed : {69, 227}) PlayRandomBoard(*driver, seed, tally);
+    EXPECT_GE(tally.shots, 8);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {

@@ -69,6 +69,21 @@ TEST_F(LauncherTest, AnUndoneShotLeavesTheScriptToBeDealtInItsOrder) {
     SwapBubbles(*driver);
     ShootInto({1, 7});
     EXPECT_EQ(Loaded(), std::pair(GreenYellow, Sky));
+
+    // Bubbles dealt after the shot, as a continue deals them, are neither skipped nor dealt twice.
+    Enter("shots 1\nscript R B G Y\nR B G Y P S R B G Y P\n");
+    ShootInto({1, 3});
+    ASSERT_EQ(Screen().losses, 1);
+    Logic().ContinueGame(4);
+    driver->Wait(0.6);
+    ASSERT_EQ(Loaded(), std::pair(Blue, Green));
+    ASSERT_TRUE(Logic().Undo());
+    FinishTurn();
+    EXPECT_EQ(Loaded(), std::pair(Red, Blue));
+    ShootInto({1, 3});
+    EXPECT_EQ(Loaded(), std::pair(Blue, Green));
+    ShootInto({1, 5});
+    EXPECT_EQ(Loaded(), std::pair(Green, Yellow));
 }
 
 TEST_F(LauncherTest, ABoosterIsUnloadedByATouchAndCostsAShotWhenFired) {

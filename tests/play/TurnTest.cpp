@@ -90,6 +90,35 @@ TEST_F(TurnTest, TheScoreShownClimbsWithTheModelsScoresEachAtItsMoment) {
     }
 }
 
+TEST_F(TurnTest, EachEntryOfTheAfterScrollQueueGoesAtTheMomentOfTheModelsScrollBeforeIt) {
+    // The shot's group holds two entries of the after-scroll queue. A flash waits for the scroll after the
+    // entry before it; the entry after a spark goes as the spark strikes. The scene sets each going when the
+    // model says, so what follows comes when the model has it.
+    for (const char* pair : {"R= R R=", "R= R R*", "R* R R*"}) {
+        SCOPED_TRACE(pair);
+        Restart({});
+        Enter(fmt::format("script R\nG G G G G G G\n{} . . Y\n", pair));
+        Shoot(*driver, AngleTo({1, 3}));
+        driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+        const std::vector<TurnEvent> events = Logic().TurnEvents();
+        std::vector<float> due, shown;
+        for (const TurnEvent& event : events) {
+            if (event.what == TurnEvent::What::Scrolled) due.push_back(event.at);
+        }
+        std::vector<bool> seen(events.size());
+        while (!Logic().IsTurnOver()) {
+            for (size_t i = 0; i < events.size(); ++i) {
+                if (events[i].what != TurnEvent::What::Scrolled || seen[i] || !Logic().IsPlayed(i)) continue;
+                seen[i] = true;
+                shown.push_back(Logic().SincePlayStart());
+            }
+            driver->Step();
+        }
+        ASSERT_EQ(due.size(), 2u);
+        EXPECT_THAT(shown, testing::Pointwise(testing::FloatNear(1e-3f), due));
+    }
+}
+
 TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheLauncherDoes) {
     struct Shot {
         Cell cell;
@@ -393,6 +422,32 @@ TEST_F(TurnTest, DiamondsPoppedInPlayCountUpToTheEventsStepAndNoFurther) {
     ShootInto({0, 3});
     EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, 2);
     EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(TurnTest, AnUndoGivesTheShotsDiamondsBackToTheirBubbles) {
+    // From none collected as from some: no count may keep a diamond that the undo put back on the board.
+    for (const int before : {0, 3}) {
+        SCOPED_TRACE(before);
+        Enter("script R R\nG . . . R R R . . . G\n");
+        for (const Cell cell : {Cell{0, 4}, Cell{0, 6}})
+            dynamic_cast<ColorBubble*>(At(cell))->SetCollectType(COLLECT_TYPE::Diamond);
+        UserInfoMgr::UserInfo().collectItemCount = before;
+        Screen().diamondsWanted = 10;
+        ShootInto({0, 3});
+        ASSERT_EQ(UserInfoMgr::UserInfo().collectItemCount, before + 2);
+
+        ASSERT_TRUE(Logic().Undo());
+        FinishTurn();
+        EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, before);
+        for (const Cell cell : {Cell{0, 4}, Cell{0, 5}, Cell{0, 6}}) {
+            const auto* bubble = dynamic_cast<const ColorBubble*>(At(cell));
+            ASSERT_NE(bubble, nullptr);
+            EXPECT_EQ(bubble->CollectType, cell.column == 5 ? COLLECT_TYPE::None : COLLECT_TYPE::Diamond);
+        }
+        // The same shot again collects them again, and no more.
+        ShootInto({0, 3});
+        EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, before + 2);
+    }
 }
 
 TEST_F(TurnTest, ABoughtBombBesideABoosterGoesOffWhereItLanded) {

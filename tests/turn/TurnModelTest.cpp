@@ -88,6 +88,7 @@ const Rule kRules[] = {
     {"an arrow turns", "> . . . . . G", "0,3", "< . . R . . G or / . . R . . G or \\ . . R . . G"},
     {"a colour bomb takes the shot's colour", "R G @ . Y B R", "0,3", ". G . . Y B ."},
     {"a potion only peels a web", "G Bw ! Y . . G", "1,2", "G B . . . . G"},
+    {"a potion takes a stone's shield off whole", "G #d ! Y . . G", "1,2", "G # . . . . G"},
     {"paint colours two steps around", "R G B % B G Y", "1,3", "R ? ? . ? ? Y"},
     {"white takes the colour of a match", "G W R R . . G", "0,4", "G R . . . . G"},
     {"lightning clears its row, once", "G G G G G G G | B = . Yk # B", "1,2", "G G G G G G G | . . . Yw # ."},
@@ -465,6 +466,19 @@ TEST(TurnModelTest, ABatWithNowhereToGoSaysSoBeforeItsBubbleIsDestroyed) {
     EXPECT_EQ(changed->color, ColorBubbleType::Green);
 }
 
+TEST(TurnModelTest, ARocketsListPopsInRingsAroundWhereItLandedThoughItFliesOn) {
+    // Its list is ordered while it is still in its cell: the blue beside it pops before the one across the
+    // row, which comes first in the list.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G G G G G G\nB . . . . B\n. . . . . . .");
+    const std::vector<TurnEvent> events =
+        model.Resolve({.landing = {2, 5}, .bought = Bought::FireBall, .line = {{1, 0}, {1, 5}}});
+    std::vector<std::pair<Cell, int>> popped;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Popped) popped.emplace_back(event.cell, event.ring);
+    }
+    EXPECT_THAT(popped, ElementsAre(Pair(Cell{1, 5}, 1), Pair(Cell{1, 0}, 5)));
+}
+
 TEST(TurnModelTest, AShotThatFliesOffTheBoardPassesTheTurnWithoutAComboWindow) {
     // Nothing attaches, so the turn's count of scores goes on from the last turn's: a combo that waits for a
     // window keeps, one that the launcher judges at once on a turn that hit nothing ends, and a bought
@@ -573,6 +587,33 @@ TEST(TurnModelTest, AVoidThatAPopFillsMarksTheIceBesideItToMeltThoughItsNewBubbl
     EXPECT_GT(filled, 0);
 }
 
+TEST(TurnModelTest, VoidsChainOnlyWhenAFilledVoidHasAGroupAsItIsFilled) {
+    // The void takes the green of the group, alone among the reds; the mine that the group sets off then
+    // recolours it and the red beside it, and where both come out red, beside the third red, the voids do
+    // not chain for that: the three reds stay.
+    int reddened = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\nG R R V G G .\n. . . M . .");
+        model.Resolve({.landing = {1, 5}, .color = ColorBubbleType::Green});
+        ASSERT_TRUE(model.Has({0, 3})) << seed << ": " << BoardText(model);
+        reddened += BoardText(model) == "G R R R . . .";
+    }
+    EXPECT_GT(reddened, 0);
+}
+
+TEST(TurnModelTest, AShieldThatHasBrokenLeavesItsBubbleBareOnceItsClipHasEnded) {
+    // The shot touches the shield and the lightning beside it breaks it; the second lightning's row comes
+    // after the shield's clip has ended, and pops the bubble that it leaves bare.
+    TurnModel model = ModelOf(
+        "colors R G\ngoal color P 1\n. . B S P P = . S G = \n. S B Pd . = B = S .\n"
+        ". . P = . P = Pd . P B");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {3, 6}, .color = ColorBubbleType::Pink});
+    EXPECT_FALSE(model.Has({2, 7})) << BoardText(model);
+    EXPECT_THAT(events,
+                Contains(AllOf(Field(&TurnEvent::what, What::Popped), Field(&TurnEvent::cell, Cell{2, 7}))));
+}
+
 TEST(TurnModelTest, AShieldThatBreaksInAShortTurnStillCoversItsBubbleAsTheTurnPasses) {
     // The shot breaks the shield and pops nothing, so the turn passes while the shield's clip still plays:
     // the beetle can only lay its leaf on the shot.
@@ -675,6 +716,24 @@ TEST(TurnModelTest, ABoughtBoosterGoesWithItsListBeforeWhatATouchedBoosterTookFr
     EXPECT_THAT(events, Contains(AllOf(Field(&TurnEvent::what, TurnEvent::What::Popped),
                                        Field(&TurnEvent::cell, Cell{1, 0}))));
     EXPECT_THAT(events, Not(Contains(Field(&TurnEvent::what, TurnEvent::What::Fell))));
+}
+
+TEST(TurnModelTest, WhatABoughtBoosterTouchesPopsBeforeItsOwnList) {
+    // The arrow that the bomb touches is set off first, and its row pops first, in the frame that both lists
+    // share: the slime bomb in it slimes the blues below before the bomb's own rings take them.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG G > Z G G G\nB B . B B .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {1, 2}, .bought = Bought::Bomb});
+    const auto popped = [&events](Cell cell) {
+        return std::ranges::find_if(events, [cell](const TurnEvent& event) {
+            return event.what == What::Popped && event.cell == cell;
+        });
+    };
+    ASSERT_NE(popped({0, 3}), events.end());
+    ASSERT_NE(popped({1, 3}), events.end());
+    EXPECT_LT(popped({0, 3}), popped({1, 3}));
+    EXPECT_EQ(popped({0, 3})->amount, 1);
+    EXPECT_EQ(popped({1, 3})->amount, 2);
+    EXPECT_EQ(popped({1, 3})->cover, CoverType::Slime);
 }
 
 TEST(TurnModelTest, ATwoColourShotBesideAHoleIsDecidedOnce) {
@@ -1039,6 +1098,43 @@ TEST(TurnModelTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsT
         EXPECT_EQ(model.Tallies().fireballCombo, test.comboAfter);
         EXPECT_EQ(model.Tallies().turnMatchCount == 1, test.judgesAtOnce);
     }
+}
+
+TEST(TurnModelTest, EachBubbleThatComesLooseSaysOnceHowItLeft) {
+    // The reds pop; beneath them a yellow falls, a cloud pops as it falls and a bat carries its bubble off.
+    // The green that the shot does not reach stays.
+    TurnModel model = ModelOf("goal color P 1\nR R R . . . G G G G G\n Y C Bb . . . . . . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    std::vector<std::pair<Cell, What>> loose;
+    for (const TurnEvent& event : events) {
+        if (event.isLoose) loose.emplace_back(event.cell, event.what);
+    }
+    EXPECT_THAT(loose,
+                UnorderedElementsAre(std::pair{Cell{1, 0}, What::Fell}, std::pair{Cell{1, 1}, What::Popped},
+                                     std::pair{Cell{1, 2}, What::Flew}));
+    // What the group popped did not come loose.
+    for (const TurnEvent& event : events) {
+        if (event.cell.row == 0) EXPECT_FALSE(event.isLoose);
+    }
+}
+
+TEST(TurnModelTest, EachEntryOfTheAfterScrollQueueActsAfterAScrollOfItsOwn) {
+    // The group holds two flashes: each clears its row after a scroll, the second after the one that follows
+    // the first, and the scene plays each from the end of its own scroll.
+    TurnModel model = ModelOf("goal color P 1\nG G G G G G G\nR= R R= . . Y\n");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {1, 3}, .color = ColorBubbleType::Red});
+    std::vector<std::pair<What, Cell>> order;
+    for (const TurnEvent& event : events) {
+        const bool isNewAim =
+            event.what == What::Aimed && (order.empty() || order.back().second != event.cell);
+        if (event.what == What::Scrolled || isNewAim) order.emplace_back(event.what, event.cell);
+    }
+    ASSERT_EQ(order.size(), 4u) << testing::PrintToString(order);
+    EXPECT_EQ(order[0].first, What::Scrolled);
+    EXPECT_EQ(order[1].first, What::Aimed);
+    EXPECT_EQ(order[2].first, What::Scrolled);
+    EXPECT_EQ(order[3].first, What::Aimed);
+    EXPECT_NE(order[1].second, order[3].second);
 }
 
 TEST(TurnModelTest, EachEventHasTheMomentAtWhichTheScenePlaysIt) {

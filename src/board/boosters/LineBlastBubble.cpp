@@ -6,7 +6,6 @@
 #include "board/RunningLevel.h"
 #include "board/boosters/Blast.h"
 #include "board/grid/Level.h"
-#include "engine/core/Random.h"
 #include "engine/data/ComponentRegistry.h"
 #include "foundation/sound/SoundPlayer.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 /// By StartDir.
 constexpr std::array<float, 4> kDegrees{180, 0, 120, 60};
-constexpr int kDirectionCount = kDegrees.size();
 constexpr float kPauseBeforeTurning = 0.25f;
 
 }  // namespace
@@ -36,13 +34,13 @@ void LineBlastBubble::OnDisable() {
 }
 
 Routine LineBlastBubble::TurnAfterPause() {
-    // Decided at once, since a shot or an undo may follow within the pause: where the turn model turned it.
+    // Decided at once, since a shot or an undo may follow within the pause: where the turn model turned it,
+    // and not at all where it did not.
     const auto drawn = Rules().PlayDrawn(TurnEvent::What::Changed, GetCell(), [](const TurnEvent& event) {
-        return event.cover == CoverType::None && event.color == ColorBubbleType::NONE;
+        return event.isOnceATurn && event.cover == CoverType::None && event.color == ColorBubbleType::NONE;
     });
-    startDir = drawn ? StartDir{drawn->amount}
-                     : StartDir{(static_cast<int>(startDir) + Random::Rules().Range(1, kDirectionCount)) %
-                                kDirectionCount};
+    if (!drawn) co_return;
+    startDir = StartDir{drawn->amount};
     co_await Seconds(kPauseBeforeTurning);
     if (!IsLive()) co_return;
     PlayThenLoop(Clips::kAction, Clips::kIdle);

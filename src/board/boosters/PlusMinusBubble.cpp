@@ -1,5 +1,6 @@
 #include "board/boosters/PlusMinusBubble.h"
 
+#include "board/RunningLevel.h"
 #include "board/effects/FxPool.h"
 #include "engine/animation/Skeleton.h"
 
@@ -35,6 +36,11 @@ void PlusMinusBubble::OnDisable() {
 
 void PlusMinusBubble::SetNumber() {
     if (!turn_.Claim()) return;
+    // Where the turn model flipped it.
+    const auto flipped = Rules().PlayNoted(TurnEvent::What::Changed, GetCell(), [](const TurnEvent& event) {
+        return event.isOnceATurn && !event.isChance && event.cover == CoverType::None;
+    });
+    if (!flipped) return;
     PlusNumber = !PlusNumber;
     PlayThenLoop(ClipsOf(PlusNumber).arrive, ClipsOf(PlusNumber).idle);
 }

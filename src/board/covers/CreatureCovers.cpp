@@ -58,7 +58,7 @@ bool CreatureCover::Crush() {
 }
 
 void CreatureCover::OnTurn(Bubble& host) {
-    if (IsOnScreen(host)) DoGimmick(host);
+    DoGimmick(host);
 }
 
 void CreatureCover::DoGimmick(Bubble& bubble) {
@@ -79,9 +79,10 @@ bool CreatureCover::MoveAsDrawn(Bubble& bubble, const BubbleList& neighbours) {
     };
     const auto fits = [&](const TurnEvent& event) {
         if (event.what == What::Changed) {
-            // A new one, on a neighbour that it may walk to.
+            // A new one, from this one on to a neighbour.
             const Bubble* there = level.GetTile(event.cell);
-            return there && Holds(neighbours, there) && there->IsLive() && !there->cover && CanWalkTo(*there);
+            return event.to == bubble.GetCell() && there && Holds(neighbours, there) && there->IsLive() &&
+                   !there->cover && CanWalkTo(*there);
         }
         // Or on to one of ours beside it that it had left.
         const Bubble* there = level.GetTile(event.to);

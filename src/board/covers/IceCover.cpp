@@ -1,5 +1,6 @@
 #include "board/covers/IceCover.h"
 
+#include "board/RunningLevel.h"
 #include "board/bubbles/Bubble.h"
 #include "engine/data/ComponentRegistry.h"
 
@@ -13,7 +14,11 @@ void IceCover::OnEnable() {
 }
 
 void IceCover::OnSettled(Bubble& host) {
-    if (reserveRemove) host.RemoveCover(false);
+    // It melts where the turn model melted it, once the turn has settled: a search passed it in the turn.
+    const auto melted = Rules().PlayNoted(
+        TurnEvent::What::Peeled, host.GetCell(),
+        [](const TurnEvent& event) { return event.isOnceATurn && event.cover == CoverType::Ice; });
+    if (melted) host.RemoveCover(false);
 }
 
 }  // namespace Corvalis

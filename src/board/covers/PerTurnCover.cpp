@@ -1,8 +1,6 @@
 #include "board/covers/PerTurnCover.h"
 
-#include "board/RunningLevel.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/grid/Level.h"
 #include "foundation/log/Qel.h"
 
 namespace Corvalis {
@@ -26,12 +24,6 @@ ColorBubble* PerTurnCover::LiveColorBubble(Bubble& host) {
     auto* bubble = dynamic_cast<ColorBubble*>(&host);
     if (!bubble) Qel::LogError("cBub == null");
     return host.IsLive() ? bubble : nullptr;
-}
-
-bool PerTurnCover::IsOnScreen(const Bubble& bubble) {
-    const Level& level = *Rules().level;
-    const int lastHiddenRow = level.GetGround() - level.ShowRow;
-    return bubble.IsOnGrid() && (lastHiddenRow < 1 || bubble.Row > lastHiddenRow);
 }
 
 }  // namespace Corvalis

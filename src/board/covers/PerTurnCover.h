@@ -20,7 +20,6 @@ protected:
     /// Passes the first settling of each turn on to OnTurn.
     virtual void OnSettled(Bubble& host);
     virtual void OnTurn(Bubble&) {}
-    static bool IsOnScreen(const Bubble& bubble);
     /// For a cover that only works on a colour bubble: its host, when that is still in play.
     static ColorBubble* LiveColorBubble(Bubble& host);
 

@@ -8,7 +8,6 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/covers/BineryCover.h"
 #include "board/covers/HelmatCover.h"
-#include "board/covers/IceCover.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "engine/core/Log.h"
@@ -61,9 +60,6 @@ class ColorSearch {
 public:
     ColorSearch(const Level& level, ColorBubbleType color) : level_(level), color_(color) {}
 
-    /// The ice that the search has passed.
-    std::vector<IceCover*> ice;
-
     BubbleList Run(Bubble& start) {
         group_.GrowFrom(start, [this](Bubble& bubble) { return Visit(bubble); });
         BubbleList& matches = group_.members;
@@ -91,7 +87,6 @@ private:
             if (isLidded && !other->GetCover<BubbleCover>())
                 Qel::LogError("neighbour.coverTransform != null");
             if (IsShutAway(*other)) continue;
-            NoteIce(*other);
             if (!IsMatch(color_, colored->Type)) continue;
             const bool isHeldBack = other->coverType == CoverType::Slime && group_.members.empty();
             (isHeldBack ? slimed_ : matching).push_back(other);
@@ -99,14 +94,9 @@ private:
         for (Bubble* other : neighbours) {
             const auto* mirror = dynamic_cast<MirrorBubble*>(other);
             if (!mirror || IsShutAway(*other) || !IsMatch(color_, mirror->currentType)) continue;
-            NoteIce(*other);
             matching.push_back(other);
         }
         return matching;
-    }
-
-    void NoteIce(const Bubble& bubble) {
-        if (auto* cover = bubble.GetCover<IceCover>()) ice.push_back(cover);
     }
 
     const Level& level_;
@@ -203,8 +193,8 @@ ColorBubbleType DrawMatchColor(const ColorBubble& colorBubble) {
 
 BubbleList GetMatches(const Level& level, ColorBubble& colorBubble, ColorBubbleType color) {
     ColorSearch search(level, color);
+    // The ice that it passes melts as the turn model says.
     BubbleList matches = search.Run(colorBubble);
-    for (IceCover* ice : search.ice) ice->reserveRemove = true;
     LogFound(matches);
     return matches;
 }

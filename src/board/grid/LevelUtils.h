@@ -79,15 +79,16 @@ std::vector<EmptyTileInfo> GetEmptyNeighbours(const Level& level, int row, int c
 
 // Groups
 
-/// The colour group that a bubble makes, itself included. Ice that the search passes is marked to melt. A
-/// two-colour bubble counts as one of its halves, drawn at random, which becomes the last shot's colour.
+/// The colour group that a bubble makes, itself included. A two-colour bubble counts as one of its halves,
+/// drawn at random, which becomes the last shot's colour. The ice that a search passes is the turn model's
+/// to melt.
 BubbleList GetMatches(const Level& level, ColorBubble& colorBubble);
 /// The colour that a bubble's group follows: its own, or one of its two halves, drawn at random, which
 /// becomes the last shot's colour. Whatever must agree on one group draws once, and passes the colour on.
 ColorBubbleType DrawMatchColor(const ColorBubble& colorBubble);
-/// The group of that colour around a bubble, itself included. Ice that the search passes is marked to melt.
+/// The group of that colour around a bubble, itself included.
 BubbleList GetMatches(const Level& level, ColorBubble& colorBubble, ColorBubbleType color);
-/// The same group, with nothing marked and no chance used: a two-colour bubble counts as its first half.
+/// The same group, with no chance used: a two-colour bubble counts as its first half.
 BubbleList PreviewMatches(const Level& level, ColorBubble& colorBubble);
 /// The colour bubbles joined to one through colour bubbles with the same kind of cover, or with none.
 BubbleList GetCoverTypeMatches(const Level& level, ColorBubble& colorBubble);

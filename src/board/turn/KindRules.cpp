@@ -164,7 +164,7 @@ std::vector<Cell> PotionTargets(TurnModel& model, Cell booster, Cell) {
     for (const Cell cell : model.Around(booster)) {
         const TurnCell& content = model.At(cell);
         if (Withstands(content)) {
-            model.Peel(cell);
+            PeelWithstanding(model, cell);
         } else if (RuleOf(content.cover).takesHit) {
             model.Peel(cell);
         } else {
@@ -279,7 +279,8 @@ void Spread(TurnModel& model, Cell cell, CoverType cover, bool skipsShells) {
         target.cover = cover;
         target.coverState = 1;
         target.coverActedAt = model.ShotCount();
-        model.Note({What::Changed, next, kNoCell, 0, 0, target.color, cover, true});
+        // `to` names where it came from.
+        model.Note({What::Changed, next, cell, 0, 0, target.color, cover, true});
         return;
     }
     if (fallback == kNoCell) return;
@@ -537,6 +538,12 @@ const BoosterRule& RuleOf(BoosterBubbleType booster) {
 const BoughtRule& RuleOf(PurchasableBoosterBubbleType bought) {
     static const RuleIndex kIndex(kBought);
     return kIndex[bought];
+}
+
+bool SetsOffBoostersBeside(bool isColor, CoverType cover, int coverState) {
+    const CoverRule& rule = RuleOf(cover);
+    const bool isShut = rule.withstandsWhenShut && coverState == 0;
+    return rule.fliesForFalling || !isColor || (!rule.holdsBubbleBack && !isShut);
 }
 
 AfterScrollAct AfterScrollActOf(const TurnCell& cell) {

@@ -140,6 +140,10 @@ const BlockerRule& RuleOf(BlockerBubbleType blocker);
 const BoosterRule& RuleOf(BoosterBubbleType booster);
 const BoughtRule& RuleOf(PurchasableBoosterBubbleType bought);
 
+/// Whether a bubble that pops in a group sets off the boosters beside it: any piece but a colour bubble does,
+/// a bat's bubble does, and a colour bubble does unless its cover holds it back or is shut.
+bool SetsOffBoostersBeside(bool isColor, CoverType cover, int coverState);
+
 /// What what stands in a cell does after the scroll: its booster's act, else its cover's.
 AfterScrollAct AfterScrollActOf(const TurnCell& cell);
 /// Whether a fireball's copies pass it over.

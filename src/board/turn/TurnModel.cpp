@@ -185,6 +185,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     blasts_.clear();
     afterScroll_.clear();
     newFromVoids_.clear();
+    chainsVoids_ = false;
     fired_.clear();
     flights_.clear();
     exploding_.clear();
@@ -434,8 +435,13 @@ void TurnModel::PeelLeavesBeside(Cell cell) {
     for (const Cell next : Around(cell)) {
         TurnCell& leafy = At(next);
         if (!RuleOf(leafy.cover).isLeaf) continue;
-        // A beetle on it only hides its leaf for a while; and its leaf comes off a colour bubble only.
-        if (RuleOf(leafy.cover).leafWhenResting && (leafy.coverState != 0 || !leafy.IsColor())) continue;
+        // A beetle on it only hides its leaf for a while, which the scene shows; and its leaf comes off a
+        // colour bubble only.
+        if (RuleOf(leafy.cover).leafWhenResting && leafy.coverState != 0) {
+            Note({What::Changed, next, kNoCell, 0, 0, leafy.color, leafy.cover});
+            continue;
+        }
+        if (RuleOf(leafy.cover).leafWhenResting && !leafy.IsColor()) continue;
         Peel(next);
     }
 }
@@ -509,12 +515,14 @@ void TurnModel::ResolveBought(const TurnShot& shot) {
     // The booster stood in for no bubble of the launcher's: with one shot left, it holds one bubble too many,
     // which pops, and scores.
     if (tallies_.shotsLeft == 1) Score(false, kNoCell, TurnPace::Frames(pace.colorPopSeconds));
+    // Its list is put in order around it while it is still in its cell, though one that flies on leaves it
+    // before anything pops.
     if (RuleOf(*shot.bought).flies) {
         Clear(shot.landing);
         Note({What::Flew, shot.landing});
     }
-    // It is set off last, and pops first.
-    SetOff({std::move(targets), false, false}, true);
+    // It is set off after what it touched, whose sequences pop before its own in the frame that they share.
+    SetOff({std::move(targets), false, false, false, shot.landing});
 }
 
 // Popping.
@@ -544,7 +552,7 @@ void TurnModel::RunBlasts() {
     std::vector<Running> running;
     const int from = now_;
     int end = now_;
-    bool hasRun = false;
+    bool hasRun = false, hasPopped = false;
     const auto takeQueued = [&] {
         while (!blasts_.empty()) {
             Blast blast = std::move(blasts_.front());
@@ -579,6 +587,7 @@ void TurnModel::RunBlasts() {
             // What cannot pop is passed over without a wait.
             const Cell cell = due.blast.cells[due.next++];
             if (!Has(cell)) continue;
+            hasPopped = true;
             const TurnCell& content = At(cell);
             if (content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable) continue;
             // Shut metal holds a bubble or a booster, though not a blocker, through a blast.
@@ -617,6 +626,9 @@ void TurnModel::RunBlasts() {
     now_ = end;
     latest_ = std::max(latest_, end);
     if (hasRun) DropIslands();
+    // A sequence that popped anything rests once its islands have begun to fall, and the scroll that follows
+    // waits a frame more for that.
+    if (hasPopped) latest_ = std::max(latest_, now_ + TurnPace::Frames(TurnPace::kPauseAfterPops) + 1);
 }
 
 std::vector<Cell> TurnModel::RingOrder(std::vector<Cell> cells, Cell center) const {
@@ -686,10 +698,7 @@ void TurnModel::FireMatchedBoosters(std::vector<Cell>& cells, ActivateType momen
     for (const Cell member : cells) {
         if (!Has(member)) continue;
         const TurnCell& cell = At(member);
-        const CoverRule& cover = RuleOf(cell.cover);
-        const bool isShut = cover.withstandsWhenShut && cell.coverState == 0;
-        const bool setsOff = cover.fliesForFalling || !cell.IsColor() || (!cover.holdsBubbleBack && !isShut);
-        if (!setsOff) continue;
+        if (!SetsOffBoostersBeside(cell.IsColor(), cell.cover, cell.coverState)) continue;
         for (const Cell next : Around(member)) {
             const TurnCell& booster = At(next);
             if (booster.piece == Piece::Booster && RuleOf(booster.booster).activation == moment &&
@@ -774,12 +783,13 @@ void TurnModel::NoteAim(Cell booster, size_t from, const std::vector<Cell>& targ
 }
 
 void TurnModel::Peel(Cell cell) {
+    ShedBrokenCover(cell);
     TurnCell& content = At(cell);
     const CoverType cover = content.cover;
     if (cover == CoverType::None) return;
     Note({What::Peeled, cell, kNoCell, 0, 0, content.color, cover});
     if (RuleOf(cover).touches > 0) {
-        // A broken one holds on, and takes every hit, until the turn has settled and its clip has ended.
+        // A broken one holds on, and takes every hit, until its clip has ended.
         if (content.coverState == 1) content.coverLeavesAt = now_ + TurnPace::Frames(pace.shieldBreakSeconds);
         content.coverState = std::max(content.coverState - 1, 0);
         return;
@@ -800,23 +810,39 @@ void TurnModel::Clear(Cell cell) {
     if (IsInside(cell)) At(cell) = {};
 }
 
+void TurnModel::ShedBrokenCover(Cell cell) {
+    TurnCell& content = At(cell);
+    if (RuleOf(content.cover).touches == 0 || content.coverState != 0 || content.coverLeavesAt < 0 ||
+        content.coverLeavesAt > now_)
+        return;
+    content.cover = CoverType::None;
+    content.coverLeavesAt = -1;
+}
+
 void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     // Nor does anything pop it.
     if (!Has(cell) || cell == spentShot_) return;
+    ShedBrokenCover(cell);
     CountHit();
     TurnCell& content = At(cell);
     const CoverRule& cover = RuleOf(content.cover);
 
-    if (content.piece == Piece::Booster && cover.takesHit) return Peel(cell);
+    // A cover that takes the hit in its bubble's place: its peel says so.
+    const auto peelForHit = [this, cell] {
+        const size_t before = events_.size();
+        Peel(cell);
+        if (events_.size() > before) events_[before].isHit = true;
+    };
+    if (content.piece == Piece::Booster && cover.takesHit) return peelForHit();
     if (content.IsColor()) {
-        if (cover.touches > 0) return Peel(cell);
+        if (cover.touches > 0) return peelForHit();
         if (cover.waitsForScroll) {
             afterScroll_.push_back({cell, content});
             Clear(cell);
             Note({What::Queued, cell});
             return;
         }
-        if (cover.takesHit) return Peel(cell);
+        if (cover.takesHit) return peelForHit();
         if (ColorBubbleTypeUtill::isTwoColor(content.color) && content.color != ColorBubbleType::NONE) {
             const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(content.color);
             const ColorBubbleType shot = lastShotColor_;
@@ -825,6 +851,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
                             : first == shot ? second
                                             : first;
             Note({What::Changed, cell, kNoCell, 0, 0, content.color, CoverType::None, isChance});
+            events_.back().isHit = true;
             return;
         }
     }
@@ -1003,16 +1030,20 @@ void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
         At(next) = filled;
         Note({What::Changed, next, kNoCell, 0, 0, color});
         if (!Holds(newFromVoids_, next)) newFromVoids_.push_back(next);
-        // Its group is sought at once, to know whether the voids chain, and the search marks the ice that it
-        // passes to melt, though the bubble may be gone before the chain.
-        GroupOf(next, color);
+        // Its group is sought at once, to know whether the voids chain: only a group of three as it is filled
+        // sets the chain off, whatever comes of it before the chain. The search marks the ice that it passes
+        // to melt, though the bubble may be gone before the chain.
+        if (GroupOf(next, color).size() >= kMinMatch) chainsVoids_ = true;
     }
 }
 
 void TurnModel::SetOffMines(const std::vector<Cell>& mines) {
     std::vector<Cell> recolour;
+    // The recolours name the first mine of those set off together, whose pop the scene plays them with.
+    Cell first = kNoCell;
     for (const Cell mine : mines) {
         if (!Has(mine)) continue;
+        if (first == kNoCell) first = mine;
         for (const Cell cell : Everything()) {
             const int distance = Distance(mine, cell);
             // What the sequence set off last hits pops as it is.
@@ -1025,7 +1056,7 @@ void TurnModel::SetOffMines(const std::vector<Cell>& mines) {
     for (const Cell cell : recolour) {
         if (!Has(cell) || !At(cell).IsColor()) continue;
         At(cell).color = DrawColor();
-        Note({What::Changed, cell, kNoCell, 0, 0, At(cell).color, CoverType::None, true});
+        Note({What::Changed, cell, first, 0, 0, At(cell).color, CoverType::None, true});
     }
 }
 
@@ -1124,14 +1155,26 @@ void TurnModel::DropIslands() {
     if (loose.empty()) return;
     // What comes loose is what pops now, for whatever asks; they show that they are coming loose first. The
     // spent shot drops by itself, and is none of that.
-    const auto islands = loose.begin() + (spentShot == kNoCell ? 0 : 1);
-    if (islands != loose.end()) exploding_.assign(islands, loose.end());
+    const std::vector<Cell> islands(loose.begin() + (spentShot == kNoCell ? 0 : 1), loose.end());
+    if (!islands.empty()) exploding_ = islands;
     now_ += TurnPace::Frames(TurnPace::kPauseBeforeFall);
+    const size_t first = events_.size();
     for (const Cell cell : loose) Fall(cell);
+    // How each bubble of the islands left, for the scene to drop it by.
+    std::vector<Cell> marked;
+    for (size_t i = first; i < events_.size(); ++i) {
+        TurnEvent& event = events_[i];
+        const bool isLeaving =
+            event.what == What::Fell || event.what == What::Flew || event.what == What::Popped;
+        if (!isLeaving || !Holds(islands, event.cell) || Holds(marked, event.cell)) continue;
+        event.isLoose = true;
+        marked.push_back(event.cell);
+    }
 }
 
 void TurnModel::ChainVoids() {
-    while (!newFromVoids_.empty()) {
+    // What no chain takes waits for one that another fill sets off, until the turn is over.
+    while (std::exchange(chainsVoids_, false) && !newFromVoids_.empty()) {
         const std::vector<Cell> made = std::exchange(newFromVoids_, {});
         now_ +=
             TurnPace::Frames(TurnPace::kPauseAfterPops) + TurnPace::Frames(TurnPace::kPauseBeforeVoidChain);
@@ -1155,10 +1198,16 @@ void TurnModel::ChainVoids() {
 // After the scroll.
 
 void TurnModel::RunAfterScroll() {
-    while (!afterScroll_.empty()) {
+    for (bool isFirst = true; !afterScroll_.empty(); isFirst = false) {
+        // Each but the first acts after the scroll that follows the one before.
+        if (!isFirst) Note({What::Scrolled});
         const AfterScroll entry = afterScroll_.front();
         afterScroll_.erase(afterScroll_.begin());
         const AfterScrollAct act = AfterScrollActOf(entry.content);
+        // A spark does not wait for the scroll: the entry queued after it goes as it strikes, or at once
+        // where it has nothing to strike.
+        std::optional<int> nextAt;
+        if (act == AfterScrollAct::FliesAsSpark && !afterScroll_.empty()) nextAt = now_;
         if (act == AfterScrollAct::SendsFireBalls) {
             FlyFireBall(entry);
         } else if (act == AfterScrollAct::SendsSparks) {
@@ -1176,7 +1225,13 @@ void TurnModel::RunAfterScroll() {
             Put(entry.cell, booster);
             Destroy(entry.cell);
         } else if (act == AfterScrollAct::FliesAsSpark) {
+            const size_t before = events_.size();
             FlySpark(entry);
+            const bool flew = std::any_of(events_.begin() + static_cast<ptrdiff_t>(before), events_.end(),
+                                          [&entry](const TurnEvent& event) {
+                                              return event.what == What::Flew && event.cell == entry.cell;
+                                          });
+            if (nextAt && flew) *nextAt += TurnPace::Frames(TurnPace::kFlightSeconds) + 1;
         } else if (act == AfterScrollAct::ClearsRow) {
             // The flash clears its row, as lightning does.
             const size_t from = events_.size();
@@ -1202,8 +1257,9 @@ void TurnModel::RunAfterScroll() {
         LandFireBalls();
         ChainVoids();
         // The next waits for the scroll that follows.
-        now_ = std::max(now_, latest_) + 1;
+        now_ = nextAt ? *nextAt : std::max(now_, latest_) + 1;
     }
+    now_ = std::max(now_, latest_ + 1);
     spentShot_ = kNoCell;
 }
 

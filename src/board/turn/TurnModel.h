@@ -28,8 +28,10 @@ struct TurnEvent {
         Popped,
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
-        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, and for an
-        /// arrow `amount` the direction that it turned to.
+        /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, for an
+        /// arrow `amount` the direction that it turned to, and for a spider or a beetle that walked on to a
+        /// new bubble `to` the cell that it came from. Else `to` names the booster whose rule changed it, or
+        /// for the bubbles that mines recolour the first of the mines set off together.
         Changed,
         /// A bubble flew from `cell` to `to`. A bat that finds no cell to take its bubble to flies to
         /// kNoCell: its bubble is destroyed instead, as a hit destroys it.
@@ -45,7 +47,8 @@ struct TurnEvent {
         Moved,
         /// A new bubble of `color`.
         Spawned,
-        /// The board settled and scrolled; what follows acts after the scroll.
+        /// The board settled and scrolled; what follows acts after the scroll. Each entry of the after-scroll
+        /// queue acts after a scroll of its own, the first after the turn's.
         Scrolled,
         Won,
         Lost,
@@ -67,6 +70,9 @@ struct TurnEvent {
     bool isChance = false;
     /// It happened once the turn was judged, as the settled board calls what acts once a turn.
     bool isOnceATurn = false;
+    /// Of a bubble of an island that came loose: how it left, falling (`Fell`), popping as it fell (`Popped`)
+    /// or flying off (`Flew`).
+    bool isLoose = false;
     /// Of a two-colour shot as it landed, or one that a spark flew to: the half that it matches as, which
     /// chance drew.
     ColorBubbleType matched = ColorBubbleType::NONE;
@@ -81,6 +87,9 @@ struct TurnEvent {
     /// Of such a hit: whether its cell was in the shot's group, or among the roped pieces beside a shot that
     /// made no group, which are set off in its place.
     bool isShotsGroup = false;
+    /// Of a peel or a change: a hit that would have popped the bubble took it instead, as a cover that takes
+    /// the hit, a shield, or a two-colour bubble that loses a half. A peel or change without it is a touch.
+    bool isHit = false;
 
     bool operator==(const TurnEvent&) const = default;
 };
@@ -392,6 +401,8 @@ private:
     void CountGone(const TurnCell& content);
     /// Owes a score, `frames` from now.
     void Score(bool falling, Cell cell, int frames = 0);
+    /// Takes a broken cover, such as a shield out of touches, off its bubble once its clip has ended.
+    void ShedBrokenCover(Cell cell);
     /// Takes off the covers that broke in the turn, such as a shield out of touches.
     /// Takes off the covers that have broken; until the turn is over, only those whose clip has ended.
     void DropBrokenCovers(bool isTurnOver = false);
@@ -423,6 +434,8 @@ private:
     std::vector<Blast> blasts_;
     std::vector<AfterScroll> afterScroll_;
     std::vector<Cell> newFromVoids_;
+    /// A void filled in the turn had a group of three as it was filled, so the voids chain.
+    bool chainsVoids_ = false;
     std::vector<Cell> fired_;
     /// The targets of the fireball copies under way, and when they get there.
     std::vector<Cell> flights_;

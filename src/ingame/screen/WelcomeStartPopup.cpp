@@ -47,10 +47,17 @@ void WelcomeStartPopup::Greet() {
     WelcomeCount->SetText(fmt::format("+{}", UserInfoMgr::UserInfo().welcomeback_bubble));
     welcomeSpine->Play(kClip);
     // The bubbles leave from the count once the popup has gone, so that they fly across none of its words.
-    // Bound to the launcher, so that the gift arrives however the popup was closed.
+    // Until their flight takes its own lock, the screen's stays held: a restart from the pause menu meanwhile
+    // would leave them nowhere to land. Bound to the screen, so that the gift arrives however the popup was
+    // closed, and the lock comes back.
     OnClose.Add(this, [this] {
-        DelayedCall::Get()->call(PlayerBubbles::Inst, kCloseSeconds,
-                                 [from = WelcomeCount->Object().Position()] { SendGift(from); });
+        BaseScreen* screen = ParentScreen;
+        if (!screen) return SendGift(WelcomeCount->Object().Position());
+        screen->LockInput();
+        DelayedCall::Get()->call(screen, kCloseSeconds, [screen, from = WelcomeCount->Object().Position()] {
+            SendGift(from);
+            screen->UnlockInput();
+        });
     });
     DelayedCall::Get()->call(this, welcomeSpine->ClipLength(kClip), [this] { Close(); });
 }

@@ -104,7 +104,9 @@ void GameScroll::Complete(const Action& onComplete) {
     const bool dispatchEvent = std::exchange(endsTurn_, false);
     if (onComplete) onComplete();
     FixHangPos();
-    if (!gameLogic->OnScrollAfterAction() || !dispatchEvent) return;
+    if (!gameLogic->OnScrollAfterAction()) return;
+    gameLogic->OnAfterScrollDone();
+    if (!dispatchEvent) return;
     QelEventManager::dispatchEvent(EventId::kScrollComplete);
     // A counter that has just turned to stone may have been the last colour bubble.
     if (gameLogic->AreGoalsMet()) gameLogic->CheckGoals();

@@ -172,20 +172,21 @@ void PlayerBubbles::Restock() {
 }
 
 void PlayerBubbles::CreatePrimaryBubble() {
-    primaryBubble = &CreateNextBubble(primaryBubblePos(), 1);
+    primaryBubble = &CreateNextBubble(primaryBubblePos(), 1, primaryFromScript_);
     Load(*primaryBubble);
 }
 
 void PlayerBubbles::CreateSecondaryBubble() {
-    secondaryBubble = &CreateNextBubble(secondaryBubblePos(), kSecondaryScale);
+    secondaryBubble = &CreateNextBubble(secondaryBubblePos(), kSecondaryScale, secondaryFromScript_);
 }
 
 void PlayerBubbles::primaryBubbleNull() {
     Discard(primaryBubble);
 }
 
-ColorBubble& PlayerBubbles::CreateNextBubble(Vec2 position, float scale) {
+ColorBubble& PlayerBubbles::CreateNextBubble(Vec2 position, float scale, bool& isFromScript) {
     std::vector<int>& reserved = currentLevelInfo->ReserveColorBubType;
+    isFromScript = !reserved.empty();
     ColorBubble& bubble =
         reserved.empty() ? bubbleFactory->CreateRandomColorBubble()
                          : bubbleFactory->CreateColorBubble(static_cast<ColorBubbleType>(reserved.front()));
@@ -248,6 +249,7 @@ void PlayerBubbles::ShootBubble(Vec2 shootDir, const AimInfo& aim) {
     lastShotBubble_ = std::exchange(currentBubble, nullptr);
     lastShotDir_ = shootDir;
     lastShotColor_ = isBooster ? std::nullopt : std::optional(std::exchange(primaryBubble, nullptr)->Type);
+    if (!isBooster) lastShotFromScript_ = primaryFromScript_;
     SetCount(numBubblesLeft_ - 1);
     if (numBubblesLeft_ == 0) {
         Restock();
@@ -261,17 +263,22 @@ void PlayerBubbles::ShootBubble(Vec2 shootDir, const AimInfo& aim) {
 void PlayerBubbles::RememberForUndo() {
     gameLogic->SaveCurrentState();
     LastScore = gameLogic->GameState.Score;
-    const bool isCollecting = SrvInfo::isActivated(EVENT_TYPE::ET_COLLECT_ITEM, true);
-    LastCollectItemCount = isCollecting ? UserInfoMgr::UserInfo().collectItemCount : 0;
-    scriptAtShot_ = currentLevelInfo->ReserveColorBubType;
+    LastCollectItemCount = UserInfoMgr::UserInfo().collectItemCount;
 }
 
 void PlayerBubbles::TakeBackShotColor() {
     if (!lastShotColor_ || !primaryBubble) return;
-    if (secondaryBubble) ColorBubble::ChangeBubbleColor(*secondaryBubble, primaryBubble->Type);
+    // The colour that goes out of the launcher is dealt again, when the level's script dealt it.
+    const bool isDisplacedScripted = secondaryBubble ? secondaryFromScript_ : primaryFromScript_;
+    const ColorBubbleType displaced = (secondaryBubble ? secondaryBubble : primaryBubble)->Type;
+    std::vector<int>& script = currentLevelInfo->ReserveColorBubType;
+    if (isDisplacedScripted) script.insert(script.begin(), static_cast<int>(displaced));
+    if (secondaryBubble) {
+        ColorBubble::ChangeBubbleColor(*secondaryBubble, primaryBubble->Type);
+        secondaryFromScript_ = primaryFromScript_;
+    }
     ColorBubble::ChangeBubbleColor(*primaryBubble, *lastShotColor_);
-    // The launcher holds again what it held before the shot: the colours dealt since are still to come.
-    currentLevelInfo->ReserveColorBubType = scriptAtShot_;
+    primaryFromScript_ = lastShotFromScript_;
 }
 
 Routine PlayerBubbles::CheckResetCombo() {
@@ -288,6 +295,7 @@ Routine PlayerBubbles::SpawnNextBubbles(float delay, float spawnTime) {
     if (secondaryBubble && numBubblesLeft_ > 0) {
         co_await Slide(secondaryBubble, PrimaryPosDummyInUI, spawnTime);
         primaryBubble = std::exchange(secondaryBubble, nullptr);
+        primaryFromScript_ = secondaryFromScript_;
         Load(*primaryBubble);
         if (numBubblesLeft_ > 1) co_await CreateNextSecondaryBubble(spawnTime);
     }
@@ -298,7 +306,7 @@ Routine PlayerBubbles::SpawnNextBubbles(float delay, float spawnTime) {
 Routine PlayerBubbles::CreateNextSecondaryBubble(float spawnTime) {
     Qel::Log("CreateNextSecondaryBubble");
     const Vec2 ringBottom = centerPos() - Vec2{0, radius()};
-    secondaryBubble = &CreateNextBubble(ringBottom, 0);
+    secondaryBubble = &CreateNextBubble(ringBottom, 0, secondaryFromScript_);
     co_await Slide(secondaryBubble, SecondaryPosDummyInUI, spawnTime);
 }
 
@@ -361,6 +369,7 @@ Routine PlayerBubbles::Swap() {
     co_await Slide(primaryBubble, SecondaryPosDummyInUI, kSlideSeconds);
     co_await NextFrame();
     std::swap(primaryBubble, secondaryBubble);
+    std::swap(primaryFromScript_, secondaryFromScript_);
     Load(*primaryBubble);
     Restock();
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "board/Kinds.h"
 #include "board/bubbles/ShotPath.h"
@@ -110,7 +109,7 @@ private:
     void OnCreate() override;
     void Load(Bubble& bubble);
     void SetCount(int count);
-    ColorBubble& CreateNextBubble(Vec2 position, float scale);
+    ColorBubble& CreateNextBubble(Vec2 position, float scale, bool& isFromScript);
     void SpawnInitialBubbles();
     void CreatePrimaryBubble();
     void CreateSecondaryBubble();
@@ -156,8 +155,8 @@ private:
 
     Ref<Bubble> lastShotBubble_;
     std::optional<ColorBubbleType> lastShotColor_;
-    /// The launcher's script as it stood when the last shot was fired.
-    std::vector<int> scriptAtShot_;
+    /// Whether the level's script dealt the bubble in each slot, and the one last shot.
+    bool primaryFromScript_ = false, secondaryFromScript_ = false, lastShotFromScript_ = false;
     Vec2 lastShotDir_{0};
 
     bool isPlayingEndGameSequence = false;

@@ -5,6 +5,7 @@
 #include "board/boosters/BoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/effects/FxPool.h"
+#include "board/turn/KindRules.h"
 #include "foundation/log/Qel.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -41,6 +42,7 @@ bool GameLogic::IsInScrollAfterAction(const Bubble* bubble) const {
 
 bool GameLogic::OnScrollAfterAction() {
     if (scrollAfterActionBubble.empty()) return true;
+    OnAfterScrollAct();
     // In the order in which the model queued them; one that it did not queue goes after those.
     auto next = scrollAfterActionBubble.begin();
     for (size_t i = 0; i < modelEvents_.size(); ++i) {
@@ -58,16 +60,19 @@ bool GameLogic::OnScrollAfterAction() {
     // Whatever the effect comes to, another scroll follows, and with it the rest of the queue.
     PerformScroll();
 
-    if (auto* color = dynamic_cast<ColorBubble*>(head)) {
-        if (color->coverType == CoverType::Spark) {
-            StartRoutine(ActivateSparkCover(color, color->GetCell(), [this] { OnScrollAfterAction(); }));
-        } else {
-            ActivateFlashJolt(*color);
-        }
-    } else if (auto* booster = dynamic_cast<BoosterBubble*>(head)) {
-        if (booster->Type == BoosterBubbleType::Spark3) SendSparks(*booster);
+    // What it does is its line's in the kinds' table: its booster's, or else its cover's.
+    auto* booster = dynamic_cast<BoosterBubble*>(head);
+    auto* color = dynamic_cast<ColorBubble*>(head);
+    const AfterScrollAct act =
+        booster ? RuleOf(booster->Type).afterScroll : RuleOf(head->coverType).afterScroll;
+    if (act == AfterScrollAct::FliesAsSpark && color) {
+        StartRoutine(ActivateSparkCover(color, color->GetCell(), [this] { OnScrollAfterAction(); }));
+    } else if (act == AfterScrollAct::ClearsRow && color) {
+        ActivateFlashJolt(*color);
+    } else {
+        if (act == AfterScrollAct::SendsSparks && booster) SendSparks(*booster);
         // A fireball sends its copies as it is destroyed.
-        DestroyBubble(booster);
+        DestroyBubble(head);
     }
     return false;
 }

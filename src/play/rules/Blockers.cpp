@@ -16,12 +16,7 @@
 
 namespace Corvalis {
 
-namespace {
-
-constexpr int kSlimeReach = 4;
-constexpr int kMineReach = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<Ref<BlockerBubble>> GameLogic::BlockersBeside(const Bubble& bubble,
                                                           bool (*rule)(const BlockerRule&)) const {
@@ -38,7 +33,8 @@ void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
     bool destroysShot = false;
     for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &shot)) {
         auto* blocker = dynamic_cast<BlockerBubble*>(neighbour);
-        if (!blocker || PeelInstead(*blocker)) continue;
+        // Its cover came off in its place, as the model's peel shows.
+        if (!blocker || IsNotedNow(TurnEvent::What::Peeled, *blocker)) continue;
         const BlockerRule::Touch touch = RuleOf(blocker->Type).touch;
         if (touch == BlockerRule::Touch::BreaksWithShot) {
             destroysShot = true;
@@ -46,16 +42,11 @@ void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
             SoundPlayer::PlaySoundFx(blocker->BreakSound());
         } else if (touch == BlockerRule::Touch::Unwraps) {
             destroysShot = false;
-            HitMummy(*blocker);
+            // One that the model unwrapped is shown so (`PlayChanged`); the others break.
+            if (!IsNotedNow(TurnEvent::What::Changed, *blocker)) DestroyBubble(blocker);
         }
     }
     if (destroysShot) DestroyBubble(&shot, true, false);
-}
-
-void GameLogic::HitMummy(BlockerBubble& mummy) {
-    if (!mummy.isOpen) return DestroyBubble(&mummy);
-    mummy.Unwrap();
-    if (mummy.coverType == CoverType::Beetle) mummy.DropCover();
 }
 
 void GameLogic::DestroyStones(Bubble& bubble) {
@@ -68,33 +59,19 @@ void GameLogic::DestroyStones(Bubble& bubble) {
     }
 }
 
-void GameLogic::SpreadSlime(BlockerBubble& bomb) {
-    for (ColorBubble* bubble : LevelUtils::GetNeighboursInRadius<ColorBubble>(*level, bomb, kSlimeReach)) {
-        if (!bubble->cover && bubble->Object().IsActive())
-            bubbleFactory->AddCover(*bubble, CoverType::Slime, 0);
-    }
-}
-
 void GameLogic::ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines) {
-    std::vector<ColorBubble*> struck;
+    std::vector<Cell> setOff;
     for (BlockerBubble* mine : mines) {
         if (!IsHanging(mine)) continue;
-        for (Bubble* bubble : LevelUtils::GetRing(*level, *mine, 1, kMineReach)) {
-            auto* color = dynamic_cast<ColorBubble*>(bubble);
-            if (IsHanging(color) && !IsExploding(color) && !Holds(struck, color)) struck.push_back(color);
-        }
+        setOff.push_back(mine->GetCell());
         DestroyBubble(mine);
     }
-    // Each takes the colour that the model drew for it. One that the model left as it was, since a group
-    // that is to pop holds it there (a spark's, say, which the scene only sets off once its flight lands),
-    // keeps its colour; the scene draws for itself only in a turn that the model did not resolve.
-    const auto isColor = [](const TurnEvent& event) { return event.color != ColorBubbleType::NONE; };
-    for (ColorBubble* bubble : struck) {
-        if (const auto drawn = PlayDrawn(TurnEvent::What::Changed, bubble->GetCell(), isColor)) {
-            ColorBubble::ChangeBubbleColor(*bubble, drawn->color);
-        } else if (modelEvents_.empty()) {
-            ColorBubble::ChangeBubbleRandomColor(*bubble);
-        }
+    // The bubbles around them take the colours that the model drew as they went.
+    for (size_t i = 0; i < modelEvents_.size() && !setOff.empty(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (event.what == TurnEvent::What::Changed && event.isChance && !drawPlayed_[i] &&
+            std::ranges::find(setOff, event.to) != setOff.end())
+            PlayRecoloured(event, i);
     }
 }
 
@@ -111,15 +88,21 @@ std::vector<Ref<ColorBubble>> GameLogic::TransformVoidBubbles(ColorBubble& bubbl
     std::vector<Ref<ColorBubble>> made;
     for (BlockerBubble* hollow :
          BlockersBeside(bubble, [](const BlockerRule& rule) { return rule.takesColor; })) {
+        // Each that the model filled as the bubble went, in the colour that it gave. One that a sequence is
+        // popping is left to it: the sequence pops it, as the model pops what filled it.
         if (IsExploding(hollow)) continue;
         const Cell cell = hollow->GetCell();
+        const auto fill = PlayNoted(TurnEvent::What::Changed, cell, [](const TurnEvent& event) {
+            return !event.isChance && event.cover == CoverType::None && event.color != ColorBubbleType::NONE;
+        });
+        if (!fill) continue;
         hollow->ShowExplosionFx(*fxPool);
         CountForGoals(*hollow);
         hollow->Clear();
         hollow->ReturnPooledObject(Bubble::kReturnDelay);
         SoundPlayer::PlaySoundFx(Sound::kVoid);
 
-        ColorBubble& filled = bubbleFactory->CreateColorBubble(bubble.Type);
+        ColorBubble& filled = bubbleFactory->CreateColorBubble(fill->color);
         AddBubble(filled, cell.row, cell.column, true);
         filled.SetSpring(true);
         made.emplace_back(&filled);

@@ -10,6 +10,7 @@
 #include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/covers/BubbleCover.h"
 #include "board/effects/BombDimmed.h"
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
@@ -34,7 +35,8 @@ constexpr Tremor kFireBallTremor{0.2f, 0.5f};
 constexpr float kFireBallFlyOn = 1;
 
 bool SetsOffNeighbours(const Bubble& bubble) {
-    return bubble.coverType == CoverType::Bat || bubble.isCanExplode();
+    return SetsOffBoostersBeside(dynamic_cast<const ColorBubble*>(&bubble) != nullptr, bubble.coverType,
+                                 bubble.cover ? bubble.cover->State() : 0);
 }
 
 bool ActsAfterScroll(const BoosterBubble& booster) {
@@ -101,7 +103,8 @@ bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
     const bool isBought = dynamic_cast<PurchasableBoosterBubble*>(&shot) != nullptr;
     bool hasFired = false;
     for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::Touch)) {
-        if (!IsHanging(booster) || PeelInstead(*booster) || !IsSetOff(*booster)) continue;
+        if (!IsHanging(booster) || IsNotedNow(TurnEvent::What::Peeled, *booster) || !IsSetOff(*booster))
+            continue;
         DestroyTiles(booster->Resolve(*level, isBought ? booster : &shot), kBlast);
         hasFired = true;
     }
@@ -114,7 +117,7 @@ bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
     bool hasFired = false;
     bool hasQueued = false;
     for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::PopTouch)) {
-        if (PeelInstead(*booster) || !IsSetOff(*booster)) continue;
+        if (IsNotedNow(TurnEvent::What::Peeled, *booster) || !IsSetOff(*booster)) continue;
         if (ActsAfterScroll(*booster)) {
             QueueForAfterScroll(*booster);
             hasQueued = true;
@@ -146,7 +149,8 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
     };
     std::ranges::stable_sort(gathered, {},
                              [&](const Ref<BoosterBubble>& booster) { return modelOrder(booster); });
-    std::erase_if(gathered, [this](BoosterBubble* booster) { return PeelInstead(*booster); });
+    std::erase_if(gathered,
+                  [this](BoosterBubble* booster) { return IsNotedNow(TurnEvent::What::Peeled, *booster); });
 
     for (BoosterBubble* booster : gathered) {
         if (!IsHanging(booster)) continue;
@@ -164,7 +168,7 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
 
 void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& booster, BubbleList& matches) {
     if (RuleOf(booster.Type).activation == ActivateType::PopTouch) return;
-    if (PeelInstead(booster)) return;
+    if (IsNotedNow(TurnEvent::What::Peeled, booster)) return;
     const BubbleList targets = booster.Resolve(*level, shot);
     DestroyBubble(&booster);
     for (Bubble* target : targets) {
@@ -192,7 +196,7 @@ void GameLogic::FireChainedBooster(BoosterBubble& booster) {
     // One that was touched is in its own blast, and must not hit everything a second time.
     if (booster.isActivated) return;
     // A fireball sends its copies off at once; the rest of those that fire when popped blast at once.
-    if (booster.Type == BoosterBubbleType::FireBall) {
+    if (RuleOf(booster.Type).sendsCopiesWhenPopped) {
         ActivateFireBallCover(booster);
     } else if (IsSetOff(booster)) {
         DestroyTiles(booster.Resolve(*level, &booster), kBlast);

@@ -59,7 +59,6 @@ Routine GameLogic::eFlyBubble(Ref<Bubble> bubble, Cell target, float duration) {
     bubble->SetDefaultSortingOrder();
     std::erase(flying_, bubble);
     UnlockInput();
-    mayHaveIslands_ = true;
     PerformScroll();
 }
 

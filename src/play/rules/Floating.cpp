@@ -18,11 +18,6 @@ namespace {
 
 constexpr float kPauseAfterAllFall = 1;
 
-bool IsHeldByRope(const BubbleList& island) {
-    const auto isRoped = [](const Bubble* bubble) { return bubble->coverType == CoverType::Rope; };
-    return island.size() > 1 && std::ranges::any_of(island, isRoped);
-}
-
 void ShowComingLoose(Bubble& bubble, FxPool& fxPool) {
     if (const auto* blocker = dynamic_cast<BlockerBubble*>(&bubble)) {
         if (blocker->CanBeDestroyed(false) && blocker->Type != BlockerBubbleType::GrayBubble)
@@ -39,28 +34,27 @@ void GameLogic::RemoveFloatingBubbles(Action onComplete) {
 }
 
 Routine GameLogic::RemoveFloatingBubblesCoroutine(Action onComplete) {
+    // What comes loose is the model's to say, and the player drops it at its moment: this holds the turn
+    // until what has begun to come loose by now has gone.
     const auto ticket = work_.Begin();
     PerformScroll();
-    mayHaveIslands_ = false;
-    const BubbleList loose = FindLooseBubbles();
-    if (!loose.empty()) {
-        for (Bubble* bubble : loose) ShowComingLoose(*bubble, *fxPool);
-        co_await Seconds(TurnPace::kPauseBeforeFall);
-        // Asked again, because another of these routines may have dropped them meanwhile.
-        if (const BubbleList left = FindLooseBubbles(); !left.empty()) DestroyTiles(left, kFall);
-    }
+    const int64_t by = PlayFrame() + TurnPace::Frames(TurnPace::kPauseBeforeFall);
+    co_await Until([this, by] { return !IsLooseDue(by); });
     if (onComplete) onComplete();
 }
 
-BubbleList GameLogic::FindLooseBubbles() const {
-    BubbleList loose;
-    for (const BubbleList& island : LevelUtils::FindFloatingIslands(*level)) {
-        if (IsHeldByRope(island)) continue;
-        for (Bubble* bubble : island) {
-            if (IsHanging(bubble) && !IsInFlight(bubble)) loose.emplace_back(bubble);
-        }
-    }
-    return loose;
+void GameLogic::ShowLoose(const TurnEvent& loose) {
+    Bubble* bubble =
+        level->IsValidTile(loose.cell.row, loose.cell.column) ? level->GetTile(loose.cell) : nullptr;
+    if (IsHanging(bubble) && !IsInFlight(bubble)) ShowComingLoose(*bubble, *fxPool);
+}
+
+bool GameLogic::PlayLoose(const TurnEvent& loose) {
+    Bubble* bubble =
+        level->IsValidTile(loose.cell.row, loose.cell.column) ? level->GetTile(loose.cell) : nullptr;
+    if (bubble && IsInFlight(bubble)) return false;
+    if (IsHanging(bubble)) DestroyBubbleFalling(*bubble);
+    return true;
 }
 
 void GameLogic::DestroyBubbleFalling(Bubble& bubble) {

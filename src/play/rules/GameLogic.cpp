@@ -69,7 +69,6 @@ bool GameLogic::IsExploding(const Bubble* bubble) const {
 }
 
 void GameLogic::Lift(Bubble& bubble) {
-    mayHaveIslands_ = mayHaveIslands_ || level->GetTile(bubble.GetCell()) == &bubble;
     level->Vacate(bubble);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "board/RunningLevel.h"
@@ -36,8 +37,9 @@ struct LevelGoal;
 /// The rules of the running level. Each group of members below has a source file of its own.
 ///
 /// A turn runs from the shot to the event "ScrollComplete". Whatever the shot sets off holds a ticket of
-/// `work_` while it runs. Once none is left, the islands drop, the board scrolls, the goals are judged and
-/// the after-scroll queue acts; that repeats until the queue is empty. No effect has to end the turn itself,
+/// `work_` while it runs (the player of the model's events, while an island that the model let go has still
+/// to fall). Once none is left, the board scrolls, the goals are judged and the after-scroll queue acts; that
+/// repeats until the queue is empty. No effect has to end the turn itself,
 /// so none can forget to.
 class GameLogic final : public MonoSingle<GameLogic>, public RunningLevel {
 public:
@@ -127,7 +129,10 @@ public:
 
     // Floating.cpp
 
+    /// Holds the turn until the bubbles that the model says have come loose by the end of the pause before a
+    /// fall have fallen; then `onComplete`. It searches for no island itself: the player drops each.
     void RemoveFloatingBubbles(Action onComplete = {}) override;
+    /// Plays the fall of one bubble as its kind falls: a cloud pops, a bat flies off, the rest drop.
     void DestroyBubbleFalling(Bubble& bubble);
     /// For developers: drops the whole board.
     void AllBubbleFalling();
@@ -148,6 +153,9 @@ public:
     bool IsInScrollAfterAction(const Bubble* bubble) const;
     /// Starts what the first bubble of the queue does. True when the queue was empty.
     bool OnScrollAfterAction();
+    /// A scroll has ended with nothing left in the queue: the player plays the rest of the model's turn from
+    /// now.
+    void OnAfterScrollDone();
 
     // Flights.cpp
 
@@ -281,6 +289,7 @@ private:
         CoverType cover = CoverType::None;
         int coverState = 0;
         bool holdsFriend = false;
+        bool holdsDiamond = false;
 
         bool operator==(const SavedCell& other) const;
     };
@@ -341,6 +350,8 @@ private:
     void ResolveColorShot(ColorBubble& shot);
     /// Sets off the shot's group as the model set it off, or the roped blockers beside a shot without one.
     void PopShotsGroup(ColorBubble& shot);
+    /// Both show at once the peels of the leaves beside the shot, or beside a popped group, that the model
+    /// noted and that the player has not shown yet. Nothing calls them: the player shows each at its moment.
     void ResolveTouchedLeafs(Bubble& shot);
     void ResolvePopLeafs(const BubbleList& matches);
 
@@ -350,16 +361,18 @@ private:
     void ExplodeInTurn(Bubble& bubble, bool transformVoids);
 
     // Removal.cpp
-    bool PeelInstead(Bubble& bubble);
     bool SurvivesHit(Bubble& bubble);
-    bool SplitInstead(ColorBubble& bubble);
     void OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids);
     Routine PopSpineAfterDestroy(Ref<Bubble> bubble);
     Routine PlusMinusBubbleCheckGoal(float popSeconds);
 
     // Floating.cpp
     Routine RemoveFloatingBubblesCoroutine(Action onComplete);
-    BubbleList FindLooseBubbles() const;
+    /// As the model's island is about to fall: its bubble at that cell shows that it is coming loose.
+    void ShowLoose(const TurnEvent& loose);
+    /// Drops the bubble that the model says came loose there, as its kind falls; false while the bubble
+    /// for that cell is still flying to it, and is to drop once it hangs there.
+    bool PlayLoose(const TurnEvent& loose);
     Routine JudgeAfterFall();
 
     // Gains.cpp (acts3): the shots that a turn gives or takes
@@ -390,13 +403,36 @@ private:
     std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble,
                                                    bool (*rule)(const BlockerRule&)) const;
     void ResolveTouchedBlockerBubbles(Bubble& shot);
-    void HitMummy(BlockerBubble& mummy);
-    void SpreadSlime(BlockerBubble& bomb);
+    /// Sets off the mines beside a bubble that goes: each pops, and the player shows the colours that the
+    /// model drew for the bubbles around it.
     void ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines);
+    /// The voids beside a colour bubble that goes, which the model filled with a colour as it went, each
+    /// replaced by a bubble of that colour.
     std::vector<Ref<ColorBubble>> TransformVoidBubbles(ColorBubble& bubble);
     void FillVoidsBeside(ColorBubble& bubble);
     Routine ChainVoids();
     void PopVoidGroups();
+
+    // Covers.cpp (covers3): the model's peels and changes, played on the bubbles of their cells
+    /// A cover came off or took a touch, as the model says, unless the booster whose rule peeled it or the
+    /// hit that it took in its bubble's place plays it.
+    void PlayPeeled(const TurnEvent& peeled);
+    /// A bubble or a blocker changed as the model says: a mummy unwrapped, ice that is to melt, a leaf that a
+    /// beetle hides.
+    void PlayChanged(const TurnEvent& changed);
+    /// Shows a peel on the bubble of its cell, where that still wears the cover.
+    void ShowPeel(const TurnEvent& peeled);
+    /// A colour that the model drew for a bubble around mines that went, the `index`th of its events.
+    void PlayRecoloured(const TurnEvent& recoloured, size_t index);
+    /// Lays the slime that the model spread from the bomb as it popped, as the bomb's pop plays.
+    void PlaySlimeOf(const BlockerBubble& bomb);
+    /// Whether the model took a hit on the bubble in its place, as a cover, a shield or a half of two
+    /// colours does: then it plays that, and the bubble stays.
+    bool TakesHitInPlace(Bubble& bubble);
+    /// Whether the model noted that of the bubble's cell by now, as a touch, and no question has been
+    /// answered by it yet: a cover that takes the hit peeled in place of setting a booster off or breaking
+    /// a blocker, a mummy unwrapped in place of broken.
+    bool IsNotedNow(TurnEvent::What what, const Bubble& bubble);
 
     // AfterScroll.cpp
     void QueueForAfterScroll(Bubble& bubble);
@@ -441,11 +477,27 @@ private:
     // Playing.cpp
     /// Where the player has got to in the last shot's events.
     struct EventCursor {
-        /// The events' indices in the order of their moments, and how many of them have come due.
-        std::vector<size_t> byMoment;
-        size_t next = 0;
+        /// A part of the list: from the landing, or from a `Scrolled` event on. Its events' indices in the
+        /// order of their moments, how many of them have come due, and the frames by which the scene's
+        /// scroll came later than the model's moment (none until that scroll has ended).
+        struct Part {
+            /// Its `Scrolled` event.
+            size_t scrolled = 0;
+            std::vector<size_t> byMoment;
+            size_t next = 0;
+            std::optional<int64_t> shift;
+        };
+        std::vector<Part> parts;
+        /// The part of each event.
+        std::vector<size_t> partOf;
         std::vector<bool> played;
+        /// The loose bubbles that have shown that they are coming loose.
+        std::vector<bool> shownLoose;
+        /// Loose bubbles still flying to the cell that they come loose from.
+        std::vector<size_t> waiting;
         int64_t startFrame = 0;
+        /// The entries of the after-scroll queue that the scene has set going in this turn.
+        int actsStarted = 0;
         /// The index of the verdict, or of the first thing that acts once the turn is judged.
         size_t verdict = 0;
         /// The index of the scroll; the hits of the sequences before it still to show, and the last hit of
@@ -460,14 +512,34 @@ private:
         std::map<int, size_t> setOffBy;
         std::map<int, int64_t> setOffAt;
         std::vector<size_t> heldBack;
+        /// The sequences that have shown a hit, and so wait after each.
+        std::set<int> hasWaited;
         /// Held while hits are left to show.
         PendingWork::Ticket hitsHeld, popsHeld;
         PendingWork::Ticket scoresOwed;
+        /// The scroll waits for the islands that the model let go before it.
+        PendingWork::Ticket fallsOwed;
         RoutineHandle routine;
     };
     /// From the landing: shows each event of the model's list at its moment.
     void StartPlaying();
     void StopPlaying();
+    /// The frames since the landing.
+    int64_t PlayFrame() const;
+    /// The frame of the walk at which that event is due: its moment, counted from the end of the scene's
+    /// scroll that it follows; none while that scroll is still to end.
+    int64_t DueFrame(size_t event) const;
+    /// What follows the model's scrolls up to that one (1 for the turn's, then one for each entry of the
+    /// after-scroll queue but the first) comes due from now.
+    void PlayFromScroll(size_t scroll);
+    /// The scene's scroll of the turn has ended.
+    void OnTurnScrolled();
+    /// The scene sets going the next entry of the after-scroll queue.
+    void OnAfterScrollAct();
+    /// Shows what has come due; false once nothing is left to show.
+    bool PlayDue();
+    /// Whether a bubble that the model lets go by that frame has still to be dropped.
+    bool IsLooseDue(int64_t by) const;
     Routine PlayModelEvents();
     bool IsPlayedByMoment(size_t index) const;
     void PlayEvent(const TurnEvent& event);
@@ -531,8 +603,6 @@ private:
     Phase phase_ = Phase::Over;
     PendingWork work_, explosions_, voidChains_, scoring_;
     RoutineHandle scrollRequest_, goalCheck_;
-    /// Something has left its cell since the last search for islands.
-    bool mayHaveIslands_ = false;
 
     std::optional<Cell> landedCell_;
     std::vector<Cell> burstCells_;

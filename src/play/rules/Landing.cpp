@@ -7,8 +7,6 @@
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/covers/CreatureCovers.h"
-#include "board/covers/IceCover.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
@@ -30,7 +28,8 @@ constexpr int kSwallowedRaise = 10;
 
 Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
     if (auto* booster = dynamic_cast<PurchasableBoosterBubble*>(shot.Get())) {
-        if (!ResolveTouchedBoosterBubbles(*booster)) ResolveTouchedLeafs(*booster);
+        // The leaves beside it come off as the model says, at their moment.
+        ResolveTouchedBoosterBubbles(*booster);
         ResolveBoughtBooster(*booster);
     } else if (auto* colorShot = dynamic_cast<ColorBubble*>(shot.Get())) {
         // A shot that the model had a black hole swallow does nothing more: the player shows it go.
@@ -50,14 +49,7 @@ void GameLogic::PlayLanded(const TurnEvent& landed) {
     // A two-colour shot matches as the half that the model drew, once for the whole shot.
     if (landed.isChance && PlayDrawn(TurnEvent::What::Landed, landed.cell))
         lastShotBubbleColorType = landed.matched;
-    // The ice that the colour search from its landing reaches, as the model noted it straight after, melts
-    // once the turn has settled.
-    auto next = std::ranges::find(modelEvents_, landed) + 1;
-    for (; next != modelEvents_.end() && next->what == TurnEvent::What::Changed; ++next) {
-        auto* ice = level->GetTile(next->cell) ? level->GetTile(next->cell)->GetCover<IceCover>() : nullptr;
-        if (!ice || next->cover != CoverType::Ice) break;
-        ice->reserveRemove = true;
-    }
+    // The ice that the colour search from its landing passes is marked as its own events say (`PlayChanged`).
 }
 
 void GameLogic::PlayBurst(const TurnEvent& burst) {
@@ -100,13 +92,9 @@ bool GameLogic::BurstSlimeBombs(ColorBubble& shot) {
 }
 
 void GameLogic::ResolveColorShot(ColorBubble& shot) {
-    for (ColorBubble* neighbour : LevelUtils::GetNeighboursInRadius<ColorBubble>(*level, shot)) {
-        if (neighbour->coverType == CoverType::Shield && neighbour->cover) neighbour->cover->OnTouch();
-    }
-    if (!ResolveTouchedBoosterBubbles(shot)) {
-        ResolveTouchedLeafs(shot);
-        PopShotsGroup(shot);
-    }
+    // The shields and leaves that the shot touches, and those beside its group, take the touch as the
+    // model's events say, at their moment.
+    if (!ResolveTouchedBoosterBubbles(shot)) PopShotsGroup(shot);
     const bool isSpent = ResolveTouchedAfterPopBoosterBubbles(shot);
     ResolveTouchedBlockerBubbles(shot);
     if (isSpent && IsHanging(&shot)) DestroyBubbleFalling(shot);
@@ -127,21 +115,6 @@ void GameLogic::PopShotsGroup(ColorBubble& shot) {
         group, [](const Bubble* member) { return dynamic_cast<const ColorBubble*>(member); });
     if (isMatch && IsHanging(&shot) && !Holds(group, &shot)) group.emplace_back(&shot);
     DestroyTiles(group, isMatch ? kMatch : kChain);
-    if (isMatch) ResolvePopLeafs(group);
-}
-
-void GameLogic::ResolveTouchedLeafs(Bubble& shot) {
-    for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &shot)) {
-        if (auto* beetle = neighbour->GetCover<BeetleCover>()) {
-            beetle->RemoveLeaf();
-        } else if (neighbour->coverType == CoverType::Leaf) {
-            RemoveCover(*neighbour, false);
-        }
-    }
-}
-
-void GameLogic::ResolvePopLeafs(const BubbleList& matches) {
-    for (Bubble* popped : matches) ResolveTouchedLeafs(*popped);
 }
 
 }  // namespace Corvalis

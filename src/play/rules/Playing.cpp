@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "backend/records/UserInfoMgr.h"
+#include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "board/turn/TurnPace.h"
 #include "engine/core/Clock.h"
 #include "play/PlayScreen.h"
 #include "play/rules/GameLogic.h"
@@ -26,25 +29,36 @@ int64_t FrameOf(const TurnEvent& event) {
 void GameLogic::StartPlaying() {
     StopPlaying();
     EventCursor& cursor = cursor_;
-    cursor.next = 0;
     cursor.played.assign(modelEvents_.size(), false);
-    cursor.byMoment.resize(modelEvents_.size());
-    for (size_t i = 0; i < modelEvents_.size(); ++i) cursor.byMoment[i] = i;
-    std::ranges::stable_sort(cursor.byMoment, {}, [this](size_t i) { return FrameOf(modelEvents_[i]); });
+    cursor.shownLoose.assign(modelEvents_.size(), false);
+    cursor.waiting.clear();
+    cursor.partOf.assign(modelEvents_.size(), 0);
+    cursor.parts.assign(1, {});
+    cursor.parts.front().shift = 0;
+    cursor.actsStarted = 0;
+    // Each scroll starts a part of the list, timed from the moment at which the scene's scroll ends.
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+        if (modelEvents_[i].what == TurnEvent::What::Scrolled) cursor.parts.push_back({.scrolled = i});
+        cursor.partOf[i] = cursor.parts.size() - 1;
+        cursor.parts.back().byMoment.push_back(i);
+    }
+    for (EventCursor::Part& part : cursor.parts)
+        std::ranges::stable_sort(part.byMoment, {}, [this](size_t i) { return FrameOf(modelEvents_[i]); });
     cursor.startFrame = Clock::Frame();
     const auto verdict = std::ranges::find_if(modelEvents_, [](const TurnEvent& event) {
         return event.what == TurnEvent::What::Won || event.what == TurnEvent::What::Lost || event.isOnceATurn;
     });
     cursor.verdict = static_cast<size_t>(verdict - modelEvents_.begin());
-    // The hits of the sequences that pop before the scroll hold the turn until the last of them.
-    const auto scrolled = std::ranges::find(modelEvents_, TurnEvent::What::Scrolled, &TurnEvent::what);
-    cursor.scrolled = static_cast<size_t>(scrolled - modelEvents_.begin());
+    // The hits of the sequences that pop before the scroll, in the first part, hold the turn until the last
+    // of them.
+    cursor.scrolled = cursor.parts.size() > 1 ? cursor.parts[1].scrolled : modelEvents_.size();
     cursor.hitsLeft = 0;
     cursor.iceMarked = 0;
     cursor.lastHitOf.clear();
     cursor.setOffBy.clear();
     cursor.setOffAt.clear();
     cursor.heldBack.clear();
+    cursor.hasWaited.clear();
     for (size_t i = 0; i < cursor.scrolled; ++i) {
         const TurnEvent& hit = modelEvents_[i];
         if (hit.sequence == 0) continue;
@@ -77,14 +91,50 @@ void GameLogic::StopPlaying() {
     cursor_.hitsLeft = 0;
     cursor_.hitsHeld.reset();
     cursor_.popsHeld.reset();
+    cursor_.fallsOwed.reset();
+    cursor_.waiting.clear();
+}
+
+int64_t GameLogic::PlayFrame() const {
+    return Clock::Frame() - cursor_.startFrame;
 }
 
 float GameLogic::SincePlayStart() const {
-    return static_cast<float>(Clock::Frame() - cursor_.startFrame) * Clock::kStep;
+    return static_cast<float>(PlayFrame()) * Clock::kStep;
 }
 
 bool GameLogic::IsPlayed(size_t event) const {
     return event < cursor_.played.size() && cursor_.played[event];
+}
+
+int64_t GameLogic::DueFrame(size_t event) const {
+    const std::optional<int64_t>& shift = cursor_.parts[cursor_.partOf[event]].shift;
+    return shift ? FrameOf(modelEvents_[event]) + *shift : std::numeric_limits<int64_t>::max();
+}
+
+void GameLogic::PlayFromScroll(size_t scroll) {
+    EventCursor& cursor = cursor_;
+    if (!cursor.routine.IsRunning()) return;
+    // What follows each of those scrolls is timed from now, whenever the model expected it.
+    bool isAny = false;
+    for (size_t part = 1; part < cursor.parts.size() && part <= scroll; ++part) {
+        if (cursor.parts[part].shift) continue;
+        cursor.parts[part].shift = PlayFrame() - FrameOf(modelEvents_[cursor.parts[part].scrolled]);
+        isAny = true;
+    }
+    if (isAny) PlayDue();
+}
+
+void GameLogic::OnTurnScrolled() {
+    PlayFromScroll(1);
+}
+
+void GameLogic::OnAfterScrollAct() {
+    PlayFromScroll(static_cast<size_t>(++cursor_.actsStarted));
+}
+
+void GameLogic::OnAfterScrollDone() {
+    PlayFromScroll(std::numeric_limits<size_t>::max());
 }
 
 std::optional<TurnEvent> GameLogic::TakeEvent(const std::function<bool(const TurnEvent&)>& belongs) {
@@ -102,28 +152,64 @@ bool GameLogic::IsPlayedByMoment(size_t index) const {
              model_.IsWon());
 }
 
-Routine GameLogic::PlayModelEvents() {
+bool GameLogic::IsLooseDue(int64_t by) const {
+    for (size_t i = 0; i < modelEvents_.size() && i < cursor_.played.size(); ++i) {
+        if (modelEvents_[i].isLoose && !cursor_.played[i] && DueFrame(i) <= by) return true;
+    }
+    return !cursor_.waiting.empty();
+}
+
+bool GameLogic::PlayDue() {
     EventCursor& cursor = cursor_;
-    for (;;) {
-        const int64_t now = Clock::Frame() - cursor.startFrame;
-        PlayHeldBack();
-        while (cursor.next < cursor.byMoment.size() &&
-               FrameOf(modelEvents_[cursor.byMoment[cursor.next]]) <= now) {
-            const size_t index = cursor.byMoment[cursor.next++];
+    const int64_t now = PlayFrame();
+    // The hits held back for the boosters that set their sequences off, once those have gone off.
+    PlayHeldBack();
+    for (EventCursor::Part& part : cursor.parts) {
+        if (!part.shift) break;
+        while (part.next < part.byMoment.size() && DueFrame(part.byMoment[part.next]) <= now) {
+            const size_t index = part.byMoment[part.next++];
             if (cursor.played[index] || !IsPlayedByMoment(index)) continue;
             cursor.played[index] = true;
-            PlayEvent(modelEvents_[index]);
+            const TurnEvent& event = modelEvents_[index];
+            // A bubble that still flies to the cell that it comes loose from drops once it hangs there.
+            if (event.isLoose) {
+                if (!PlayLoose(event)) cursor.waiting.push_back(index);
+                continue;
+            }
+            PlayEvent(event);
         }
-        const bool isOwing =
-            std::ranges::any_of(cursor.byMoment.begin() + static_cast<ptrdiff_t>(cursor.next),
-                                cursor.byMoment.end(), [&cursor, this](size_t index) {
-                                    return index < cursor.verdict && !cursor.played[index] &&
-                                           modelEvents_[index].what == TurnEvent::What::Scored;
-                                });
-        if (!isOwing) cursor.scoresOwed.reset();
-        if (cursor.next >= cursor.byMoment.size() && cursor.heldBack.empty()) co_return;
-        co_await NextFrame();
     }
+    std::erase_if(cursor.waiting, [this](size_t index) { return PlayLoose(modelEvents_[index]); });
+
+    // What is about to come loose shows it first. The scores before the verdict are owed until they are
+    // shown, and the islands that the model let go by now hold the turn until they have fallen.
+    const int64_t soon = now + TurnPace::Frames(TurnPace::kPauseBeforeFall);
+    bool isScoreOwed = false, isFallOwed = !cursor.waiting.empty();
+    bool isLeft = !cursor.waiting.empty() || !cursor.heldBack.empty();
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+        if (cursor.played[i]) continue;
+        const TurnEvent& event = modelEvents_[i];
+        const bool isDue = cursor.parts[cursor.partOf[i]].shift.has_value();
+        isLeft = isLeft || !isDue || IsPlayedByMoment(i);
+        if (event.what == TurnEvent::What::Scored && i < cursor.verdict) isScoreOwed = true;
+        if (!event.isLoose || !isDue) continue;
+        isFallOwed = true;
+        if (!cursor.shownLoose[i] && DueFrame(i) <= soon) {
+            cursor.shownLoose[i] = true;
+            ShowLoose(event);
+        }
+    }
+    if (!isScoreOwed) cursor.scoresOwed.reset();
+    if (!isFallOwed) {
+        cursor.fallsOwed.reset();
+    } else if (!cursor.fallsOwed) {
+        cursor.fallsOwed = work_.Begin();
+    }
+    return isLeft;
+}
+
+Routine GameLogic::PlayModelEvents() {
+    while (PlayDue()) co_await NextFrame();
 }
 
 void GameLogic::PlayEvent(const TurnEvent& event) {
@@ -136,6 +222,8 @@ void GameLogic::PlayEvent(const TurnEvent& event) {
         case TurnEvent::What::Burst: return PlayBurst(event);
         case TurnEvent::What::Swallowed: return PlaySwallowed(event);
         case TurnEvent::What::ShotsGained: return PlayShotsGained(event);
+        case TurnEvent::What::Peeled: return PlayPeeled(event);
+        case TurnEvent::What::Changed: return PlayChanged(event);
         default:
             // What the scene's own routines still show.
             return;

@@ -109,7 +109,7 @@ void GameLogic::PlayHeldBack() {
     constexpr int64_t kLongestHold = 30;
     std::erase_if(cursor_.heldBack, [this](size_t index) {
         const TurnEvent& hit = modelEvents_[index];
-        const int64_t late = Clock::Frame() - cursor_.startFrame - std::lround(hit.at / Clock::kStep);
+        const int64_t late = PlayFrame() - DueFrame(index);
         // Where the scene never sets it off, it pops all the same.
         if (IsHeldBack(hit.sequence) && late < kLongestHold) return false;
         PlayHitNow(index);
@@ -129,13 +129,14 @@ void GameLogic::PlayHitNow(size_t index) {
     const TurnEvent& hit = modelEvents_[index];
     const bool popsAtOnce = modelShot_.bought.has_value();
     MarkModelsIce(cursor_.hitsLeft == 1 ? cursor_.scrolled : index);
+    // Each wait of a sequence is shorter than the one before it, which came after its last hit: the wait
+    // after the last hit of all is the one that the scroll waits for.
+    if (!popsAtOnce && cursor_.hasWaited.contains(hit.sequence))
+        bubbleBombSeqDelayAcc =
+            std::max(bubbleBombSeqDelayAcc * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
+    cursor_.hasWaited.insert(hit.sequence);
     Bubble* bubble = level->GetTile(hit.cell);
-    if (IsHanging(bubble) && bubble->CanBeDestroyed(true)) {
-        ExplodeInTurn(*bubble, hit.turnsVoids);
-        if (!popsAtOnce)
-            bubbleBombSeqDelayAcc =
-                std::max(bubbleBombSeqDelayAcc * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
-    }
+    if (IsHanging(bubble) && bubble->CanBeDestroyed(true)) ExplodeInTurn(*bubble, hit.turnsVoids);
     if (cursor_.lastHitOf[hit.sequence] == index) StartRoutine(AfterSequence(popsAtOnce));
     if (--cursor_.hitsLeft > 0) return;
     cursor_.hitsHeld.reset();
@@ -156,7 +157,11 @@ void GameLogic::MarkModelsIce(size_t upTo) {
 Routine GameLogic::AfterSequence(bool popsAtOnce) {
     const auto ticket = work_.Begin();
     const auto exploding = explosions_.Begin();
-    if (!popsAtOnce) co_await Seconds(bubbleBombSeqDelayAcc);
+    if (!popsAtOnce) {
+        co_await Seconds(bubbleBombSeqDelayAcc);
+        bubbleBombSeqDelayAcc =
+            std::max(bubbleBombSeqDelayAcc * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
+    }
     co_await RemoveFloatingBubblesCoroutine({});
     co_await Until([this] { return flying_.empty(); });
     co_await Seconds(TurnPace::kPauseAfterPops);

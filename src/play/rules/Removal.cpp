@@ -6,10 +6,8 @@
 #include "board/bubbles/ColorBubble.h"
 #include "board/covers/JoltCover.h"
 #include "board/covers/PlainCovers.h"
-#include "board/covers/ShieldCover.h"
 #include "board/effects/FxPool.h"
 #include "board/turn/KindRules.h"
-#include "engine/core/Random.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/PlayScreen.h"
@@ -21,12 +19,6 @@ namespace Corvalis {
 namespace {
 
 constexpr float kPauseAfterPlusMinus = 0.2f;
-
-ColorBubbleType HalfLeftAfter(ColorBubbleType shot, ColorBubbleType twoColor) {
-    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(twoColor);
-    if (shot == ColorBubbleType::NONE) return Random::Rules().Range(0, 2) == 0 ? first : second;
-    return first == shot ? second : first;
-}
 
 }  // namespace
 
@@ -45,7 +37,7 @@ void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool /*addSco
     if (auto* color = dynamic_cast<ColorBubble*>(bubble)) {
         OnColorBubbleDestroyed(*color, transformVoids);
     } else if (auto* blocker = dynamic_cast<BlockerBubble*>(bubble)) {
-        if (RuleOf(blocker->Type).slimes) SpreadSlime(*blocker);
+        if (RuleOf(blocker->Type).slimes) PlaySlimeOf(*blocker);
     } else if (auto* booster = dynamic_cast<BoosterBubble*>(bubble)) {
         FireChainedBooster(*booster);
     }
@@ -60,43 +52,14 @@ void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool /*addSco
     StartRoutine(PopSpineAfterDestroy(bubble));
 }
 
-bool GameLogic::PeelInstead(Bubble& bubble) {
-    if (!TakesTheHit(bubble.coverType)) return false;
-    RemoveCover(bubble, false);
-    return true;
-}
-
 bool GameLogic::SurvivesHit(Bubble& bubble) {
-    if (dynamic_cast<BoosterBubble*>(&bubble)) return PeelInstead(bubble);
     auto* color = dynamic_cast<ColorBubble*>(&bubble);
-    if (!color) return false;
-
-    if (auto* shield = color->GetCover<ShieldCover>()) {
-        shield->OnTouch();
-        return true;
-    }
-    if (const auto* jolt = color->GetCover<JoltCover>()) {
+    if (const auto* jolt = color ? color->GetCover<JoltCover>() : nullptr) {
         if (!jolt->isActivated) QueueForAfterScroll(*color);
         return true;
     }
-    return PeelInstead(*color) || SplitInstead(*color);
-}
-
-bool GameLogic::SplitInstead(ColorBubble& bubble) {
-    if (!IsHanging(&bubble) || !ColorBubbleTypeUtill::isTwoColor(bubble.Type)) return false;
-    SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
-    // Hit by what has no colour, it keeps the half that the model drew.
-    const auto [first, second] = ColorBubbleTypeUtill::SplitTwoColor(bubble.Type);
-    const auto isHalf = [first, second](const TurnEvent& event) {
-        return event.color == first || event.color == second;
-    };
-    const auto drawn = lastShotBubbleColorType == ColorBubbleType::NONE
-                           ? PlayDrawn(TurnEvent::What::Changed, bubble.GetCell(), isHalf)
-                           : std::nullopt;
-    ColorBubble::ChangeBubbleColor(
-        bubble, drawn ? drawn->color : HalfLeftAfter(lastShotBubbleColorType, bubble.Type));
-    bubble.SetColliderEnabled(true);
-    return true;
+    // A cover, a shield or a half of two colours takes the hit where the model says so.
+    return TakesHitInPlace(bubble);
 }
 
 void GameLogic::OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids) {

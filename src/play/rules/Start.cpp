@@ -53,7 +53,7 @@ void GameLogic::Reset() {
     cursor_ = {};
     landedCell_.reset();
     burstCells_.clear();
-    mayHaveIslands_ = shouldChainVoids = isShotUndone_ = false;
+    shouldChainVoids = isShotUndone_ = false;
     shotsGained_ = 0;
     modelBeforeShot_.reset();
     modelEvents_.clear();

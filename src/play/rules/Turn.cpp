@@ -165,15 +165,15 @@ Routine GameLogic::ScrollWhenAtRest() {
     for (;;) {
         co_await NextFrame();
         if (IsResolving() || gameScroll->isScroll()) continue;
-        if (mayHaveIslands_) {
-            RemoveFloatingBubbles();
-        } else if (shouldChainVoids) {
-            StartRoutine(ChainVoids());
-        } else {
-            break;
-        }
+        if (!shouldChainVoids) break;
+        StartRoutine(ChainVoids());
     }
-    gameScroll->PerformScroll([this] { CheckGoals(); }, true);
+    gameScroll->PerformScroll(
+        [this] {
+            OnTurnScrolled();
+            CheckGoals();
+        },
+        true);
 }
 
 void GameLogic::OnScrollComplete() {

@@ -31,7 +31,7 @@ void ShowBurst(const Bubble& bubble, FxPool& fxPool) {
 bool GameLogic::SavedCell::operator==(const SavedCell& other) const {
     const bool isSameTile = tile ? tile->Equal(other.tile.get()) : !other.tile;
     return isSameTile && cover == other.cover && coverState == other.coverState &&
-           holdsFriend == other.holdsFriend;
+           holdsFriend == other.holdsFriend && holdsDiamond == other.holdsDiamond;
 }
 
 GameLogic::SavedCell GameLogic::Snapshot::At(Cell cell) const {
@@ -42,7 +42,7 @@ GameLogic::SavedCell GameLogic::SaveCell(const Bubble* bubble) {
     if (!bubble) return {};
     const auto* color = dynamic_cast<const ColorBubble*>(bubble);
     return {bubble->GetTileInfo(), bubble->coverType, bubble->cover ? bubble->cover->State() : 0,
-            color && color->collectable};
+            color && color->collectable, color && color->CollectType == COLLECT_TYPE::Diamond};
 }
 
 GameLogic::Tallies GameLogic::SaveTallies() const {
@@ -88,7 +88,6 @@ Routine GameLogic::eUndo(Snapshot saved) {
             co_await RestoreCell({row, column}, saved.At({row, column}));
     }
 
-    mayHaveIslands_ = false;
     UpdateAvailableColors();
     playerBubbles->AnnounceLoadedBubble();
     EventManager::RaiseEvent(ClearAllBubblesEvent{});
@@ -104,8 +103,10 @@ void GameLogic::RestoreTallies(const Tallies& saved) {
     // Every count as the model had it before the shot, with the shot spent.
     UndoInModel();
 
-    if (playerBubbles->LastCollectItemCount == 0) return;
-    UserInfoMgr::UserInfo().collectItemCount = playerBubbles->LastCollectItemCount;
+    // The diamonds that the shot collected go back to their bubbles, from none as from any.
+    int& collected = UserInfoMgr::UserInfo().collectItemCount;
+    if (collected == playerBubbles->LastCollectItemCount) return;
+    collected = playerBubbles->LastCollectItemCount;
     QelEventManager::dispatchEvent(EventId::kOnEventItemCollected, ZEvent(kDiamondItem));
 }
 
@@ -122,6 +123,8 @@ Routine GameLogic::RestoreCell(Cell cell, SavedCell saved) {
     if (Bubble* restored = bubbleFactory->CreateBubble(saved.tile.get())) {
         if (restored->coverType != saved.cover) bubbleFactory->AddCover(*restored, saved.cover, 0);
         if (restored->cover) restored->cover->RestoreState(saved.coverState);
+        if (auto* color = dynamic_cast<ColorBubble*>(restored); color && saved.holdsDiamond)
+            color->SetCollectType(COLLECT_TYPE::Diamond);
         AddBubble(*restored, cell.row, cell.column, true);
         ShowBurst(*restored, *fxPool);
     }

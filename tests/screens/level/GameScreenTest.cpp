@@ -3,6 +3,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweener.h"
+#include "foundation/screens/BaseScreen.h"
 #include "foundation/screens/SceneNames.h"
 #include "foundation/util/NumberText.h"
 #include "frontend/popups/SpineImagePopup.h"
@@ -11,6 +12,7 @@
 #include "ingame/hud/ScoreStarWidget.h"
 #include "ingame/hud/ScoreWidget.h"
 #include "ingame/hud/StarProgressWidget.h"
+#include "ingame/results/PausePopup.h"
 #include "ingame/screen/DebugStateText.h"
 #include "screens/level/LevelScreenTest.h"
 
@@ -234,6 +236,33 @@ TEST_F(GameScreenTest, TheWelcomeGiftArrivesOnceEvenWhenItsPopupIsDismissed) {
 
     driver->Restart();
     EXPECT_EQ(Record().welcomeback_bubble, 0);
+}
+
+TEST_F(GameScreenTest, NoRestartComesBetweenTheWelcomeGiftAndTheLauncher) {
+    Enter(kDeepBoard, "shots 20");
+    Record().welcomeback_bubble = 3;
+    Rules().RestartGame(START_TYPE::ST_RESTART);
+    driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WelcomeStartPopup"}; },
+                      "the gift");
+    driver->Wait(0.05);
+    driver->Back();
+    // The pause menu, asked for while the popup goes and the bubbles are yet to set off, would restart the
+    // level under their flight.
+    driver->Wait(0.05);
+    driver->Tap("OnPauseButtonPressed");
+    if (BaseScreen::GetPopup<PausePopup>()) {
+        driver->Wait(0.3);
+        driver->Tap("OnRestartButtonPressed");
+        driver->Wait(0.5);
+        driver->Tap("OnRestartButtonPressed");
+        AwaitTurn(*driver);
+    }
+    driver->Wait(3);
+    driver->Settle();
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 23);
+    EXPECT_EQ(TextOf("Launcher/Count"), "23");
+    EXPECT_EQ(Record().welcomeback_bubble, 0);
+    EXPECT_EQ(LockCount(), 0);
 }
 
 TEST_F(GameScreenTest, DebugLinesAreKeptByKey) {

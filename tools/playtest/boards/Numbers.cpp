@@ -52,6 +52,10 @@ std::string EventsText(const std::vector<TurnEvent>& events) {
     return text;
 }
 
+/// The draws that the launcher may make of the rules' chance between the check's look before a shot and its
+/// landing, as it deals a colour.
+constexpr int kMostDrawsBeforeLanding = 4;
+
 /// The chance of the model's play `play` of the turn: the game's own first.
 Random ChanceOf(const Random& game, int turn, int play) {
     if (play == 0) return game;
@@ -98,10 +102,21 @@ void NumbersCheck::AfterTurn() {
         shot.line = told.line;
         shot.nearAim = told.nearAim;
     }
+    // The game's own chance is what it has as the shot lands, which is the chance before the shot unless the
+    // launcher drew a colour of it meanwhile: the draws of the game's model of the turn say how many it drew.
+    Random gameChance = chance_;
+    for (int drawn = 0; rules.IsModelTurn() && drawn <= kMostDrawsBeforeLanding; ++drawn) {
+        Random chance = chance_;
+        for (int draw = 0; draw < drawn; ++draw) chance.Value();
+        Random::Rules() = chance;
+        if (TurnModel(before_).Resolve(shot) != rules.TurnEvents()) continue;
+        gameChance = chance;
+        break;
+    }
     std::vector<TurnModel> plays;
     bool isChance = false;
     for (int play = 0; play < kPlays; ++play) {
-        Random::Rules() = ChanceOf(chance_, rules.totalShootCount, play);
+        Random::Rules() = ChanceOf(gameChance, rules.totalShootCount, play);
         plays.push_back(before_);
         const std::vector<TurnEvent> events = plays.back().Resolve(shot);
         if (play == 0) events_ = events;
@@ -117,8 +132,9 @@ void NumbersCheck::AfterTurn() {
     const size_t differed = differences_.size();
     const int matched = Compare(plays, "after the shot");
     if (differences_.size() != differed)
-        Qel::LogFormat("The model's events of turn {}, with the game's chance:{}", rules.totalShootCount,
-                       EventsText(events_));
+        Qel::LogFormat(
+            "The game's board after turn {}: {}\nThe model's, with the game's chance: {}\nIts events:{}",
+            rules.totalShootCount, BoardText(), BoardText(plays.front()), EventsText(events_));
     isMatched_ = matched >= 0 || plays.size() == 1;
     after_ = plays[static_cast<size_t>(std::max(matched, 0))];
 }

@@ -1,0 +1,130 @@
+// The covers that come off or take a touch, and the bubbles and blockers that change, as the model's events
+// of the turn say: each is shown on the bubble of its cell. Nothing here decides whether a cover comes off
+// or what a blocker becomes; the kinds' classes give the look and the sound.
+
+#include <algorithm>
+
+#include "board/BubbleFactory.h"
+#include "board/bubbles/BlockerBubble.h"
+#include "board/bubbles/ColorBubble.h"
+#include "board/covers/BubbleCover.h"
+#include "board/covers/CreatureCovers.h"
+#include "board/covers/IceCover.h"
+#include "board/grid/Level.h"
+#include "board/turn/KindRules.h"
+#include "engine/core/Clock.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
+#include "play/rules/GameLogic.h"
+
+namespace Corvalis {
+
+void GameLogic::PlayPeeled(const TurnEvent& peeled) {
+    // A booster plays what its rule peeled with its aim, and a hit that a cover took in its bubble's place
+    // plays its peel as it lands. What acts once a turn peels as the settled board calls it.
+    if (peeled.to != kNoCell || peeled.isHit || peeled.isOnceATurn) return;
+    ShowPeel(peeled);
+}
+
+void GameLogic::ShowPeel(const TurnEvent& peeled) {
+    Bubble* bubble = level->GetTile(peeled.cell);
+    if (!bubble || !bubble->cover || bubble->coverType != peeled.cover) return;
+    // A cover of touches takes one; it leaves once it is out of them and its clip has ended.
+    if (RuleOf(peeled.cover).touches > 0) return bubble->cover->OnTouch();
+    RemoveCover(*bubble, false);
+}
+
+void GameLogic::PlayChanged(const TurnEvent& changed) {
+    if (changed.isHit || changed.isOnceATurn || changed.to != kNoCell) return;
+    Bubble* bubble = level->GetTile(changed.cell);
+    if (!bubble) return;
+    // What chance changed is played where it belongs: a mine's recolours with its pop.
+    if (changed.isChance) return;
+    // A beetle sitting on its leaf hides it for a while, and the cover stays.
+    if (auto* beetle = bubble->GetCover<BeetleCover>(); beetle && changed.cover == CoverType::Beetle) {
+        if (beetle->isBeetle()) beetle->RemoveLeaf();
+        return;
+    }
+    // A void that takes a colour is filled as the bubble beside it pops (`TransformVoidBubbles`).
+    if (auto* mummy = dynamic_cast<BlockerBubble*>(bubble)) {
+        if (RuleOf(mummy->Type).touch != BlockerRule::Touch::Unwraps || !mummy->isOpen) return;
+        mummy->Unwrap();
+        if (RuleOf(mummy->coverType).dropsWhenUnwrapped) mummy->DropCover();
+        return;
+    }
+    // Ice that a search for a group passed melts once the turn has settled.
+    if (auto* ice = bubble->GetCover<IceCover>(); ice && changed.cover == CoverType::Ice)
+        ice->reserveRemove = true;
+    // The slime that a bomb spreads comes with the bomb's pop (`PlaySlimeOf`).
+}
+
+void GameLogic::PlayRecoloured(const TurnEvent& recoloured, size_t index) {
+    auto* color = dynamic_cast<ColorBubble*>(level->GetTile(recoloured.cell));
+    if (recoloured.color == ColorBubbleType::NONE || !color || !IsHanging(color)) return;
+    drawPlayed_[index] = true;
+    ColorBubble::ChangeBubbleColor(*color, recoloured.color);
+}
+
+void GameLogic::PlaySlimeOf(const BlockerBubble& bomb) {
+    const Cell cell = bomb.GetCell();
+    const auto popped = std::ranges::find_if(modelEvents_, [cell](const TurnEvent& event) {
+        return event.what == TurnEvent::What::Popped && event.cell == cell;
+    });
+    for (auto slimed = popped == modelEvents_.end() ? popped : popped + 1; slimed != modelEvents_.end();
+         ++slimed) {
+        if (slimed->what != TurnEvent::What::Changed || slimed->cover != CoverType::Slime) break;
+        const auto index = static_cast<size_t>(slimed - modelEvents_.begin());
+        if (index < cursor_.played.size()) cursor_.played[index] = true;
+        auto* color = dynamic_cast<ColorBubble*>(level->GetTile(slimed->cell));
+        if (color && !color->cover) bubbleFactory->AddCover(*color, CoverType::Slime, 0);
+    }
+}
+
+bool GameLogic::TakesHitInPlace(Bubble& bubble) {
+    const Cell cell = bubble.GetCell();
+    const auto isHit = [](const TurnEvent& event) { return event.isHit; };
+    if (const auto peel = PlayNoted(TurnEvent::What::Peeled, cell, isHit)) {
+        ShowPeel(*peel);
+        return true;
+    }
+    // A two-colour bubble keeps the half that the model left it.
+    const auto split = PlayNoted(TurnEvent::What::Changed, cell, isHit);
+    if (!split) return false;
+    if (auto* color = dynamic_cast<ColorBubble*>(&bubble)) {
+        SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
+        ColorBubble::ChangeBubbleColor(*color, split->color);
+        color->SetColliderEnabled(true);
+    }
+    return true;
+}
+
+bool GameLogic::IsNotedNow(TurnEvent::What what, const Bubble& bubble) {
+    const float now = SincePlayStart() + Clock::kStep / 2;
+    return PlayNoted(what, bubble.GetCell(),
+                     [what, now](const TurnEvent& event) {
+                         // A leaf that comes off beside the shot is no cover that stands in for its
+                         // bubble, nor is a leaf that a beetle hides a change of the bubble under it.
+                         const bool isInstead = what == TurnEvent::What::Peeled
+                                                    ? RuleOf(event.cover).takesHit
+                                                    : event.cover == CoverType::None;
+                         return isInstead && !event.isHit && !event.isChance && event.to == kNoCell &&
+                                event.at <= now;
+                     })
+        .has_value();
+}
+
+void GameLogic::ResolveTouchedLeafs(Bubble& shot) {
+    for (const Cell cell : shot.GetCell().Neighbours()) {
+        const auto peel = TakeEvent([cell](const TurnEvent& event) {
+            return event.what == TurnEvent::What::Peeled && event.cell == cell && !event.isHit &&
+                   !event.isOnceATurn && event.to == kNoCell && RuleOf(event.cover).isLeaf;
+        });
+        if (peel) ShowPeel(*peel);
+    }
+}
+
+void GameLogic::ResolvePopLeafs(const BubbleList& matches) {
+    for (Bubble* popped : matches) ResolveTouchedLeafs(*popped);
+}
+
+}  // namespace Corvalis
