@@ -279,6 +279,17 @@ TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {
         EXPECT_EQ(difference.find("leaves"), std::string::npos) << difference;
 }
 
+TEST_F(KindsTest, AHitOnACellThatABatFillsLaterInTheTurnIsThePopOfTheBubbleThereFirst) {
+    // On board 2484 the second shot sets off a colour bomb and two flashes: the bomb pops a bubble, a bat
+    // then carries a two-colour friend into its cell, and the last flash takes one of the friend's halves.
+    // The bomb's hit took that half off the bubble that it should have popped, so the bat found its cell
+    // taken, and its friend was freed instead of keeping a half.
+    RandomPlayTally tally;
+    EXPECT_NO_THROW(PlayRandomBoard(*driver, 2484, tally));
+    EXPECT_GE(tally.shots, 2);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
     // On board 69 the fourth shot's sparks act after a scroll that ends later than the model expected, and
     // the islands that they let go fell before the sparks had struck; on board 227 a shield that one flash

@@ -82,6 +82,17 @@ void GameLogic::PlaySlimeOf(const BlockerBubble& bomb) {
 
 bool GameLogic::TakesHitInPlace(Bubble& bubble) {
     const Cell cell = bubble.GetCell();
+    // The hits of a cell come in the model's order: where it pops this cell's bubble before another comes
+    // to take its place and a hit there, this hit is that pop.
+    for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (drawPlayed_[i] || event.cell != cell) continue;
+        if (event.what == TurnEvent::What::Popped) {
+            drawPlayed_[i] = true;
+            return false;
+        }
+        if (event.isHit) break;
+    }
     const auto isHit = [](const TurnEvent& event) { return event.isHit; };
     if (const auto peel = PlayNoted(TurnEvent::What::Peeled, cell, isHit)) {
         ShowPeel(*peel);
