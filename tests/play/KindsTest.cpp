@@ -300,6 +300,16 @@ TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 
+TEST_F(KindsTest, VoidsThatAFireBallFillsChainBeforeWhatTheChainLetsGoFalls) {
+    // On board 2998 the tenth shot's fireballs fill a void whose colour reaches across the board; the
+    // chain waited for the turn to rest, by when the islands that it lets go had fallen, and the bubbles
+    // that it should have popped hung from nothing.
+    RandomPlayTally tally;
+    PlayRandomBoard(*driver, 2998, tally);
+    EXPECT_GE(tally.shots, 10);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
     RandomPlayTally tally;
     for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);
