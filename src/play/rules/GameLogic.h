@@ -562,6 +562,8 @@ private:
     bool ArePopsPlayed() const { return cursor_.hitsLeft > 0; }
     /// After the last hit of a sequence: what came loose falls, and what flies lands.
     Routine AfterSequence(bool popsAtOnce);
+    /// Each wait between two pops of a sequence is shorter than the one before it, down to the shortest.
+    void SpeedUpPops();
     /// Marks to melt the ice that the model's colour searches reached, in its events up to that index.
     void MarkModelsIce(size_t upTo);
     void PlayHitNow(size_t index);

@@ -131,9 +131,7 @@ void GameLogic::PlayHitNow(size_t index) {
     MarkModelsIce(cursor_.hitsLeft == 1 ? cursor_.scrolled : index);
     // Each wait of a sequence is shorter than the one before it, which came after its last hit: the wait
     // after the last hit of all is the one that the scroll waits for.
-    if (!popsAtOnce && cursor_.hasWaited.contains(hit.sequence))
-        bubbleBombSeqDelayAcc =
-            std::max(bubbleBombSeqDelayAcc * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
+    if (!popsAtOnce && cursor_.hasWaited.contains(hit.sequence)) SpeedUpPops();
     cursor_.hasWaited.insert(hit.sequence);
     Bubble* bubble = level->GetTile(hit.cell);
     if (IsHanging(bubble) && bubble->CanBeDestroyed(true)) ExplodeInTurn(*bubble, hit.turnsVoids);
@@ -154,13 +152,17 @@ void GameLogic::MarkModelsIce(size_t upTo) {
     }
 }
 
+void GameLogic::SpeedUpPops() {
+    bubbleBombSeqDelayAcc =
+        std::max(bubbleBombSeqDelayAcc * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
+}
+
 Routine GameLogic::AfterSequence(bool popsAtOnce) {
     const auto ticket = work_.Begin();
     const auto exploding = explosions_.Begin();
     if (!popsAtOnce) {
         co_await Seconds(bubbleBombSeqDelayAcc);
-        bubbleBombSeqDelayAcc =
-            std::max(bubbleBombSeqDelayAcc * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
+        SpeedUpPops();
     }
     co_await RemoveFloatingBubblesCoroutine({});
     co_await Until([this] { return flying_.empty(); });
@@ -178,8 +180,7 @@ Routine GameLogic::eRingExplodeBubbles(BubbleList bubbles, bool transformVoids, 
             ExplodeInTurn(*bubble, transformVoids);
             if (popsAtOnce) continue;
             co_await Seconds(bubbleBombSeqDelayAcc);
-            bubbleBombSeqDelayAcc =
-                std::max(bubbleBombSeqDelayAcc * TurnPace::kPopSpeedUp, TurnPace::kShortestPopDelay);
+            SpeedUpPops();
         }
         co_await RemoveFloatingBubblesCoroutine({});
         co_await Until([this] { return flying_.empty(); });

@@ -30,6 +30,16 @@ protected:
         return lit;
     }
     static LevelGoalWidget& Goal(size_t index) { return *LevelGoalsWidget::Inst->goalWidgets.at(index); }
+
+    // A level of 20 shots that opens with a gift of three more, its popup shown.
+    void OpenWelcomeGift() {
+        Enter(kDeepBoard, "shots 20");
+        Record().welcomeback_bubble = 3;
+        Rules().RestartGame(START_TYPE::ST_RESTART);
+        driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WelcomeStartPopup"}; },
+                          "the gift");
+        driver->Wait(0.05);
+    }
 };
 
 TEST_F(GameScreenTest, GoalsAreAnnouncedOnceForEachKindAndNothingAnswersMeanwhile) {
@@ -222,12 +232,7 @@ TEST_F(GameScreenTest, GoalCountersCountDownAndStartAgainAtARestart) {
 }
 
 TEST_F(GameScreenTest, TheWelcomeGiftArrivesOnceEvenWhenItsPopupIsDismissed) {
-    Enter(kDeepBoard, "shots 20");
-    Record().welcomeback_bubble = 3;
-    Rules().RestartGame(START_TYPE::ST_RESTART);
-    driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WelcomeStartPopup"}; },
-                      "the gift");
-    driver->Wait(0.05);
+    OpenWelcomeGift();
     EXPECT_EQ(TextOf("WelcomeStartPopup/Count"), "+3");
     driver->Back();
     driver->Wait(2);
@@ -239,12 +244,7 @@ TEST_F(GameScreenTest, TheWelcomeGiftArrivesOnceEvenWhenItsPopupIsDismissed) {
 }
 
 TEST_F(GameScreenTest, NoRestartComesBetweenTheWelcomeGiftAndTheLauncher) {
-    Enter(kDeepBoard, "shots 20");
-    Record().welcomeback_bubble = 3;
-    Rules().RestartGame(START_TYPE::ST_RESTART);
-    driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WelcomeStartPopup"}; },
-                      "the gift");
-    driver->Wait(0.05);
+    OpenWelcomeGift();
     driver->Back();
     // The pause menu, asked for while the popup goes and the bubbles are yet to set off, would restart the
     // level under their flight.
