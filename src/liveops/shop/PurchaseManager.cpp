@@ -145,7 +145,8 @@ void PurchaseManager::OnStart() {
 }
 
 void PurchaseManager::Purchase(const std::string& offer) {
-    if (!awaited.insert(offer).second) return Qel::LogError("PurchaseManager.Purchase: already taking " + offer);
+    if (!awaited.insert(offer).second)
+        return Qel::LogError("PurchaseManager.Purchase: already taking " + offer);
     InProgress = true;
     QelEventManager::dispatchEvent(EventId::kPurchaseStart, ZEvent(offer));
     Services::Get().store->Purchase(offer, Bind(this, [this, offer](bool isTaken) {
