@@ -290,6 +290,17 @@ TEST_F(KindsTest, AHitOnACellThatABatFillsLaterInTheTurnIsThePopOfTheBubbleThere
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 
+TEST_F(KindsTest, AFlashThatHasLeftItsCellLeavesTheHitsThereToTheBubbleThatCameSince) {
+    // On board 3763 the first shot queues a flash for after the scroll, and a bat carries a two-colour bubble
+    // into the cell that the flash left. The spark that strikes that bubble takes a half off it, and the
+    // flash's row pops it. The flash, going as it acted, took that half in its old cell for itself, and
+    // stayed on as a bubble in a cell that no longer held it.
+    RandomPlayTally tally;
+    EXPECT_NO_THROW(PlayRandomBoard(*driver, 3763, tally));
+    EXPECT_GE(tally.shots, 1);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
     // On board 69 the fourth shot's sparks act after a scroll that ends later than the model expected, and
     // the islands that they let go fell before the sparks had struck; on board 227 a shield that one flash
