@@ -5,8 +5,10 @@
 #include "board/BubbleFactory.h"
 #include "board/covers/PlainCovers.h"
 #include "board/grid/LevelUtils.h"
+#include "engine/audio/AudioSource.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/sound/SoundNames.h"
 #include "play/PlayTest.h"
 #include "play/field/GameScroll.h"
 #include "playtest/LevelState.h"
@@ -273,6 +275,27 @@ TEST_F(TurnTest, SparksAndFireballsWithoutATargetStillEndTheTurn) {
         EXPECT_EQ(Board(), "#.........#");
         EXPECT_TRUE(Launcher().CanShoot());
     }
+}
+
+TEST_F(TurnTest, OnlyWhatTheModelQueuedActsAfterTheScroll) {
+    // A flash that the model never queued is put in the queue as the shot lands: it leaves for nothing,
+    // clears no row and counts for no goal.
+    Enter("script R\ncolors R G\ngoal blockers # 1\n# R R . . G R= G . . #");
+    AwaitTurn(*driver);
+    Shoot(*driver, AngleTo({0, 3}));
+    driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+    Logic().AddScrollAfterAction(*At({0, 6}));
+    bool isFlashHeard = false;
+    while (!Logic().IsTurnOver()) {
+        for (const AudioSource* source : World::Get().FindComponents<AudioSource>())
+            isFlashHeard =
+                isFlashHeard || (source->IsPlaying() && source->clip.Name() == Sound::kGamePopLightning);
+        driver->Step();
+    }
+    FinishTurn();
+    EXPECT_FALSE(isFlashHeard);
+    EXPECT_EQ(Board(), "#....G.G..#");
+    EXPECT_EQ(Gone(ColorBubbleType::Green), 0);
 }
 
 TEST_F(TurnTest, ASparkFliesWithoutTheColourOfItsBubble) {

@@ -21,7 +21,6 @@ constexpr int kMostRings = 50;
 /// How far a slime bomb's slime reaches.
 constexpr int kSlimeReach = 4;
 constexpr int kFireBallTargets = 3;
-constexpr int kSparks = 3;
 /// The rows of the view that the scroll keeps free below the lowest bubbles.
 constexpr int kRowsBelowView = 2;
 /// The bubbles that the launcher holds ready: the one loaded and the next.
@@ -1213,7 +1212,7 @@ void TurnModel::RunAfterScroll() {
         } else if (act == AfterScrollAct::SendsSparks) {
             // The sparks set off together: each picks its target before any of them lands.
             const std::vector<Cell> popping = exploding_;
-            for (int spark = 0; spark < kSparks; ++spark) {
+            for (int spark = 0; spark < RuleOf(entry.content.booster).sparks; ++spark) {
                 exploding_ = popping;
                 TurnCell yellow;
                 yellow.piece = Piece::Color;
@@ -1231,7 +1230,7 @@ void TurnModel::RunAfterScroll() {
                                           [&entry](const TurnEvent& event) {
                                               return event.what == What::Flew && event.cell == entry.cell;
                                           });
-            if (nextAt && flew) *nextAt += TurnPace::Frames(TurnPace::kFlightSeconds) + 1;
+            if (nextAt && flew) *nextAt += TurnPace::Frames(TurnPace::kFlightSeconds);
         } else if (act == AfterScrollAct::ClearsRow) {
             // The flash clears its row, as lightning does.
             const size_t from = events_.size();

@@ -45,7 +45,7 @@ struct TurnEvent {
         ShotsGained,
         /// A slime pushed it from `cell` to `to`.
         Moved,
-        /// A new bubble of `color`.
+        /// A new bubble of `color`, made by what is at `to`.
         Spawned,
         /// The board settled and scrolled; what follows acts after the scroll. Each entry of the after-scroll
         /// queue acts after a scroll of its own, the first after the turn's.
