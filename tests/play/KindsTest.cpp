@@ -321,6 +321,16 @@ TEST_F(KindsTest, VoidsThatAFireBallFillsChainBeforeWhatTheChainLetsGoFalls) {
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 
+TEST_F(KindsTest, AMirrorTakesTheColourLoadedDuringAShotBeforeTheNextCanBeAimed) {
+    // On board 4630 the next bubble is loaded while the twelfth shot still flies; the mirrors took its colour
+    // a frame after the board had settled, so the board that the next shot was aimed at, and the turn model
+    // built from it, still had them in the colour before.
+    RandomPlayTally tally;
+    PlayRandomBoard(*driver, 4630, tally);
+    EXPECT_GE(tally.shots, 12);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
     RandomPlayTally tally;
     for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);

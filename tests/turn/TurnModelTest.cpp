@@ -661,6 +661,23 @@ TEST(TurnModelTest, WhatFliesAfterTheScrollPassesOverWhatTheTurnsLastSequencePop
     }
 }
 
+TEST(TurnModelTest, ASparkThatGoesAsTheOneBeforeStrikesTakesItsTargetFromTheBoardAsItIsThen) {
+    // The first spark can only strike the greens, and their group fills the void beside them as it pops; the
+    // second leaves as the first strikes, when the void is still a void and the greens are popping, so it
+    // has nothing to fly to.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\n# . . . R* R* . G G V #");
+        std::vector<Cell> struck;
+        for (const TurnEvent& event : model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red})) {
+            if (event.what == What::Flew && event.cover == CoverType::Spark) struck.push_back(event.to);
+        }
+        ASSERT_EQ(struck.size(), 1u) << seed << " " << PrintToString(struck);
+        EXPECT_THAT(struck[0], AnyOf(Cell{0, 7}, Cell{0, 8})) << seed;
+        EXPECT_EQ(model.At({0, 9}).color, ColorBubbleType::Green) << seed;
+    }
+}
+
 TEST(TurnModelTest, ATouchedPaintGoesWithTheShotAtOnceThoughShutMetalCoversIt) {
     // Shut metal holds a booster through a blast, but the paint destroys itself and the shot as it goes off.
     TurnModel model = ModelOf("colors R G\ngoal color P 1\nG %m . . . . G");

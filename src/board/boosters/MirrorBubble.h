@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "board/boosters/BoosterBubble.h"
+#include "board/bubbles/OncePerShot.h"
 
 class SpriteGraphic;
 struct ZEvent;
@@ -23,10 +26,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnBubbleLoaded(ZEvent& event);
-    Routine ChangeColor(ColorBubbleType type);
+    /// Takes the colour of the bubble loaded last, if it has not yet.
+    void ShowLoaded();
+    Routine ChangeColor();
 
     Ref<SpriteGraphic> glass_;
     RoutineHandle change_;
+    /// The colour loaded while a shot was under way, which it takes as the board settles.
+    std::optional<ColorBubbleType> loaded_;
+    OncePerShot settled_;
 };
 
 }  // namespace Corvalis

@@ -183,6 +183,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     events_.clear();
     blasts_.clear();
     afterScroll_.clear();
+    targetsAtStrike_.reset();
     newFromVoids_.clear();
     chainsVoids_ = false;
     fired_.clear();
@@ -1230,7 +1231,14 @@ void TurnModel::RunAfterScroll() {
                                           [&entry](const TurnEvent& event) {
                                               return event.what == What::Flew && event.cell == entry.cell;
                                           });
-            if (nextAt && flew) *nextAt += TurnPace::Frames(TurnPace::kFlightSeconds);
+            if (nextAt && flew) {
+                *nextAt += TurnPace::Frames(TurnPace::kFlightSeconds);
+                // The entry after it sets off as it strikes, while its group has only begun to pop: it takes
+                // its targets from the board as it is then, with the voids beside the group not yet filled
+                // and nothing of it fallen.
+                if (AfterScrollActOf(afterScroll_.front().content) == AfterScrollAct::FliesAsSpark)
+                    targetsAtStrike_ = SparkTargets();
+            }
         } else if (act == AfterScrollAct::ClearsRow) {
             // The flash clears its row, as lightning does.
             const size_t from = events_.size();
@@ -1262,7 +1270,7 @@ void TurnModel::RunAfterScroll() {
     spentShot_ = kNoCell;
 }
 
-void TurnModel::FlySpark(const AfterScroll& spark) {
+std::vector<Cell> TurnModel::SparkTargets() const {
     std::vector<Cell> candidates;
     const int firstRow = FirstRowOnScreen();
     for (const Cell cell : Everything()) {
@@ -1272,6 +1280,12 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
             cell != spentShot_ && !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
+    return candidates;
+}
+
+void TurnModel::FlySpark(const AfterScroll& spark) {
+    const std::vector<Cell> candidates =
+        targetsAtStrike_ ? *std::exchange(targetsAtStrike_, {}) : SparkTargets();
     TurnCell flying = spark.content;
     flying.color = ColorBubbleType::NONE;
     flying.cover = CoverType::None;

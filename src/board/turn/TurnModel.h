@@ -409,6 +409,8 @@ private:
     void RunAfterScroll();
     void FlySpark(const AfterScroll& spark);
     void FlyFireBall(const AfterScroll& fireBall);
+    /// What a spark could strike now.
+    std::vector<Cell> SparkTargets() const;
     /// A fireball popped in a sequence: draws its targets at once.
     void SendFireBalls(Cell fireBall);
     void LandFireBalls();
@@ -440,6 +442,9 @@ private:
     /// The targets of the fireball copies under way, and when they get there.
     std::vector<Cell> flights_;
     std::vector<int> flightEnds_;
+    /// What the spark that leaves as the one before it strikes could strike then, before that one's group
+    /// has popped and let anything fall.
+    std::optional<std::vector<Cell>> targetsAtStrike_;
     /// The cells of the sequence set off last: while any sequence pops, they count as popping, and what acts
     /// on its surroundings spares them.
     std::vector<Cell> exploding_;
