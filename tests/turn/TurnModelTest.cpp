@@ -1231,6 +1231,27 @@ TEST(TurnModelTest, ALevelIsLostWhenTheShotsRunOutAndWonWhenTheGoalsAreMet) {
     EXPECT_EQ(won.Tallies().BlockersGone(BlockerBubbleType::Jar), 1);
 }
 
+TEST(TurnModelTest, AtAWinEachBubbleLeftFallsForItsBonusButACloudPopsInPlaceForNone) {
+    // Three reds pop for 10 each; what is left falls for 500 a bubble, but a cloud pops where it hangs.
+    for (const auto& [map, score] :
+         {std::pair{"G R R . G G G", 30 + 4 * 500}, std::pair{"C R R . G G G", 30 + 3 * 500},
+          std::pair{"C R R . C G C", 30 + 1 * 500}}) {
+        TurnModel model = ModelOf(fmt::format("shots 3\ngoal color R 3\n{}", map));
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        ASSERT_TRUE(model.IsWon()) << map;
+        EXPECT_EQ(model.Tallies().score, score) << map;
+        const auto won = std::ranges::find(events, What::Won, &TurnEvent::what);
+        for (auto event = won; event != events.end(); ++event) {
+            if (event->what != What::Fell && event->what != What::Popped) continue;
+            EXPECT_EQ(event->what == What::Popped, map[2 * event->cell.column] == 'C') << map;
+        }
+        EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::CloudBubble),
+                  std::ranges::count(std::string_view(map), 'C'))
+            << map;
+    }
+}
+
 TEST(TurnModelTest, EventsComeInTheOrderOfTheTurn) {
     TurnModel model = ModelOf("R R . Y . . G\n . Y . . . .");
     const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});

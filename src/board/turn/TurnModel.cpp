@@ -1485,13 +1485,16 @@ void TurnModel::Judge() {
 void TurnModel::Win() {
     isWon_ = true;
     Note({What::Won, kNoCell, kNoCell, 0, tallies_.score});
-    // The whole board falls, each bubble for a bonus.
+    // The whole board falls, each bubble for a bonus. What pops in place instead of falling never falls, and
+    // earns none: the closing scores nothing but its falls' bonuses.
     for (const Cell cell : Everything()) {
         const TurnCell content = At(cell);
+        const bool popsInPlace = content.piece == Piece::Blocker && RuleOf(content.blocker).popsForFalling;
         Clear(cell);
-        Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+        Note({popsInPlace ? What::Popped : What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
         if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
         CountGone(content);
+        if (popsInPlace) continue;
         tallies_.score += scores_.bonus;
         Note({What::Scored, cell, kNoCell, 0, scores_.bonus});
     }
