@@ -1014,6 +1014,31 @@ TEST(TurnModelTest, ASparkOrAFireballWithNothingToStrikeCountsForNothing) {
     }
 }
 
+TEST(TurnModelTest, ASparkOrAFireballStrikesOnlyAsManyRowsAsTheScreenShowsUpFromTheGround) {
+    // The ground row, which is empty, is the last of them: a board of three rows that shows three leaves
+    // its top row out of reach, and one that shows four does not.
+    const struct {
+        const char* lowestRow;
+        Cell landing;
+    } entries[] = {
+        {"# R R* . . . #", {2, 3}},  // a spark, queued for the scroll
+        {"# . F . . . #", {2, 3}},   // a fireball that the shot touches
+        {"# F * . . . #", {2, 3}},   // a fireball that a bomb pops, which sends its copies at once
+    };
+    for (const auto& [lowestRow, landing] : entries) {
+        for (const int show : {3, 4}) {
+            SCOPED_TRACE(fmt::format("{} show {}", lowestRow, show));
+            TurnModel model = ModelOf(
+                fmt::format("show {}\ngoal color P 1\nG # # # # # #\n# # # # # #\n{}", show, lowestRow));
+            bool struckTop = false;
+            for (const TurnEvent& event : model.Resolve({.landing = landing, .color = ColorBubbleType::Red}))
+                struckTop = struckTop || (event.what == What::Flew && event.to == Cell{0, 0});
+            EXPECT_EQ(struckTop, show == 4);
+            EXPECT_EQ(model.Has({0, 0}), show == 3);
+        }
+    }
+}
+
 TEST(TurnModelTest, AComboIsJudgedByThisTurnWhenTheLastScoredOnAfterItsWindow) {
     const struct {
         int turnMatchCount;

@@ -1265,7 +1265,7 @@ void TurnModel::RunAfterScroll() {
 
 void TurnModel::FlySpark(const AfterScroll& spark) {
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         // What the last sequence of the turn popped, or tried to, is passed over.
@@ -1305,7 +1305,7 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
 void TurnModel::SendFireBalls(Cell fireBall) {
     // Popped in a sequence, it sends its copies at once, at what hangs on screen and is not popping with it.
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
@@ -1340,7 +1340,7 @@ void TurnModel::LandFireBalls() {
 
 void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;

@@ -261,6 +261,10 @@ public:
     }
     /// Whether the rows on screen hold the cell.
     bool IsOnScreen(Cell cell) const { return cell.row >= FirstRowOnScreen(); }
+    /// The first of the rows that a spark or a fireball's copies may strike: as many as the screen shows,
+    /// counted up from the ground row, which is itself empty. So on a board that just fills the screen the
+    /// top row is left out.
+    int FirstRowInReach() const { return std::max(0, Ground() - showRow_ + 1); }
     /// The first row that the camera shows, where that is known, which may be above the rows on screen; else
     /// the first row on screen.
     int FirstRowSeen() const { return firstSeenRow >= 0 ? firstSeenRow : FirstRowOnScreen(); }
