@@ -155,8 +155,9 @@ protected:
     void Check(std::span<const Rule> rules) {
         for (const Rule& rule : rules) {
             SCOPED_TRACE(rule.name);
-            // A goal that stays open.
-            Enter("script R G R\ncolors R G\ngoal color P 1\n" + Replace(rule.board, "|", "\n"));
+            // A goal that stays open: it counts pinks, which the board has none of, and unlike a goal of one
+            // colour it has the launcher deal none.
+            Enter("script R G R\ncolors R G\ngoal random 1 P 1\n" + Replace(rule.board, "|", "\n"));
             Qel::SetLog(true);
             heard_.clear();
             std::istringstream moves(rule.moves);

@@ -85,12 +85,13 @@ ColorBubbleType TurnModel::DrawColor() const {
 }
 
 void TurnModel::RefreshColors() {
-    // Those of the rows on screen, in the order in which they first appear.
+    // Those of the rows that the screen shows up from the ground, in the order in which they first appear;
+    // then each colour that a goal still wants, though none of it is left there.
     colors_.clear();
     const auto add = [this](ColorBubbleType color) {
         if (std::ranges::find(colors_, color) == colors_.end()) colors_.push_back(color);
     };
-    for (int row = FirstRowOnScreen(); row < Rows(); ++row) {
+    for (int row = FirstRowInReach(); row < Rows(); ++row) {
         for (int column = 0; column < RowWidth(row); ++column) {
             const TurnCell& cell = cells_[Index({row, column})];
             if (!cell.IsColor()) continue;
@@ -102,6 +103,10 @@ void TurnModel::RefreshColors() {
                 add(second);
             }
         }
+    }
+    for (const TurnGoal& goal : goals_) {
+        const auto color = static_cast<ColorBubbleType>(goal.type);
+        if (goal.kind == TurnGoal::Kind::Color && tallies_.ColorsGone(color) < goal.amount) add(color);
     }
 }
 
