@@ -236,6 +236,16 @@ TEST_F(KindsTest, TheVerdictSeesWhatTheTurnCameTo) {
     }
 }
 
+TEST_F(KindsTest, WhatActsOnceATurnActsAfterTheTurnThatLosesAsTheModelSays) {
+    // The metal shut by itself, while the counter and the spider, which play the model, did nothing; a
+    // continue then played on from a board that no rule had made.
+    Enter("shots 1\nscript R G\ngoal color P 1\nG2 BM . . . B Gp");
+    ShootInto({0, 3});
+    ASSERT_TRUE(Logic().GameLost);
+    EXPECT_EQ(BoardText(), "G1 Bm . R . Bp Gw");
+    EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
+}
+
 TEST_F(KindsTest, AMirrorKeepsItsColourForALongShot) {
     Restart({.width = 1080, .height = 2600});
     Enter("script R G\nG I I I I I I I I I G");

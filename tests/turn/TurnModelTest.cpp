@@ -1263,6 +1263,21 @@ TEST(TurnModelTest, ALevelIsLostWhenTheShotsRunOutAndWonWhenTheGoalsAreMet) {
     EXPECT_EQ(won.Tallies().BlockersGone(BlockerBubbleType::Jar), 1);
 }
 
+TEST(TurnModelTest, WhatActsOnceATurnActsAfterTheTurnThatLosesAsAfterAnyOther) {
+    // The board settles all the same, and a continue plays on from what it came to: the counter counts,
+    // the metal shuts and the spider spins on. The turn that wins drops the whole board instead.
+    const char* board = "G2 BM . . . B Gp";
+    TurnModel lost = ModelOf(fmt::format("shots 1\ngoal color P 1\n{}", board));
+    lost.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    ASSERT_TRUE(lost.IsLost());
+    EXPECT_EQ(BoardText(lost), "G1 Bm . R . Bp Gw");
+
+    TurnModel won = ModelOf(fmt::format("goal blockers J 1\n{}\nJ . . . . .", board));
+    EXPECT_THAT(won.Resolve({.landing = {1, 1}, .color = ColorBubbleType::Red}),
+                Each(Field(&TurnEvent::isOnceATurn, false)));
+    EXPECT_TRUE(won.IsWon());
+}
+
 TEST(TurnModelTest, EventsComeInTheOrderOfTheTurn) {
     TurnModel model = ModelOf("R R . Y . . G\n . Y . . . .");
     const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});

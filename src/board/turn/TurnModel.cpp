@@ -265,7 +265,9 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     // The board has settled: what is drawn from now on, as what acts once a turn draws, comes from the
     // colours left.
     RefreshColors();
-    if (!isWon_ && !isLost_) {
+    // The board still settles after a turn that lost, and what acts once a turn acts on it as on any other:
+    // a continue plays on from there. After a win the whole board falls instead.
+    if (!isWon_) {
         isPassing_ = true;
         PassTurn();
         SettleScores();
