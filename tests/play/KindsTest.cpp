@@ -155,8 +155,9 @@ protected:
     void Check(std::span<const Rule> rules) {
         for (const Rule& rule : rules) {
             SCOPED_TRACE(rule.name);
-            // A goal that stays open.
-            Enter("script R G R\ncolors R G\ngoal color P 1\n" + Replace(rule.board, "|", "\n"));
+            // A goal that stays open: it counts pinks, which the board has none of, and unlike a goal of one
+            // colour it has the launcher deal none.
+            Enter("script R G R\ncolors R G\ngoal random 1 P 1\n" + Replace(rule.board, "|", "\n"));
             Qel::SetLog(true);
             heard_.clear();
             std::istringstream moves(rule.moves);
@@ -233,6 +234,16 @@ TEST_F(KindsTest, TheVerdictSeesWhatTheTurnCameTo) {
         ShootInto({0, 3});
         EXPECT_TRUE(Logic().GameWon) << name;
     }
+}
+
+TEST_F(KindsTest, WhatActsOnceATurnActsAfterTheTurnThatLosesAsTheModelSays) {
+    // The metal shut by itself, while the counter and the spider, which play the model, did nothing; a
+    // continue then played on from a board that no rule had made.
+    Enter("shots 1\nscript R G\ngoal color P 1\nG2 BM . . . B Gp");
+    ShootInto({0, 3});
+    ASSERT_TRUE(Logic().GameLost);
+    EXPECT_EQ(BoardText(), "G1 Bm . R . Bp Gw");
+    EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
 }
 
 TEST_F(KindsTest, AMirrorKeepsItsColourForALongShot) {

@@ -84,12 +84,13 @@ ColorBubbleType TurnModel::DrawColor() const {
 }
 
 void TurnModel::RefreshColors() {
-    // Those of the rows on screen, in the order in which they first appear.
+    // Those of the rows that the screen shows up from the ground, in the order in which they first appear;
+    // then each colour that a goal still wants, though none of it is left there.
     colors_.clear();
     const auto add = [this](ColorBubbleType color) {
         if (std::ranges::find(colors_, color) == colors_.end()) colors_.push_back(color);
     };
-    for (int row = FirstRowOnScreen(); row < Rows(); ++row) {
+    for (int row = FirstRowInReach(); row < Rows(); ++row) {
         for (int column = 0; column < RowWidth(row); ++column) {
             const TurnCell& cell = cells_[Index({row, column})];
             if (!cell.IsColor()) continue;
@@ -101,6 +102,10 @@ void TurnModel::RefreshColors() {
                 add(second);
             }
         }
+    }
+    for (const TurnGoal& goal : goals_) {
+        const auto color = static_cast<ColorBubbleType>(goal.type);
+        if (goal.kind == TurnGoal::Kind::Color && tallies_.ColorsGone(color) < goal.amount) add(color);
     }
 }
 
@@ -260,7 +265,9 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     // The board has settled: what is drawn from now on, as what acts once a turn draws, comes from the
     // colours left.
     RefreshColors();
-    if (!isWon_ && !isLost_) {
+    // The board still settles after a turn that lost, and what acts once a turn acts on it as on any other:
+    // a continue plays on from there. After a win the whole board falls instead.
+    if (!isWon_) {
         isPassing_ = true;
         PassTurn();
         SettleScores();
@@ -1272,7 +1279,7 @@ void TurnModel::RunAfterScroll() {
 
 std::vector<Cell> TurnModel::SparkTargets() const {
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         // What the last sequence of the turn popped, or tried to, is passed over.
@@ -1318,7 +1325,7 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
 void TurnModel::SendFireBalls(Cell fireBall) {
     // Popped in a sequence, it sends its copies at once, at what hangs on screen and is not popping with it.
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
@@ -1353,7 +1360,7 @@ void TurnModel::LandFireBalls() {
 
 void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
