@@ -280,6 +280,19 @@ TEST_F(KindsTest, ABeetleOnItsLeafOnlyHidesTheLeafBesideAShot) {
     EXPECT_EQ(leaf->SkeletalAnim()->color.a, 0);
 }
 
+// The undo leaves the leaf out of sight: the cell's tile is what it was, so the undo keeps the cover as it
+// is, with the picture that the shot hid.
+TEST_F(KindsTest, DISABLED_AnUndoShowsAgainTheLeafThatABeetleHidBesideTheShot) {
+    Enter("script R G R\ncolors R G\ngoal random 1 P 1\nR R Ge Gw . . G");
+    ShootInto({1, 1});
+    ASSERT_TRUE(Logic().Undo());
+    FinishTurn();
+    EXPECT_EQ(BoardText(), "R R Ge Gw . . G");
+    const auto* leaf = At({0, 2})->GetCover<BeetleCover>();
+    ASSERT_TRUE(leaf && leaf->isBeetle());
+    EXPECT_EQ(leaf->SkeletalAnim()->color.a, 1);
+}
+
 TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {
     // Its fifth shot sets off a void chain that peels five leaves, and the level counted one of them twice.
     RandomPlayTally tally;
