@@ -680,33 +680,38 @@ TEST(TurnModelTest, ASparkThatGoesAsTheOneBeforeStrikesTakesItsTargetFromTheBoar
 }
 
 TEST(TurnModelTest, AVoidThatAFireballsCopyFillsChainsWhileTheCopiesOfAFireballThatItStruckStillFly) {
-    // The touched fireball's copies strike three of the blues and the other fireball. Where they strike the
+    // The first fireball's copies strike three of the blues and the other fireball. Where they strike the
     // blue before the void, the last blue and the fireball, the void takes the blue with the two beyond it
     // as its group, and the chain pops them after the pause that follows the hits, before the copies of the
-    // fireball land.
-    int chainsWhileFlying = 0;
-    for (uint64_t seed = 1; seed <= 200; ++seed) {
-        Random::SeedAll(seed);
-        TurnModel model = ModelOf("colors R G\ngoal color P 1\n# # . F B V B B B F #");
-        const std::vector<TurnEvent> events =
-            model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
-        const auto at = [&events](What what, Cell cell) {
-            const auto found = std::ranges::find_if(
-                events, [&](const TurnEvent& event) { return event.what == what && event.cell == cell; });
-            return found == events.end() ? std::optional<float>() : std::optional(found->at);
-        };
-        const auto filled = at(What::Changed, {0, 5});
-        const auto secondCopies = at(What::Flew, {0, 9});
-        if (!filled || !secondCopies || !at(What::Popped, {0, 5})) continue;
-        const bool isGroupLeft = std::ranges::none_of(events, [&](const TurnEvent& event) {
-            return event.what == What::Popped && event.at <= *filled &&
-                   (event.cell == Cell{0, 6} || event.cell == Cell{0, 7});
-        });
-        if (!isGroupLeft) continue;
-        EXPECT_LT(*at(What::Popped, {0, 5}), *secondCopies + TurnPace::kFlightSeconds) << seed;
-        ++chainsWhileFlying;
+    // other fireball land. The first fireball is touched and goes after the scroll, or pops in the sequence
+    // of the bomb that the shot touches.
+    for (const auto& [map, landing] :
+         {std::pair{"# # . F B V B B B F #", Cell{0, 2}}, std::pair{"# . * F B V B B B F #", Cell{0, 1}}}) {
+        int chainsWhileFlying = 0;
+        for (uint64_t seed = 1; seed <= 200; ++seed) {
+            Random::SeedAll(seed);
+            TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
+            const std::vector<TurnEvent> events =
+                model.Resolve({.landing = landing, .color = ColorBubbleType::Red});
+            const auto at = [&events](What what, Cell cell) {
+                const auto found = std::ranges::find_if(
+                    events, [&](const TurnEvent& event) { return event.what == what && event.cell == cell; });
+                return found == events.end() ? std::optional<float>() : std::optional(found->at);
+            };
+            const auto filled = at(What::Changed, {0, 5});
+            const auto secondCopies = at(What::Flew, {0, 9});
+            if (!filled || !secondCopies || !at(What::Popped, {0, 5})) continue;
+            const bool isGroupLeft = std::ranges::none_of(events, [&](const TurnEvent& event) {
+                return event.what == What::Popped && event.at <= *filled &&
+                       (event.cell == Cell{0, 6} || event.cell == Cell{0, 7});
+            });
+            if (!isGroupLeft) continue;
+            EXPECT_LT(*at(What::Popped, {0, 5}), *secondCopies + TurnPace::kFlightSeconds)
+                << map << " " << seed;
+            ++chainsWhileFlying;
+        }
+        EXPECT_GT(chainsWhileFlying, 0) << map;
     }
-    EXPECT_GT(chainsWhileFlying, 0);
 }
 
 TEST(TurnModelTest, ATouchedPaintGoesWithTheShotAtOnceThoughShutMetalCoversIt) {

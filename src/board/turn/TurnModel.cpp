@@ -1352,6 +1352,9 @@ void TurnModel::LandFireBalls() {
         }
         RunBlasts();
         DropIslands();
+        // What they filled chains after the pause that follows their hits, while the copies of a fireball
+        // that they struck are still on their way.
+        if (!flights_.empty()) ChainVoids();
     }
 }
 
