@@ -25,15 +25,19 @@ void MirrorBubble::OnEnable() {
     glass_->SetEnabled(true);
     QelEventManager::addEventListener(EventId::kOnSetShootBubble, this, &MirrorBubble::OnBubbleLoaded,
                                       InstanceId());
-    settled_.Start(*this, [this] {
-        if (IsLive()) ShowLoaded();
-    });
+    // The bus still calls a listener that an earlier one has just taken off the board.
+    QelEventManager::addEventListener(
+        EventId::kScrollComplete, this,
+        [this] {
+            if (IsActiveAndEnabled() && IsLive()) ShowLoaded();
+        },
+        InstanceId());
 }
 
 void MirrorBubble::OnDisable() {
     BoosterBubble::OnDisable();
     QelEventManager::removeEventListenerByTag(EventId::kOnSetShootBubble, InstanceId());
-    settled_.Stop(*this);
+    QelEventManager::removeEventListenerByTag(EventId::kScrollComplete, InstanceId());
 }
 
 void MirrorBubble::OnBubbleLoaded(ZEvent& event) {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "board/boosters/BoosterBubble.h"
-#include "board/bubbles/OncePerShot.h"
 
 class SpriteGraphic;
 struct ZEvent;
@@ -34,7 +33,6 @@ private:
     RoutineHandle change_;
     /// The colour loaded while a shot was under way, which it takes as the board settles.
     std::optional<ColorBubbleType> loaded_;
-    OncePerShot settled_;
 };
 
 }  // namespace Corvalis
