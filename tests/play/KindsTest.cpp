@@ -355,6 +355,16 @@ TEST_F(KindsTest, AMirrorTakesTheColourLoadedDuringAShotBeforeTheNextCanBeAimed)
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 
+TEST_F(KindsTest, ATouchedPlusPopsAsTheModelAimedItBeforeTheBoughtBoosterBesideIt) {
+    // On board 7879 a nuke lands beside a plus, which the scene set off without taking the model's aim: its
+    // pop waited half a second for that, the nuke went first, and the mines beside the two went off in the
+    // other order, leaving the bubbles around them in the other mine's colours.
+    RandomPlayTally tally;
+    PlayRandomBoard(*driver, 7879, tally);
+    EXPECT_GE(tally.shots, 4);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
     RandomPlayTally tally;
     for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);

@@ -1267,6 +1267,9 @@ void TurnModel::RunAfterScroll() {
         }
         RunBlasts();
         DropIslands();
+        // The voids that a fireball's copies filled chain after the pause that follows their hits, while the
+        // copies of a fireball that they struck are still on their way.
+        if (act == AfterScrollAct::SendsFireBalls) ChainVoids();
         // A fireball that what acted after the scroll set off sends its copies, which land as any do.
         LandFireBalls();
         ChainVoids();
@@ -1355,6 +1358,9 @@ void TurnModel::LandFireBalls() {
         }
         RunBlasts();
         DropIslands();
+        // What they filled chains after the pause that follows their hits, while the copies of a fireball
+        // that they struck are still on their way.
+        if (!flights_.empty()) ChainVoids();
     }
 }
 
