@@ -164,9 +164,7 @@ void GameLogic::PerformScroll() {
 Routine GameLogic::ScrollWhenAtRest() {
     for (;;) {
         co_await NextFrame();
-        if (IsResolving() || gameScroll->isScroll()) continue;
-        if (!shouldChainVoids) break;
-        StartRoutine(ChainVoids());
+        if (!IsResolving() && !gameScroll->isScroll()) break;
     }
     gameScroll->PerformScroll(
         [this] {
@@ -183,7 +181,6 @@ void GameLogic::OnScrollComplete() {
     playerBubbles->CheckAvailableColors_();
     if (phase_ != Phase::Resolving) return;
     phase_ = Phase::Over;
-    newBubbles.clear();
     UnlockInput();
 }
 
