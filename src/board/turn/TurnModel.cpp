@@ -403,13 +403,22 @@ void TurnModel::ResolveSlimeBombs(Cell shot, bool& shotFell) {
         const TurnCell& cell = At(next);
         if (cell.piece != Piece::Blocker || RuleOf(cell.blocker).touch != BlockerRule::Touch::BreaksColorShot)
             continue;
-        Destroy(next);
+        BreakByTouch(next, shot);
         any = true;
     }
     if (any && Has(shot) && Around(shot).empty()) {
         Fall(shot);
         shotFell = true;
     }
+}
+
+void TurnModel::BreakByTouch(Cell cell, Cell shot) {
+    const size_t before = events_.size();
+    Destroy(cell);
+    const auto popped = std::find_if(
+        events_.begin() + static_cast<ptrdiff_t>(before), events_.end(),
+        [cell](const TurnEvent& event) { return event.what == What::Popped && event.cell == cell; });
+    if (popped != events_.end()) popped->to = shot;
 }
 
 void TurnModel::TouchShields(Cell shot) {
@@ -489,7 +498,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
         }
         switch (RuleOf(cell.blocker).touch) {
             case BlockerRule::Touch::BreaksWithShot:
-                Destroy(next);
+                BreakByTouch(next, shot);
                 breaksShot = changed = true;
                 break;
             case BlockerRule::Touch::Unwraps:
@@ -498,7 +507,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
                     if (RuleOf(cell.cover).dropsWhenUnwrapped) DropCover(next);
                     Note({What::Changed, next});
                 } else {
-                    Destroy(next);
+                    BreakByTouch(next, shot);
                     changed = true;
                 }
                 breaksShot = false;

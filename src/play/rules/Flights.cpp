@@ -127,14 +127,8 @@ Routine GameLogic::SendFireBall(Vec2 from, Cell target) {
     SoundPlayer::PlaySoundFx(Sound::kGameActFireball);
     co_await FlyWithTrail(copy, target);
 
+    // What it strikes pops as the model's pop of it comes due.
     DestroyBubble(copy);
-    // Whatever hangs there as it arrives.
-    if (Bubble* struck = level->GetTile(target); IsHanging(struck)) DestroyBubble(struck);
-    // The voids that it filled chain after the pause that follows pops, as after a sequence, and not once
-    // the turn has come to rest: by then what the chain lets go has fallen.
-    if (!shouldChainVoids) co_return;
-    co_await Seconds(TurnPace::kPauseAfterPops);
-    if (shouldChainVoids) co_await ChainVoids();
 }
 
 Routine GameLogic::ActivateBatCover(Ref<Bubble> bubble) {

@@ -165,9 +165,7 @@ void GameLogic::PerformScroll() {
 Routine GameLogic::ScrollWhenAtRest() {
     for (;;) {
         co_await NextFrame();
-        if (IsResolving() || gameScroll->isScroll()) continue;
-        if (!shouldChainVoids) break;
-        StartRoutine(ChainVoids());
+        if (!IsResolving() && !gameScroll->isScroll()) break;
     }
     gameScroll->PerformScroll(
         [this] {
@@ -184,7 +182,6 @@ void GameLogic::OnScrollComplete() {
     playerBubbles->CheckAvailableColors_();
     if (phase_ == Phase::Resolving) {
         phase_ = Phase::Over;
-        newBubbles.clear();
         UnlockInput();
     }
     // What acts once a turn does as the model's turn says, in its order.
