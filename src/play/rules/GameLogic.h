@@ -356,7 +356,6 @@ private:
     void ResolvePopLeafs(const BubbleList& matches);
 
     // Popping.cpp
-    void DropAll(const BubbleList& tiles);
     Routine eRingExplodeBubbles(BubbleList bubbles, bool transformVoids, Action onComplete);
     void ExplodeInTurn(Bubble& bubble, bool transformVoids);
 
@@ -374,6 +373,20 @@ private:
     /// for that cell is still flying to it, and is to drop once it hangs there.
     bool PlayLoose(const TurnEvent& loose);
     Routine JudgeAfterFall();
+
+    // Turn.cpp (acts4): the falls that are no island's
+    /// The model's `Fell` of a bubble outside any island, at its moment: the shot that slime bombs left
+    /// hanging from nothing, a shot spent on what acts after the scroll. It drops as its kind falls.
+    void PlayFell(const TurnEvent& fell);
+    /// Drops those of the tiles that the model let fall outside any island, as the board does at a win: each
+    /// plays one `Fell` of its cell that has not been shown yet. What the model did not drop stays.
+    void DropAll(const BubbleList& tiles);
+    /// The model's `Fell` of the shot that it dropped for the slime bombs that the shot broke, before
+    /// anything else came of it; null where it did not. The landing plays it, once the bombs have burst.
+    const TurnEvent* ShotDroppedByBombs() const;
+    /// The model's `Fell` of the shot that it spent on what acts after the scroll, before its verdict; null
+    /// where it spent none. The landing plays it as soon as the shot has set that off.
+    const TurnEvent* SpentShotFell() const;
 
     // Gains.cpp (acts3): the shots that a turn gives or takes
     /// The model's `ShotsGained` event: a plus's or a minus's at once, a counter's once its count has flown.

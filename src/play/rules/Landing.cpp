@@ -8,7 +8,6 @@
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
-#include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/sound/SoundNames.h"
@@ -36,11 +35,12 @@ Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
         if (std::ranges::find(modelEvents_, TurnEvent::What::Swallowed, &TurnEvent::what) !=
             modelEvents_.end())
             co_return;
-        if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {
-            DestroyBubbleFalling(*shot);
-        } else {
-            ResolveColorShot(*colorShot);
+        // A shot that the model dropped for the bombs falls once they have burst, and does nothing more.
+        if (BurstSlimeBombs(*colorShot) && ShotDroppedByBombs()) {
+            if (IsHanging(shot)) DestroyBubbleFalling(*shot);
+            co_return;
         }
+        ResolveColorShot(*colorShot);
     }
     co_return;
 }
@@ -95,9 +95,12 @@ void GameLogic::ResolveColorShot(ColorBubble& shot) {
     // The shields and leaves that the shot touches, and those beside its group, take the touch as the
     // model's events say, at their moment.
     if (!ResolveTouchedBoosterBubbles(shot)) PopShotsGroup(shot);
-    const bool isSpent = ResolveTouchedAfterPopBoosterBubbles(shot);
+    ResolveTouchedAfterPopBoosterBubbles(shot);
     ResolveTouchedBlockerBubbles(shot);
-    if (isSpent && IsHanging(&shot)) DestroyBubbleFalling(shot);
+    // A shot that the model spent on what acts after the scroll falls at once.
+    const TurnEvent* spent = SpentShotFell();
+    if (spent && TakeEvent([spent](const TurnEvent& event) { return &event == spent; }) && IsHanging(&shot))
+        DestroyBubbleFalling(shot);
 }
 
 void GameLogic::PopShotsGroup(ColorBubble& shot) {
