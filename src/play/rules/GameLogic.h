@@ -46,8 +46,14 @@ public:
     using START_TYPE = Corvalis::START_TYPE;
 
     Corvalis::GameState GameState;
+    /// Shots fired in this level, bought boosters included.
+    int totalShootCount = 0;
     /// Shots of the launcher's own bubbles.
     int normalShootCount = 0;
+    /// Of this turn. `popBubbleCount` counts hits, not pops: every blow that reached a bubble, a cover or a
+    /// shield that took it in its bubble's place included. `fallBubbleCount` counts the bubbles that fell.
+    int popBubbleCount = 0;
+    int fallBubbleCount = 0;
     /// The boosters used in this level (`nukeBombCount` counts the rainbow), written by `CountBoosterUse`
     /// alone.
     int circleBombCount = 0, nukeBombCount = 0, HorizeBombCount = 0, FireBallCount = 0, UndoCount = 0;
@@ -192,7 +198,8 @@ public:
 
     /// Decides whether the level is won or lost, as soon as nothing that could change that is under way.
     void CheckGoals();
-    bool AreGoalsMet() const override { return !FirstOpenGoal(); }
+    /// True a little before `GameWon` is, while the verdict waits for the flights to the counters.
+    bool AreGoalsMet() const { return !FirstOpenGoal(); }
     bool IsJudging() const { return goalCheck_.IsRunning(); }
     void EndGame();
     /// Puts the won level's progress into the player record, and saves nothing: the screen stores the whole
