@@ -327,8 +327,10 @@ TEST_F(KindsTest, AFlashThatHasLeftItsCellLeavesTheHitsThereToTheBubbleThatCameS
 
 TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
     // On board 69 the fourth shot's sparks act after a scroll that ends later than the model expected, and
-    // the islands that they let go fell before the sparks had struck; on board 227 a shield that one flash
-    // broke was struck again by a later one after its clip had ended, when its bubble pops.
+    // the islands that they let go fell before the sparks had struck; and, with its arrows turning after the
+    // rest, its last spark is sent at a void that a pop fills while it flies, and must strike what is there
+    // as it arrives. On board 227 a shield that one flash broke was struck again by a later one after its
+    // clip had ended, when its bubble pops.
     RandomPlayTally tally;
     for (const int seed : {69, 227}) PlayRandomBoard(*driver, seed, tally);
     EXPECT_GE(tally.shots, 8);

@@ -939,6 +939,18 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
     }
 }
 
+TEST(TurnModelTest, AnArrowTurnsAPauseAfterTheRestHasActedThoughItWasLaidFirst) {
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\n> B~ . . . . G");
+    model.At({0, 0}).order = 0;
+    model.At({0, 1}).coverOrder = 1;
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
+    std::vector<Cell> acted;
+    for (const TurnEvent& event : events) {
+        if (event.isOnceATurn && event.what == What::Changed) acted.push_back(event.cell);
+    }
+    EXPECT_THAT(acted, ElementsAre(Cell{0, 1}, Cell{0, 0}));
+}
+
 TEST(TurnModelTest, AGroupThatReachesBeyondTheLastRingStillPopsWhole) {
     // A red column sixty rows long: what lies fifty rings and more from the shot pops last, and nothing
     // falls.
