@@ -282,7 +282,7 @@ TEST_F(KindsTest, ABeetleOnItsLeafOnlyHidesTheLeafBesideAShot) {
 
 // The undo leaves the leaf out of sight: the cell's tile is what it was, so the undo keeps the cover as it
 // is, with the picture that the shot hid.
-TEST_F(KindsTest, DISABLED_AnUndoShowsAgainTheLeafThatABeetleHidBesideTheShot) {
+TEST_F(KindsTest, AnUndoShowsAgainTheLeafThatABeetleHidBesideTheShot) {
     Enter("script R G R\ncolors R G\ngoal random 1 P 1\nR R Ge Gw . . G");
     ShootInto({1, 1});
     ASSERT_TRUE(Logic().Undo());

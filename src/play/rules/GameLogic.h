@@ -300,6 +300,8 @@ private:
         int coverState = 0;
         bool holdsFriend = false;
         bool holdsDiamond = false;
+        /// Whether its cover shows; a beetle hides the leaf under it for a shot beside it.
+        bool isCoverShown = false;
 
         bool operator==(const SavedCell& other) const;
     };

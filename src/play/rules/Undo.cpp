@@ -7,6 +7,7 @@
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
+#include "engine/animation/Skeleton.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/QelEventManager.h"
 #include "play/PlayScreen.h"
@@ -31,7 +32,8 @@ void ShowBurst(const Bubble& bubble, FxPool& fxPool) {
 bool GameLogic::SavedCell::operator==(const SavedCell& other) const {
     const bool isSameTile = tile ? tile->Equal(other.tile.get()) : !other.tile;
     return isSameTile && cover == other.cover && coverState == other.coverState &&
-           holdsFriend == other.holdsFriend && holdsDiamond == other.holdsDiamond;
+           holdsFriend == other.holdsFriend && holdsDiamond == other.holdsDiamond &&
+           isCoverShown == other.isCoverShown;
 }
 
 GameLogic::SavedCell GameLogic::Snapshot::At(Cell cell) const {
@@ -41,8 +43,13 @@ GameLogic::SavedCell GameLogic::Snapshot::At(Cell cell) const {
 GameLogic::SavedCell GameLogic::SaveCell(const Bubble* bubble) {
     if (!bubble) return {};
     const auto* color = dynamic_cast<const ColorBubble*>(bubble);
-    return {bubble->GetTileInfo(), bubble->coverType, bubble->cover ? bubble->cover->State() : 0,
-            color && color->collectable, color && color->CollectType == COLLECT_TYPE::Diamond};
+    const BubbleCover* cover = bubble->cover;
+    return {bubble->GetTileInfo(),
+            bubble->coverType,
+            cover ? cover->State() : 0,
+            color && color->collectable,
+            color && color->CollectType == COLLECT_TYPE::Diamond,
+            cover && cover->SkeletalAnim() && cover->SkeletalAnim()->color.a > 0};
 }
 
 GameLogic::Tallies GameLogic::SaveTallies() const {
