@@ -22,6 +22,8 @@ fs::path Resources::ProgramFolder() {
 }
 
 void Resources::AddRoot(fs::path folder) {
+    // A folder added again moves to the front, so that a search never walks it twice.
+    std::erase(roots->folders, folder);
     roots->folders.insert(roots->folders.begin(), std::move(folder));
 }
 

@@ -15,7 +15,7 @@ std::optional<std::string> Read(std::string_view path);
 /// The paths, sorted and without the ending, of all files below `folder` that have that ending.
 std::vector<std::string> List(std::string_view folder, std::string_view ending);
 
-/// Searches `folder` ahead of the others.
+/// Searches `folder` ahead of the others, and once, however often it is added.
 void AddRoot(std::filesystem::path folder);
 std::filesystem::path ProgramFolder();
 
