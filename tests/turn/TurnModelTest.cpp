@@ -873,6 +873,33 @@ TEST(TurnModelTest, WhatTheShotTouchesActsBeforeAnythingPopsOrFalls) {
     }
 }
 
+TEST(TurnModelTest, WhatTheShotBreaksByItsTouchNamesTheShotInItsPop) {
+    // The scene breaks those together, with their sound, as their pops come due; what a blast pops names
+    // no shot.
+    struct Case {
+        const char* name;
+        const char* map;
+        Cell landing, broken;
+        Cell shot;
+    };
+    const Case kCases[] = {
+        {"a jar", "G . J . . . G", {0, 3}, {0, 2}, {0, 3}},
+        {"a slime", "G . { . . . G", {0, 3}, {0, 2}, {0, 3}},
+        {"a slime bomb", "B . Z G G . B", {0, 1}, {0, 2}, {0, 1}},
+        {"a shut mummy", "G . u . . . G", {0, 3}, {0, 2}, {0, 3}},
+        {"a jar that a bomb's blast pops", "G J * . . . G", {0, 3}, {0, 1}, kNoCell},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_THAT(events,
+                    Contains(AllOf(Field(&TurnEvent::what, What::Popped),
+                                   Field(&TurnEvent::cell, test.broken), Field(&TurnEvent::to, test.shot))));
+    }
+}
+
 TEST(TurnModelTest, AColourBombTakesTheShotsColourThatTheCameraShowsOnly) {
     // Three rows are shown: the red above them stays.
     TurnModel model =
@@ -910,6 +937,18 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
         model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
         EXPECT_THAT(Outcomes(test.result), Contains(BoardText(model)));
     }
+}
+
+TEST(TurnModelTest, AnArrowTurnsAPauseAfterTheRestHasActedThoughItWasLaidFirst) {
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\n> B~ . . . . G");
+    model.At({0, 0}).order = 0;
+    model.At({0, 1}).coverOrder = 1;
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
+    std::vector<Cell> acted;
+    for (const TurnEvent& event : events) {
+        if (event.isOnceATurn && event.what == What::Changed) acted.push_back(event.cell);
+    }
+    EXPECT_THAT(acted, ElementsAre(Cell{0, 1}, Cell{0, 0}));
 }
 
 TEST(TurnModelTest, AGroupThatReachesBeyondTheLastRingStillPopsWhole) {
