@@ -1276,6 +1276,9 @@ void TurnModel::RunAfterScroll() {
         }
         RunBlasts();
         DropIslands();
+        // The voids that a fireball's copies filled chain after the pause that follows their hits, while the
+        // copies of a fireball that they struck are still on their way.
+        if (act == AfterScrollAct::SendsFireBalls) ChainVoids();
         // A fireball that what acted after the scroll set off sends its copies, which land as any do.
         LandFireBalls();
         ChainVoids();
@@ -1364,6 +1367,9 @@ void TurnModel::LandFireBalls() {
         }
         RunBlasts();
         DropIslands();
+        // What they filled chains after the pause that follows their hits, while the copies of a fireball
+        // that they struck are still on their way.
+        if (!flights_.empty()) ChainVoids();
     }
 }
 
@@ -1449,25 +1455,32 @@ void TurnModel::PassTurn() {
     const auto orderAt = [this](Cell cell, bool isCover) {
         return !Has(cell) ? -1 : isCover ? At(cell).coverOrder : At(cell).order;
     };
-    for (Turn& turn : turns) {
+    std::vector<Turn> afterPause;
+    const auto act = [&](Turn turn, bool isAfterPause) {
         // Wherever it is by then: a slime may have pushed it on before its turn came.
         if (orderAt(turn.cell, turn.isCover) != turn.order) {
             const std::vector<Cell> all = Everything();
             const auto found = std::ranges::find_if(
                 all, [&](Cell cell) { return orderAt(cell, turn.isCover) == turn.order; });
-            if (found == all.end()) continue;
+            if (found == all.end()) return;
             turn.cell = *found;
         }
         TurnCell& content = At(turn.cell);
+        if (!isAfterPause && !turn.isCover && content.piece == Piece::Booster &&
+            RuleOf(content.booster).actsAfterPause)
+            return afterPause.push_back(turn);
         int& actedAt = turn.isCover ? content.coverActedAt : content.actedAt;
-        if (actedAt == shot) continue;
+        if (actedAt == shot) return;
         actedAt = shot;
         const TurnStep step = turn.isCover                      ? RuleOf(content.cover).onTurn
                               : content.piece == Piece::Blocker ? RuleOf(content.blocker).onTurn
                               : content.piece == Piece::Booster ? RuleOf(content.booster).onTurn
                                                                 : nullptr;
         if (step) step(*this, turn.cell);
-    }
+    };
+    for (const Turn& turn : turns) act(turn, false);
+    // What acts after a pause does so once the rest has acted, in its own order.
+    for (const Turn& turn : afterPause) act(turn, true);
 }
 
 bool TurnModel::AreGoalsMet() const {

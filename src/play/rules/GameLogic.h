@@ -46,8 +46,14 @@ public:
     using START_TYPE = Corvalis::START_TYPE;
 
     Corvalis::GameState GameState;
+    /// Shots fired in this level, bought boosters included.
+    int totalShootCount = 0;
     /// Shots of the launcher's own bubbles.
     int normalShootCount = 0;
+    /// Of this turn. `popBubbleCount` counts hits, not pops: every blow that reached a bubble, a cover or a
+    /// shield that took it in its bubble's place included. `fallBubbleCount` counts the bubbles that fell.
+    int popBubbleCount = 0;
+    int fallBubbleCount = 0;
     /// The boosters used in this level (`nukeBombCount` counts the rainbow), written by `CountBoosterUse`
     /// alone.
     int circleBombCount = 0, nukeBombCount = 0, HorizeBombCount = 0, FireBallCount = 0, UndoCount = 0;
@@ -195,7 +201,8 @@ public:
 
     /// Decides whether the level is won or lost, as soon as nothing that could change that is under way.
     void CheckGoals();
-    bool AreGoalsMet() const override { return !FirstOpenGoal(); }
+    /// True a little before `GameWon` is, while the verdict waits for the flights to the counters.
+    bool AreGoalsMet() const { return !FirstOpenGoal(); }
     bool IsJudging() const { return goalCheck_.IsRunning(); }
     void EndGame();
     /// Puts the won level's progress into the player record, and saves nothing: the screen stores the whole
@@ -361,7 +368,6 @@ private:
     void ResolvePopLeafs(const BubbleList& matches);
 
     // Popping.cpp
-    void DropAll(const BubbleList& tiles);
     void ExplodeInTurn(Bubble& bubble, bool transformVoids);
 
     // Removal.cpp
@@ -378,6 +384,17 @@ private:
     /// for that cell is still flying to it, and is to drop once it hangs there.
     bool PlayLoose(const TurnEvent& loose);
     Routine JudgeAfterFall();
+
+    // Turn.cpp (acts4): the falls that are no island's
+    /// The model's `Fell` of a bubble outside any island, at its moment: the shot that slime bombs left
+    /// hanging from nothing, a shot spent on what acts after the scroll. It drops as its kind falls.
+    void PlayFell(const TurnEvent& fell);
+    /// Drops those of the tiles that the model let fall outside any island, as the board does at a win: each
+    /// plays one `Fell` of its cell that has not been shown yet. What the model did not drop stays.
+    void DropAll(const BubbleList& tiles);
+    /// The model's `Fell` of the shot that it dropped for the slime bombs that the shot broke, before
+    /// anything else came of it; null where it did not. The landing plays it, once the bombs have burst.
+    const TurnEvent* ShotDroppedByBombs() const;
 
     // Gains.cpp (acts3): the shots that a turn gives or takes
     /// The model's `ShotsGained` event: a plus's or a minus's at once, a counter's once its count has flown.

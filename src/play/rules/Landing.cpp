@@ -8,7 +8,6 @@
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
-#include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
 #include "engine/core/Clock.h"
 #include "engine/tween/Tweens.h"

@@ -157,8 +157,10 @@ std::optional<TurnEvent> GameLogic::TakeEvent(const std::function<bool(const Tur
 }
 
 bool GameLogic::IsPlayedByMoment(size_t index) const {
-    // The board that falls at a win is scored by each bubble's bonus pop, whenever that comes.
-    return !(index > cursor_.verdict && modelEvents_[index].what == TurnEvent::What::Scored &&
+    // The board that falls at a win falls as the level is won, and each bubble's bonus pop scores it,
+    // whenever those come.
+    const TurnEvent::What what = modelEvents_[index].what;
+    return !(index > cursor_.verdict && (what == TurnEvent::What::Scored || what == TurnEvent::What::Fell) &&
              model_.IsWon());
 }
 
@@ -245,6 +247,7 @@ void GameLogic::PlayEvent(const TurnEvent& event) {
         case TurnEvent::What::Burst: return PlayBurst(event);
         case TurnEvent::What::Swallowed: return PlaySwallowed(event);
         case TurnEvent::What::ShotsGained: return PlayShotsGained(event);
+        case TurnEvent::What::Fell: return PlayFell(event);
         case TurnEvent::What::Peeled: return PlayPeeled(event);
         case TurnEvent::What::Changed: return PlayChanged(event);
         case TurnEvent::What::Popped: return PlayPopped(event);

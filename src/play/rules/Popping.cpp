@@ -53,12 +53,6 @@ BubbleList GameLogic::DestroyTiles(const BubbleList& tiles, PopRules rules, Acti
     return popping;
 }
 
-void GameLogic::DropAll(const BubbleList& tiles) {
-    for (Bubble* bubble : tiles) {
-        if (IsHanging(bubble)) DestroyBubbleFalling(*bubble);
-    }
-}
-
 BubbleList GameLogic::SimulatedRingExplodeBubbles(const BubbleList& bubbles) const {
     // The model's hits come ring by ring around the shot, in each sequence: the first of those still to come
     // at each bubble's cell places it; one that the model does not hit goes last.
