@@ -14,7 +14,6 @@
 #include "board/effects/BombDimmed.h"
 #include "board/effects/FxPool.h"
 #include "board/grid/Level.h"
-#include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
 #include "engine/core/Random.h"
 #include "foundation/sound/SoundNames.h"
@@ -34,22 +33,28 @@ constexpr Tremor kRowTremor{0.15f, 0.3f};
 constexpr Tremor kFireBallTremor{0.2f, 0.5f};
 constexpr float kFireBallFlyOn = 1;
 
-bool SetsOffNeighbours(const Bubble& bubble) {
-    return SetsOffBoostersBeside(dynamic_cast<const ColorBubble*>(&bubble) != nullptr, bubble.coverType,
-                                 bubble.cover ? bubble.cover->State() : 0);
-}
-
 bool ActsAfterScroll(const BoosterBubble& booster) {
     return RuleOf(booster.Type).actsAfterScroll;
 }
 
 }  // namespace
 
-std::vector<Ref<BoosterBubble>> GameLogic::BoostersBeside(const Bubble& bubble, ActivateType moment) const {
+std::vector<Ref<BoosterBubble>> GameLogic::BoostersSetOffNow(ActivateType moment, bool withTurned) const {
+    // The model found them beside what set them off; a white that it turned is among them where asked.
     std::vector<Ref<BoosterBubble>> boosters;
-    for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &bubble)) {
-        auto* booster = dynamic_cast<BoosterBubble*>(neighbour);
-        if (booster && RuleOf(booster->Type).activation == moment) boosters.emplace_back(booster);
+    for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (drawPlayed_[i] || DueFrame(i) > PlayFrame()) continue;
+        const bool isTurned = withTurned && event.what == TurnEvent::What::Changed && !event.isChance &&
+                              event.cover == CoverType::None && event.color != ColorBubbleType::NONE &&
+                              event.to == kNoCell;
+        if (event.what != TurnEvent::What::Aimed && event.what != TurnEvent::What::Queued && !isTurned)
+            continue;
+        auto* booster = dynamic_cast<BoosterBubble*>(level->GetTile(event.cell));
+        if (!booster || dynamic_cast<PurchasableBoosterBubble*>(booster) ||
+            RuleOf(booster->Type).activation != moment)
+            continue;
+        if (!Holds(boosters, booster)) boosters.emplace_back(booster);
     }
     return boosters;
 }
@@ -102,9 +107,10 @@ bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
     // A bought booster is not used up here: it has yet to go off, from its own cell.
     const bool isBought = dynamic_cast<PurchasableBoosterBubble*>(&shot) != nullptr;
     bool hasFired = false;
-    for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::Touch)) {
-        if (!IsHanging(booster) || IsNotedNow(TurnEvent::What::Peeled, *booster) || !IsSetOff(*booster))
-            continue;
+    // Those that the model set off by the shot's touch, as it landed: one that a cover stood in for only
+    // peels, as its peel shows.
+    for (BoosterBubble* booster : BoostersSetOffNow(ActivateType::Touch, false)) {
+        if (!IsHanging(booster)) continue;
         DestroyTiles(booster->Resolve(*level, isBought ? booster : &shot), kBlast);
         hasFired = true;
     }
@@ -114,8 +120,8 @@ bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
 /// Tells whether the shot is spent, though still in its cell.
 bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
     bool hasQueued = false;
-    for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::PopTouch)) {
-        if (IsNotedNow(TurnEvent::What::Peeled, *booster) || !IsSetOff(*booster)) continue;
+    for (BoosterBubble* booster : BoostersSetOffNow(ActivateType::PopTouch, false)) {
+        if (!IsHanging(booster)) continue;
         if (ActsAfterScroll(*booster)) {
             QueueForAfterScroll(*booster);
             hasQueued = true;
@@ -128,26 +134,9 @@ bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
 }
 
 void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches, ActivateType moment) {
-    std::vector<Ref<BoosterBubble>> gathered;
-    for (const Bubble* member : matches) {
-        if (!SetsOffNeighbours(*member)) continue;
-        for (BoosterBubble* booster : BoostersBeside(*member, moment)) {
-            if (!Holds(gathered, booster)) gathered.emplace_back(booster);
-        }
-    }
-    // In the order in which the model set them off.
-    const auto modelOrder = [this](const BoosterBubble* booster) {
-        for (size_t i = 0; i < modelEvents_.size(); ++i) {
-            if (modelEvents_[i].cell == booster->GetCell() && !(i < drawPlayed_.size() && drawPlayed_[i]))
-                return i;
-        }
-        return modelEvents_.size();
-    };
-    std::ranges::stable_sort(gathered, {},
-                             [&](const Ref<BoosterBubble>& booster) { return modelOrder(booster); });
-    std::erase_if(gathered,
-                  [this](BoosterBubble* booster) { return IsNotedNow(TurnEvent::What::Peeled, *booster); });
-
+    // The boosters of that moment that the model set off or turned beside the set as it was set off, in its
+    // order, whatever the set holds.
+    const std::vector<Ref<BoosterBubble>> gathered = BoostersSetOffNow(moment, true);
     for (BoosterBubble* booster : gathered) {
         if (!IsHanging(booster)) continue;
         if (!RuleOf(booster->Type).takesShotColor) {

@@ -405,8 +405,10 @@ private:
     void GainShots(int count);
 
     // Boosters.cpp
-    /// The boosters beside it that the kinds' table sets off at that moment.
-    std::vector<Ref<BoosterBubble>> BoostersBeside(const Bubble& bubble, ActivateType moment) const;
+    /// The boosters of that moment (the kinds' table's) that the model has set off by now, or queued for
+    /// after the scroll, and the scene has yet to play, in the model's order; with `withTurned`, the whites
+    /// that it turned too.
+    std::vector<Ref<BoosterBubble>> BoostersSetOffNow(ActivateType moment, bool withTurned) const;
     /// Whether the model set the booster off, or queued it for after the scroll, and the scene has yet to
     /// play that.
     bool IsSetOff(const BoosterBubble& booster) const;
