@@ -147,8 +147,10 @@ std::optional<TurnEvent> GameLogic::TakeEvent(const std::function<bool(const Tur
 }
 
 bool GameLogic::IsPlayedByMoment(size_t index) const {
-    // The board that falls at a win is scored by each bubble's bonus pop, whenever that comes.
-    return !(index > cursor_.verdict && modelEvents_[index].what == TurnEvent::What::Scored &&
+    // The board that falls at a win is scored by each bubble's bonus pop, whenever that comes, and frees its
+    // friends as it falls.
+    const TurnEvent::What what = modelEvents_[index].what;
+    return !(index > cursor_.verdict && (what == TurnEvent::What::Scored || what == TurnEvent::What::Freed) &&
              model_.IsWon());
 }
 
@@ -224,6 +226,9 @@ void GameLogic::PlayEvent(const TurnEvent& event) {
         case TurnEvent::What::ShotsGained: return PlayShotsGained(event);
         case TurnEvent::What::Peeled: return PlayPeeled(event);
         case TurnEvent::What::Changed: return PlayChanged(event);
+        case TurnEvent::What::Freed: return PlayFreed(event);
+        case TurnEvent::What::Collected: return PlayCollected(event);
+        case TurnEvent::What::Queued: return PlayQueued(event);
         default:
             // What the scene's own routines still show.
             return;

@@ -89,7 +89,11 @@ BubbleList GameLogic::SimulatedRingExplodeBubbles(const BubbleList& bubbles) con
 void GameLogic::PlayHit(const TurnEvent& hit) {
     const auto index = static_cast<size_t>(&hit - modelEvents_.data());
     // After the scroll, the effects that wait for it pop what they set off themselves.
-    if (index >= cursor_.scrolled || cursor_.hitsLeft == 0) return;
+    if (index >= cursor_.scrolled || cursor_.hitsLeft == 0) {
+        // Save a jolt's bubble, which leaves for the queue as the model queued it.
+        if (hit.what == TurnEvent::What::Queued) PlayQueued(hit);
+        return;
+    }
     // A sequence that a booster sets off waits for the scene to set the booster off, as a fireball's copy
     // that strikes it does when it lands.
     if (IsHeldBack(hit.sequence)) return cursor_.heldBack.push_back(index);
@@ -135,6 +139,7 @@ void GameLogic::PlayHitNow(size_t index) {
     cursor_.hasWaited.insert(hit.sequence);
     Bubble* bubble = level->GetTile(hit.cell);
     if (IsHanging(bubble) && bubble->CanBeDestroyed(true)) ExplodeInTurn(*bubble, hit.turnsVoids);
+    if (hit.what == TurnEvent::What::Queued) PlayQueued(hit);
     if (cursor_.lastHitOf[hit.sequence] == index) StartRoutine(AfterSequence(popsAtOnce));
     if (--cursor_.hitsLeft > 0) return;
     cursor_.hitsHeld.reset();
