@@ -9,6 +9,7 @@
 #include "board/BubblePool.h"
 #include "board/RunningLevel.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/bubbles/OnceATurn.h"
 #include "board/effects/FxPool.h"
 #include "board/goals/GameState.h"
 #include "board/grid/Level.h"
@@ -149,10 +150,11 @@ protected:
         return cells;
     }
 
-    /// A shot after which the board settles twice, as it may.
+    /// A shot after which the board settles twice, as it may: what acts once a turn plays the model's
+    /// events of the turn, once.
     void PassTurn() {
         ++rules.totalShootCount;
-        for (int i = 0; i < 2; ++i) QelEventManager::dispatchEvent(EventId::kScrollComplete);
+        for (int i = 0; i < 2; ++i) OnceATurn::PlayTurn(rules.modelEvents, rules.played, Grid());
     }
 
     /// A shot that lands nowhere, resolved in the turn model of the board as it stands, after which the board

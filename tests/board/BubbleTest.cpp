@@ -234,7 +234,7 @@ TEST_F(BubbleTest, ASlimePushesItsRowToTheNearestGap) {
                 row += blocker->CanBeDestroyed(false) ? 'J' : '#';
         }
         EXPECT_EQ(row, after);
-        EXPECT_TRUE(level.Validate(false));
+        EXPECT_TRUE(level.Validate());
         StepSeconds(1.5);
         for (const Bubble* bubble : level.GetBubbles()) {
             EXPECT_EQ(bubble->HangPosition(),

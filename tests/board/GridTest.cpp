@@ -31,14 +31,11 @@ TEST_F(GridTest, GroundAndCountsPassOverBubblesThatAreLeaving) {
     EXPECT_EQ(level.GetCount<ColorBubble>(true), 1);
 }
 
-TEST_F(GridTest, ValidateRemovesABubbleThatDoesNotKnowItsCell) {
+TEST_F(GridTest, ValidateFindsABubbleThatDoesNotKnowItsCell) {
     Level& level = Build("R R R");
+    EXPECT_TRUE(level.Validate());
     At(0, 2).Column = 0;
-    EXPECT_FALSE(level.Validate(false));
-    EXPECT_EQ(level.GetCount(false), 3);
-    EXPECT_FALSE(level.Validate(true));
-    EXPECT_EQ(level.ToString(), "XXO\nOOO\n");
-    EXPECT_TRUE(level.Validate(true));
+    EXPECT_FALSE(level.Validate());
 }
 
 TEST_F(GridTest, CellsAndPositionsMapToEachOtherAtAnyScroll) {

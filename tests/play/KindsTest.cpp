@@ -155,8 +155,9 @@ protected:
     void Check(std::span<const Rule> rules) {
         for (const Rule& rule : rules) {
             SCOPED_TRACE(rule.name);
-            // A goal that stays open.
-            Enter("script R G R\ncolors R G\ngoal color P 1\n" + Replace(rule.board, "|", "\n"));
+            // A goal that stays open: it counts pinks, which the board has none of, and unlike a goal of one
+            // colour it has the launcher deal none.
+            Enter("script R G R\ncolors R G\ngoal random 1 P 1\n" + Replace(rule.board, "|", "\n"));
             Qel::SetLog(true);
             heard_.clear();
             std::istringstream moves(rule.moves);
@@ -235,6 +236,16 @@ TEST_F(KindsTest, TheVerdictSeesWhatTheTurnCameTo) {
     }
 }
 
+TEST_F(KindsTest, WhatActsOnceATurnActsAfterTheTurnThatLosesAsTheModelSays) {
+    // The metal shut by itself, while the counter and the spider, which play the model, did nothing; a
+    // continue then played on from a board that no rule had made.
+    Enter("shots 1\nscript R G\ngoal color P 1\nG2 BM . . . B Gp");
+    ShootInto({0, 3});
+    ASSERT_TRUE(Logic().GameLost);
+    EXPECT_EQ(BoardText(), "G1 Bm . R . Bp Gw");
+    EXPECT_EQ(BoardText(), BoardText(Logic().Model()));
+}
+
 TEST_F(KindsTest, AMirrorKeepsItsColourForALongShot) {
     Restart({.width = 1080, .height = 2600});
     Enter("script R G\nG I I I I I I I I I G");
@@ -290,6 +301,17 @@ TEST_F(KindsTest, AHitOnACellThatABatFillsLaterInTheTurnIsThePopOfTheBubbleThere
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 
+TEST_F(KindsTest, AFlashThatHasLeftItsCellLeavesTheHitsThereToTheBubbleThatCameSince) {
+    // On board 3763 the first shot queues a flash for after the scroll, and a bat carries a two-colour bubble
+    // into the cell that the flash left. The spark that strikes that bubble takes a half off it, and the
+    // flash's row pops it. The flash, going as it acted, took that half in its old cell for itself, and
+    // stayed on as a bubble in a cell that no longer held it.
+    RandomPlayTally tally;
+    EXPECT_NO_THROW(PlayRandomBoard(*driver, 3763, tally));
+    EXPECT_GE(tally.shots, 1);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
     // On board 69 the fourth shot's sparks act after a scroll that ends later than the model expected, and
     // the islands that they let go fell before the sparks had struck; on board 227 a shield that one flash
@@ -307,6 +329,16 @@ TEST_F(KindsTest, VoidsThatAFireBallFillsChainBeforeWhatTheChainLetsGoFalls) {
     RandomPlayTally tally;
     PlayRandomBoard(*driver, 2998, tally);
     EXPECT_GE(tally.shots, 10);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
+TEST_F(KindsTest, AMirrorTakesTheColourLoadedDuringAShotBeforeTheNextCanBeAimed) {
+    // On board 4630 the next bubble is loaded while the twelfth shot still flies; the mirrors took its colour
+    // a frame after the board had settled, so the board that the next shot was aimed at, and the turn model
+    // built from it, still had them in the colour before.
+    RandomPlayTally tally;
+    PlayRandomBoard(*driver, 4630, tally);
+    EXPECT_GE(tally.shots, 12);
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 

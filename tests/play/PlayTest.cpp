@@ -1,8 +1,8 @@
 #include "play/PlayTest.h"
 
 #include "board/bubbles/BlockerBubble.h"
-#include "play/field/GameScroll.h"
 #include "playtest/LevelState.h"
+#include "playtest/boards/Soundness.h"
 #include "playtest/bot/Planner.h"
 
 using namespace Corvalis;
@@ -39,8 +39,7 @@ void PlayTest::FinishTurn() {
     AwaitTurn(*driver);
     driver->WaitUntil([] { return Logic().IsTurnOver() && !IsScorePending() && Screen().LockCount == 0; },
                       "the end of the turn");
-    EXPECT_EQ(GameScroll::Inst->RepairCount(), 0);
-    EXPECT_TRUE(Logic().level->Validate(false));
+    EXPECT_NO_THROW(CheckCells());
 }
 
 std::string PlayTest::Board() {

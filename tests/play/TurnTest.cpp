@@ -7,9 +7,11 @@
 #include "board/covers/PlainCovers.h"
 #include "board/goals/GoalEvents.h"
 #include "board/grid/LevelUtils.h"
+#include "engine/audio/AudioSource.h"
 #include "foundation/events/EventIds.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/sound/SoundNames.h"
 #include "play/PlayTest.h"
 #include "play/aim/AimLine.h"
 #include "play/field/GameScroll.h"
@@ -279,6 +281,27 @@ TEST_F(TurnTest, SparksAndFireballsWithoutATargetStillEndTheTurn) {
     }
 }
 
+TEST_F(TurnTest, OnlyWhatTheModelQueuedActsAfterTheScroll) {
+    // A flash that the model never queued is put in the queue as the shot lands: it leaves for nothing,
+    // clears no row and counts for no goal.
+    Enter("script R\ncolors R G\ngoal blockers # 1\n# R R . . G R= G . . #");
+    AwaitTurn(*driver);
+    Shoot(*driver, AngleTo({0, 3}));
+    driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+    Logic().AddScrollAfterAction(*At({0, 6}));
+    bool isFlashHeard = false;
+    while (!Logic().IsTurnOver()) {
+        for (const AudioSource* source : World::Get().FindComponents<AudioSource>())
+            isFlashHeard =
+                isFlashHeard || (source->IsPlaying() && source->clip.Name() == Sound::kGamePopLightning);
+        driver->Step();
+    }
+    FinishTurn();
+    EXPECT_FALSE(isFlashHeard);
+    EXPECT_EQ(Board(), "#....G.G..#");
+    EXPECT_EQ(Gone(ColorBubbleType::Green), 0);
+}
+
 TEST_F(TurnTest, ASparkFliesWithoutTheColourOfItsBubble) {
     Enter("script R\ncolors R G\ngoal blockers # 1\n# R R* . . G G");
     ShootInto({0, 3});
@@ -426,23 +449,21 @@ TEST_F(TurnTest, ThePathThatWasFiredOpensTheShellsThatItCrossed) {
     EXPECT_EQ(At({1, 5}), aimedAt);
 }
 
-TEST_F(TurnTest, ABubbleThatTheScrollRepairsAwayIsNeitherScoredNorCounted) {
-    expectsFaults = true;
-    Enter("script R\nG . . . R R . . . . G\n");
-    // A red that the board does not know of, in a cell of its own.
-    ColorBubble& stray = BubbleFactory::Inst->CreateColorBubble(ColorBubbleType::Red);
-    stray.Row = 0;
-    stray.Column = 8;
-    stray.PlaceAt(CenterOf({0, 8}));
+TEST_F(TurnTest, ABubbleThatAnUndoTakesAwayIsNeitherScoredNorCountedAndSetsNothingOff) {
+    // The shot stays beside a mine without popping anything; the undo takes it away under none of the rules.
+    Enter("script R R\ngoal color R 5\nG G G G M G G G G G G\n");
+    const std::string before = Board();
+    ShootInto({1, 4});
+    ASSERT_TRUE(dynamic_cast<ColorBubble*>(At({1, 4})));
+    ASSERT_EQ(Gone(ColorBubbleType::Red), 0);
+    const int hits = Logic().popBubbleCount;
 
-    Shoot(*driver, AngleTo({0, 3}));
-    AwaitTurn(*driver);
-    driver->WaitUntil([] { return !IsScorePending() && Screen().LockCount == 0; }, "the end of the turn");
-    ASSERT_EQ(GameScroll::Inst->RepairCount(), 1);
-    EXPECT_FALSE(stray.Object().IsActive());
-    EXPECT_EQ(Logic().GameState.Score, 30);
-    EXPECT_EQ(Gone(ColorBubbleType::Red), 3);
-    EXPECT_EQ(Logic().popBubbleCount, 3);
+    ASSERT_TRUE(Logic().Undo());
+    FinishTurn();
+    EXPECT_EQ(Board(), before);
+    EXPECT_EQ(Logic().GameState.Score, 0);
+    EXPECT_EQ(Gone(ColorBubbleType::Red), 0);
+    EXPECT_EQ(Logic().popBubbleCount, hits);
 }
 
 TEST_F(TurnTest, DiamondsPoppedInPlayCountUpToTheEventsStepAndNoFurther) {

@@ -164,7 +164,9 @@ Cell CellOf(const std::string& text) {
 
 /// Plays the moves of a rule, and returns the model and every event.
 std::pair<TurnModel, std::vector<TurnEvent>> Play(const Rule& rule) {
-    TurnModel model = ModelOf("colors R G\ngoal color P 1\n" + Replace(rule.board, "|", "\n"));
+    // A goal that stays open: it counts pinks, which the board has none of, and unlike a goal of one
+    // colour it has the launcher deal none.
+    TurnModel model = ModelOf("colors R G\ngoal random 1 P 1\n" + Replace(rule.board, "|", "\n"));
     const ColorBubbleType deal[] = {ColorBubbleType::Red, ColorBubbleType::Green, ColorBubbleType::Red};
     static const std::map<std::string, Bought> kBought{{"bomb", Bought::Bomb},
                                                        {"nuke", Bought::NukeBomb},
@@ -661,6 +663,23 @@ TEST(TurnModelTest, WhatFliesAfterTheScrollPassesOverWhatTheTurnsLastSequencePop
     }
 }
 
+TEST(TurnModelTest, ASparkThatGoesAsTheOneBeforeStrikesTakesItsTargetFromTheBoardAsItIsThen) {
+    // The first spark can only strike the greens, and their group fills the void beside them as it pops; the
+    // second leaves as the first strikes, when the void is still a void and the greens are popping, so it
+    // has nothing to fly to.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::SeedAll(seed);
+        TurnModel model = ModelOf("colors R G\ngoal color P 1\n# . . . R* R* . G G V #");
+        std::vector<Cell> struck;
+        for (const TurnEvent& event : model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red})) {
+            if (event.what == What::Flew && event.cover == CoverType::Spark) struck.push_back(event.to);
+        }
+        ASSERT_EQ(struck.size(), 1u) << seed << " " << PrintToString(struck);
+        EXPECT_THAT(struck[0], AnyOf(Cell{0, 7}, Cell{0, 8})) << seed;
+        EXPECT_EQ(model.At({0, 9}).color, ColorBubbleType::Green) << seed;
+    }
+}
+
 TEST(TurnModelTest, ATouchedPaintGoesWithTheShotAtOnceThoughShutMetalCoversIt) {
     // Shut metal holds a booster through a blast, but the paint destroys itself and the shot as it goes off.
     TurnModel model = ModelOf("colors R G\ngoal color P 1\nG %m . . . . G");
@@ -849,7 +868,7 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.name);
-        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + test.map);
+        TurnModel model = ModelOf(std::string("colors R G\ngoal random 1 P 1\n") + test.map);
         model.At({0, 1}).coverOrder = 0;
         model.At({0, 0}).coverOrder = 1;
         model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
@@ -909,20 +928,42 @@ TEST(TurnModelTest, AFlashSetsOffTheMineBesideItBeforeItsRowPops) {
 }
 
 TEST(TurnModelTest, WhatActsOnceATurnDrawsFromTheColoursThatTheShotLeft) {
-    // The shot takes the last reds: the slime's new bubble can only be green.
-    for (uint64_t seed = 1; seed <= 20; ++seed) {
-        Random::SeedAll(seed);
-        TurnModel model = ModelOf("goal color P 1\n} R R . . . G");
-        model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
-        EXPECT_EQ(BoardText(model), "} G . . . . G") << seed;
-    }
-    // Of the rows on screen only: the blues above the three rows shown are not drawn.
-    for (uint64_t seed = 1; seed <= 20; ++seed) {
-        Random::SeedAll(seed);
-        TurnModel model =
-            ModelOf("show 3\ngoal color P 1\nB B B B B B B\n G G G G G G\nG G G G G G G\n } R R . . .");
-        model.Resolve({.landing = {3, 3}, .color = ColorBubbleType::Red});
-        EXPECT_EQ(BoardText(model), "B B B B B B B | G G G G G G | G G G G G G G | } G . . . .") << seed;
+    // A slime's new bubble, or a morph's colour, is one of those that the launcher deals once the shot has
+    // gone: those of the rows that the screen shows up from the ground, and that of a goal that still wants
+    // its colour.
+    const struct {
+        const char* name;
+        const char* map;
+        Cell landing;
+        std::set<std::string> boards;
+    } cases[] = {
+        {"the shot takes the last reds", "goal random 1 P 1\n} R R . . . G", {0, 3}, {"} G . . . . G"}},
+        {"the blues above the three rows shown are not drawn",
+         "show 3\ngoal random 1 P 1\nB B B B B B B\n G G G G G G\nG G G G G G G\n } R R . . .",
+         {3, 3},
+         {"B B B B B B B | G G G G G G | G G G G G G G | } G . . . ."}},
+        {"nor the yellow of the top row, on a board that just fills the screen",
+         "show 3\ngoal random 1 P 1\nY # # # # # #\n # # # # # #\n} R R . . G #",
+         {2, 3},
+         {"Y # # # # # # | # # # # # # | } G . . . G #"}},
+        {"a goal's pink is drawn, though none is on the board",
+         "goal color P 1\n} R R . . . G",
+         {0, 3},
+         {"} G . . . . G", "} P . . . . G"}},
+        {"and a morph's",
+         "goal color P 1\nB~ . . . . . G",
+         {0, 3},
+         {"B~ . . R . . G", "G~ . . R . . G", "R~ . . R . . G", "P~ . . R . . G"}},
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> boards;
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            Random::SeedAll(seed);
+            TurnModel model = ModelOf(c.map);
+            model.Resolve({.landing = c.landing, .color = ColorBubbleType::Red});
+            boards.insert(BoardText(model));
+        }
+        EXPECT_EQ(boards, c.boards) << c.name;
     }
 }
 
@@ -1011,6 +1052,31 @@ TEST(TurnModelTest, ASparkOrAFireballWithNothingToStrikeCountsForNothing) {
         EXPECT_EQ(model.Tallies().score, score);
         EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 1);
         EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::NONE), 0);
+    }
+}
+
+TEST(TurnModelTest, ASparkOrAFireballStrikesOnlyAsManyRowsAsTheScreenShowsUpFromTheGround) {
+    // The ground row, which is empty, is the last of them: a board of three rows that shows three leaves
+    // its top row out of reach, and one that shows four does not.
+    const struct {
+        const char* lowestRow;
+        Cell landing;
+    } entries[] = {
+        {"# R R* . . . #", {2, 3}},  // a spark, queued for the scroll
+        {"# . F . . . #", {2, 3}},   // a fireball that the shot touches
+        {"# F * . . . #", {2, 3}},   // a fireball that a bomb pops, which sends its copies at once
+    };
+    for (const auto& [lowestRow, landing] : entries) {
+        for (const int show : {3, 4}) {
+            SCOPED_TRACE(fmt::format("{} show {}", lowestRow, show));
+            TurnModel model = ModelOf(
+                fmt::format("show {}\ngoal color P 1\nG # # # # # #\n# # # # # #\n{}", show, lowestRow));
+            bool struckTop = false;
+            for (const TurnEvent& event : model.Resolve({.landing = landing, .color = ColorBubbleType::Red}))
+                struckTop = struckTop || (event.what == What::Flew && event.to == Cell{0, 0});
+            EXPECT_EQ(struckTop, show == 4);
+            EXPECT_EQ(model.Has({0, 0}), show == 3);
+        }
     }
 }
 
@@ -1284,6 +1350,42 @@ TEST(TurnModelTest, ALevelIsLostWhenTheShotsRunOutAndWonWhenTheGoalsAreMet) {
     won.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
     EXPECT_TRUE(won.IsWon());
     EXPECT_EQ(won.Tallies().BlockersGone(BlockerBubbleType::Jar), 1);
+}
+
+TEST(TurnModelTest, AtAWinEachBubbleLeftFallsForItsBonusButACloudPopsInPlaceForNone) {
+    // Three reds pop for 10 each; what is left falls for 500 a bubble, but a cloud pops where it hangs.
+    for (const auto& [map, score] :
+         {std::pair{"G R R . G G G", 30 + 4 * 500}, std::pair{"C R R . G G G", 30 + 3 * 500},
+          std::pair{"C R R . C G C", 30 + 1 * 500}}) {
+        TurnModel model = ModelOf(fmt::format("shots 3\ngoal color R 3\n{}", map));
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        ASSERT_TRUE(model.IsWon()) << map;
+        EXPECT_EQ(model.Tallies().score, score) << map;
+        const auto won = std::ranges::find(events, What::Won, &TurnEvent::what);
+        for (auto event = won; event != events.end(); ++event) {
+            if (event->what != What::Fell && event->what != What::Popped) continue;
+            EXPECT_EQ(event->what == What::Popped, map[2 * event->cell.column] == 'C') << map;
+        }
+        EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::CloudBubble),
+                  std::ranges::count(std::string_view(map), 'C'))
+            << map;
+    }
+}
+
+TEST(TurnModelTest, WhatActsOnceATurnActsAfterTheTurnThatLosesAsAfterAnyOther) {
+    // The board settles all the same, and a continue plays on from what it came to: the counter counts,
+    // the metal shuts and the spider spins on. The turn that wins drops the whole board instead.
+    const char* board = "G2 BM . . . B Gp";
+    TurnModel lost = ModelOf(fmt::format("shots 1\ngoal color P 1\n{}", board));
+    lost.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    ASSERT_TRUE(lost.IsLost());
+    EXPECT_EQ(BoardText(lost), "G1 Bm . R . Bp Gw");
+
+    TurnModel won = ModelOf(fmt::format("goal blockers J 1\n{}\nJ . . . . .", board));
+    EXPECT_THAT(won.Resolve({.landing = {1, 1}, .color = ColorBubbleType::Red}),
+                Each(Field(&TurnEvent::isOnceATurn, false)));
+    EXPECT_TRUE(won.IsWon());
 }
 
 TEST(TurnModelTest, EventsComeInTheOrderOfTheTurn) {

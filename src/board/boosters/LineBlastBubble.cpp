@@ -23,14 +23,14 @@ constexpr float kPauseBeforeTurning = 0.25f;
 
 void LineBlastBubble::OnEnable() {
     BoosterBubble::OnEnable();
-    turn_.Start(*this, [this] {
-        if (IsLive() && !isActivated && turn_.Claim()) StartRoutine(TurnAfterPause());
+    OnceATurn::Start(*this, [this] {
+        if (IsLive() && !isActivated) StartRoutine(TurnAfterPause());
     });
 }
 
 void LineBlastBubble::OnDisable() {
     BoosterBubble::OnDisable();
-    turn_.Stop(*this);
+    OnceATurn::Stop(*this);
 }
 
 Routine LineBlastBubble::TurnAfterPause() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/boosters/BoosterBubble.h"
-#include "board/bubbles/OncePerShot.h"
+#include "board/bubbles/OnceATurn.h"
 
 namespace Corvalis {
 
@@ -18,8 +18,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Routine TurnAfterPause();
-
-    OncePerShot turn_;
 };
 
 }  // namespace Corvalis

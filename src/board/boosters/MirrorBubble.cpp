@@ -20,31 +20,46 @@ void MirrorBubble::Describe(Description& d) {
 
 void MirrorBubble::OnEnable() {
     BoosterBubble::OnEnable();
+    loaded_.reset();
     glass_->sprite = MirrorGlass(currentType);
     glass_->SetEnabled(true);
     QelEventManager::addEventListener(EventId::kOnSetShootBubble, this, &MirrorBubble::OnBubbleLoaded,
                                       InstanceId());
+    // The bus still calls a listener that an earlier one has just taken off the board.
+    QelEventManager::addEventListener(
+        EventId::kScrollComplete, this,
+        [this] {
+            if (IsActiveAndEnabled() && IsLive()) ShowLoaded();
+        },
+        InstanceId());
 }
 
 void MirrorBubble::OnDisable() {
     BoosterBubble::OnDisable();
     QelEventManager::removeEventListenerByTag(EventId::kOnSetShootBubble, InstanceId());
+    QelEventManager::removeEventListenerByTag(EventId::kScrollComplete, InstanceId());
 }
 
 void MirrorBubble::OnBubbleLoaded(ZEvent& event) {
     const auto* object = event.Object<SceneObject>();
     const auto* loaded = object ? object->GetComponent<ColorBubble>() : nullptr;
     if (!loaded || !IsLive()) return;
-    change_.Stop();
-    change_ = StartRoutine(ChangeColor(loaded->Type));
+    loaded_ = loaded->Type;
+    // The next bubble is loaded while a long shot, which was aimed at the colour shown, is still flying: the
+    // mirror keeps its colour until the board has settled, and takes the new one as it does, before the next
+    // shot can be aimed.
+    if (Rules().IsTurnOver()) ShowLoaded();
 }
 
-Routine MirrorBubble::ChangeColor(ColorBubbleType type) {
-    // The next bubble is loaded while a long shot, which was aimed at the colour shown, is still flying.
-    co_await Until([] { return Rules().IsTurnOver(); });
-    if (!IsLive()) co_return;
-    currentType = type;
-    glass_->sprite = MirrorGlass(type);
+void MirrorBubble::ShowLoaded() {
+    if (!loaded_) return;
+    currentType = *std::exchange(loaded_, std::nullopt);
+    change_.Stop();
+    change_ = StartRoutine(ChangeColor());
+}
+
+Routine MirrorBubble::ChangeColor() {
+    glass_->sprite = MirrorGlass(currentType);
     glass_->SetEnabled(false);
     PlayThenLoop(Clips::kAction, Clips::kIdle);
     co_await Seconds(SkeletalAnim()->ClipLength(Clips::kAction));

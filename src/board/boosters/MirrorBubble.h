@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/boosters/BoosterBubble.h"
 
 class SpriteGraphic;
@@ -23,10 +25,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnBubbleLoaded(ZEvent& event);
-    Routine ChangeColor(ColorBubbleType type);
+    /// Takes the colour of the bubble loaded last, if it has not yet.
+    void ShowLoaded();
+    Routine ChangeColor();
 
     Ref<SpriteGraphic> glass_;
     RoutineHandle change_;
+    /// The colour loaded while a shot was under way, which it takes as the board settles.
+    std::optional<ColorBubbleType> loaded_;
 };
 
 }  // namespace Corvalis

@@ -24,18 +24,17 @@ void PlusMinusBubble::OnEnable() {
     BoosterBubble::OnEnable();
     PlusNumber = Type == BoosterBubbleType::Plus;
     SkeletalAnim()->Play(ClipsOf(PlusNumber).idle, true);
-    turn_.Start(*this, [this] {
+    OnceATurn::Start(*this, [this] {
         if (IsLive()) SetNumber();
     });
 }
 
 void PlusMinusBubble::OnDisable() {
     BoosterBubble::OnDisable();
-    turn_.Stop(*this);
+    OnceATurn::Stop(*this);
 }
 
 void PlusMinusBubble::SetNumber() {
-    if (!turn_.Claim()) return;
     // Where the turn model flipped it.
     const auto flipped = Rules().PlayNoted(TurnEvent::What::Changed, GetCell(), [](const TurnEvent& event) {
         return event.isOnceATurn && !event.isChance && event.cover == CoverType::None;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/boosters/BoosterBubble.h"
-#include "board/bubbles/OncePerShot.h"
+#include "board/bubbles/OnceATurn.h"
 
 namespace Corvalis {
 
@@ -11,7 +11,7 @@ public:
     /// It shows "+1".
     bool PlusNumber = true;
 
-    /// Flips the sign, once a turn.
+    /// Flips the sign, where the turn model flipped it.
     void SetNumber();
 
     BubbleList Resolve(Level& level, Bubble* shotBubble) override;
@@ -26,8 +26,6 @@ private:
     }
     void OnEnable() override;
     void OnDisable() override;
-
-    OncePerShot turn_;
 };
 
 }  // namespace Corvalis

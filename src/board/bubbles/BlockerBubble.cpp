@@ -44,12 +44,12 @@ void BlockerBubble::Describe(Description& d) {
 void BlockerBubble::OnEnable() {
     Bubble::OnEnable();
     SetStartState(isOpen && Type != BlockerBubbleType::Mummy);
-    if (ActsEveryTurn(Type)) turn_.Start(*this, [this] { OnSettled(); });
+    if (ActsEveryTurn(Type)) OnceATurn::Start(*this, [this] { OnSettled(); });
 }
 
 void BlockerBubble::OnDisable() {
     Bubble::OnDisable();
-    if (ActsEveryTurn(Type)) turn_.Stop(*this);
+    OnceATurn::Stop(*this);
 }
 
 void BlockerBubble::SetStartState(bool open) {
@@ -78,7 +78,7 @@ void BlockerBubble::Unwrap() {
 }
 
 void BlockerBubble::OnSettled() {
-    if (!turn_.Claim() || !IsLive()) return;
+    if (!IsLive()) return;
     if (Type == BlockerBubbleType::Slime) return CheckSlimeBubble();
     // A switching hole turns where the turn model turned it.
     const auto turned = Rules().PlayNoted(TurnEvent::What::Changed, GetCell(),

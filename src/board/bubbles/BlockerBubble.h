@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/bubbles/Bubble.h"
-#include "board/bubbles/OncePerShot.h"
+#include "board/bubbles/OnceATurn.h"
 
 namespace Corvalis {
 
@@ -40,8 +40,6 @@ private:
     int Facing() const { return isOpen ? 1 : -1; }
     void MoveBubble(Bubble& bubble, int row, int column, float seconds);
     void MakeBubble(ColorBubbleType color, float seconds);
-
-    OncePerShot turn_;
 };
 
 }  // namespace Corvalis

@@ -1,5 +1,7 @@
 #include "board/covers/BineryCover.h"
 
+#include "board/RunningLevel.h"
+#include "board/bubbles/Bubble.h"
 #include "engine/data/ComponentRegistry.h"
 #include "foundation/sound/SoundPlayer.h"
 
@@ -26,7 +28,12 @@ void BineryCover::UpdateState(bool open) {
     PlayThenLoop(open ? kMetalOpening : kMetalClosing, open ? kMetalOpen : kMetalClosed);
 }
 
-void BineryCover::OnTurn(Bubble&) {
+void BineryCover::OnTurn(Bubble& host) {
+    // It turns where the turn model turned it.
+    const auto turned = Rules().PlayNoted(
+        TurnEvent::What::Changed, host.GetCell(),
+        [](const TurnEvent& event) { return event.isOnceATurn && event.cover == CoverType::Metal; });
+    if (!turned) return;
     SoundPlayer::PlaySoundFx(Sound::kGameActMetal);
     UpdateState(!isOpen);
 }

@@ -106,7 +106,6 @@ void CreatureCover::SendCreatureTo(CreatureCover& destination, bool isNew) {
     // A leaf that was hidden under its beetle still has to be peeled, so the player must see it again.
     ActiveSkeletalAnim(true);
     destination.ShowCreature(true);
-    destination.SkipTurn();
     destination.StartRoutine(destination.WalkIn(creature_->Object().Position(), isNew));
 }
 

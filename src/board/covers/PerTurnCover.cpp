@@ -7,17 +7,13 @@ namespace Corvalis {
 
 void PerTurnCover::OnEnable() {
     BubbleCover::OnEnable();
-    turn_.Start(*this, [this] {
+    OnceATurn::Start(*this, [this] {
         if (Bubble* host = Host()) OnSettled(*host);
     });
 }
 
 void PerTurnCover::OnDisable() {
-    turn_.Stop(*this);
-}
-
-void PerTurnCover::OnSettled(Bubble& host) {
-    if (turn_.Claim()) OnTurn(host);
+    OnceATurn::Stop(*this);
 }
 
 ColorBubble* PerTurnCover::LiveColorBubble(Bubble& host) {

@@ -97,24 +97,14 @@ Cell Level::GetEmptyForWing(int SerchRow) const {
     return ListShuffle::Pick(std::vector(distinct.begin(), distinct.end()));
 }
 
-bool Level::Validate(bool deleteObj) {
-    bool isValid = true;
+bool Level::Validate() const {
     for (int i = 0; i < std::ssize(Tiles); ++i) {
         for (int j = 0; j < std::ssize(Tiles[i]); ++j) {
-            Bubble* bubble = Tiles[i][j];
-            if (!bubble || bubble->GetCell() == Cell{i, j}) continue;
-            isValid = false;
-            if (bubble->IsOnGrid()) {
-                Qel::LogFormat("row[j].Row != i || row[j].Column != j {0} {1}", i, j);
-            } else {
-                Qel::LogFormat("row[j].Row == -1 || row[j].Column == -1 {0} {1}", i, j);
-            }
-            if (!deleteObj) continue;
-            Rules().DestroyBubble(bubble, true, true, false);
-            Tiles[i][j] = nullptr;
+            const Bubble* bubble = Tiles[i][j];
+            if (bubble && bubble->GetCell() != Cell{i, j}) return false;
         }
     }
-    return isValid;
+    return true;
 }
 
 std::string Level::ToString() const {

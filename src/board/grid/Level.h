@@ -89,8 +89,8 @@ public:
     /// A random empty cell beside the lowest bubbles or in the top row; kNoCell when there is none.
     Cell GetEmptyForWing(int SerchRow) const;
 
-    /// Whether every bubble knows its own cell. With `deleteObj`, those that do not are destroyed.
-    bool Validate(bool deleteObj);
+    /// Whether every bubble knows its own cell.
+    bool Validate() const;
     /// A line for each row: "X" for a bubble, "O" for an empty cell.
     std::string ToString() const;
 };

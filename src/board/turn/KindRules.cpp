@@ -238,7 +238,7 @@ void SlimePushes(TurnModel& model, Cell slime) {
     spawned.actedAt = spawned.coverActedAt = model.ShotCount();
     const Cell beside{slime.row, slime.column + step};
     model.Put(beside, spawned);
-    model.Note({What::Spawned, beside, kNoCell, 0, 0, spawned.color, CoverType::None, true});
+    model.Note({What::Spawned, beside, slime, 0, 0, spawned.color, CoverType::None, true});
 }
 
 void ArrowTurns(TurnModel& model, Cell cell) {
@@ -507,7 +507,7 @@ const std::array<std::pair<BoosterBubbleType, BoosterRule>, 12> kBoosters{{
     {BoosterBubbleType::Mirror,    {.activation = ActivateType::PostDestroy, .lendsColor = true,
                                     .onTurn = MirrorCopies}},
     {BoosterBubbleType::Spark3,    {.activation = ActivateType::PopTouch, .actsAfterScroll = true,
-                                    .afterScroll = AfterScrollAct::SendsSparks}},
+                                    .afterScroll = AfterScrollAct::SendsSparks, .sparks = 3}},
 }};
 
 const std::array<std::pair<PurchasableBoosterBubbleType, BoughtRule>, 4> kBought{{

@@ -113,6 +113,8 @@ struct BoosterRule {
     /// Touched by a shot or set off, it leaves its cell and acts after the scroll.
     bool actsAfterScroll = false;
     AfterScrollAct afterScroll = AfterScrollAct::None;
+    /// The sparks that it sends after the scroll, each at a colour bubble of its own choosing.
+    int sparks = 0;
     /// Popped in a sequence, it sends its copies at once at what hangs on screen.
     bool sendsCopiesWhenPopped = false;
     /// What a fireball's copies pass over.

@@ -6,6 +6,7 @@
 #include "board/boosters/MirrorBubble.h"
 #include "board/bubbles/Bubble.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/bubbles/OnceATurn.h"
 #include "board/covers/BubbleCover.h"
 #include "board/covers/HelmatCover.h"
 #include "board/covers/IceCover.h"
@@ -16,8 +17,6 @@
 #include "board/turn/KindRules.h"
 #include "board/turn/TurnModel.h"
 #include "engine/core/Random.h"
-#include "foundation/events/EventIds.h"
-#include "foundation/events/QelEventManager.h"
 
 namespace Corvalis {
 
@@ -133,11 +132,9 @@ TurnModel TurnModel::FromBoard(const Level& level, const LevelInfo& info, const 
             cell.cover = CoverType::None;
             cell.coverState = 0;
         }
-        // Whatever acts once a turn does so when the board has settled, in the order in which it began to
-        // listen for that.
-        cell.order = QelEventManager::positionOf(EventId::kScrollComplete, bubble);
-        if (const auto* cover = bubble->cover.Get())
-            cell.coverOrder = QelEventManager::positionOf(EventId::kScrollComplete, cover);
+        // Whatever acts once a turn does so in the order in which it was laid.
+        cell.order = OnceATurn::PositionOf(*bubble);
+        if (const auto* cover = bubble->cover.Get()) cell.coverOrder = OnceATurn::PositionOf(*cover);
         if (const auto* booster = dynamic_cast<const BoosterBubble*>(bubble)) {
             cell.direction = booster->startDir;
             if (const auto* mirror = dynamic_cast<const MirrorBubble*>(booster))

@@ -21,7 +21,6 @@ constexpr int kMostRings = 50;
 /// How far a slime bomb's slime reaches.
 constexpr int kSlimeReach = 4;
 constexpr int kFireBallTargets = 3;
-constexpr int kSparks = 3;
 /// The rows of the view that the scroll keeps free below the lowest bubbles.
 constexpr int kRowsBelowView = 2;
 /// The bubbles that the launcher holds ready: the one loaded and the next.
@@ -85,12 +84,13 @@ ColorBubbleType TurnModel::DrawColor() const {
 }
 
 void TurnModel::RefreshColors() {
-    // Those of the rows on screen, in the order in which they first appear.
+    // Those of the rows that the screen shows up from the ground, in the order in which they first appear;
+    // then each colour that a goal still wants, though none of it is left there.
     colors_.clear();
     const auto add = [this](ColorBubbleType color) {
         if (std::ranges::find(colors_, color) == colors_.end()) colors_.push_back(color);
     };
-    for (int row = FirstRowOnScreen(); row < Rows(); ++row) {
+    for (int row = FirstRowInReach(); row < Rows(); ++row) {
         for (int column = 0; column < RowWidth(row); ++column) {
             const TurnCell& cell = cells_[Index({row, column})];
             if (!cell.IsColor()) continue;
@@ -102,6 +102,10 @@ void TurnModel::RefreshColors() {
                 add(second);
             }
         }
+    }
+    for (const TurnGoal& goal : goals_) {
+        const auto color = static_cast<ColorBubbleType>(goal.type);
+        if (goal.kind == TurnGoal::Kind::Color && tallies_.ColorsGone(color) < goal.amount) add(color);
     }
 }
 
@@ -184,6 +188,7 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     events_.clear();
     blasts_.clear();
     afterScroll_.clear();
+    targetsAtStrike_.reset();
     newFromVoids_.clear();
     chainsVoids_ = false;
     fired_.clear();
@@ -260,7 +265,9 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     // The board has settled: what is drawn from now on, as what acts once a turn draws, comes from the
     // colours left.
     RefreshColors();
-    if (!isWon_ && !isLost_) {
+    // The board still settles after a turn that lost, and what acts once a turn acts on it as on any other:
+    // a continue plays on from there. After a win the whole board falls instead.
+    if (!isWon_) {
         isPassing_ = true;
         PassTurn();
         SettleScores();
@@ -1234,7 +1241,7 @@ void TurnModel::RunAfterScroll() {
         } else if (act == AfterScrollAct::SendsSparks) {
             // The sparks set off together: each picks its target before any of them lands.
             const std::vector<Cell> popping = exploding_;
-            for (int spark = 0; spark < kSparks; ++spark) {
+            for (int spark = 0; spark < RuleOf(entry.content.booster).sparks; ++spark) {
                 exploding_ = popping;
                 TurnCell yellow;
                 yellow.piece = Piece::Color;
@@ -1252,7 +1259,14 @@ void TurnModel::RunAfterScroll() {
                                           [&entry](const TurnEvent& event) {
                                               return event.what == What::Flew && event.cell == entry.cell;
                                           });
-            if (nextAt && flew) *nextAt += TurnPace::Frames(TurnPace::kFlightSeconds) + 1;
+            if (nextAt && flew) {
+                *nextAt += TurnPace::Frames(TurnPace::kFlightSeconds);
+                // The entry after it sets off as it strikes, while its group has only begun to pop: it takes
+                // its targets from the board as it is then, with the voids beside the group not yet filled
+                // and nothing of it fallen.
+                if (AfterScrollActOf(afterScroll_.front().content) == AfterScrollAct::FliesAsSpark)
+                    targetsAtStrike_ = SparkTargets();
+            }
         } else if (act == AfterScrollAct::ClearsRow) {
             // The flash clears its row, as lightning does.
             const size_t from = events_.size();
@@ -1285,9 +1299,9 @@ void TurnModel::RunAfterScroll() {
     spentShot_ = kNoCell;
 }
 
-void TurnModel::FlySpark(const AfterScroll& spark) {
+std::vector<Cell> TurnModel::SparkTargets() const {
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         // What the last sequence of the turn popped, or tried to, is passed over.
@@ -1295,6 +1309,12 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
             cell != spentShot_ && !Holds(exploding_, cell))
             candidates.push_back(cell);
     }
+    return candidates;
+}
+
+void TurnModel::FlySpark(const AfterScroll& spark) {
+    const std::vector<Cell> candidates =
+        targetsAtStrike_ ? *std::exchange(targetsAtStrike_, {}) : SparkTargets();
     TurnCell flying = spark.content;
     flying.color = ColorBubbleType::NONE;
     flying.cover = CoverType::None;
@@ -1328,7 +1348,7 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
 void TurnModel::SendFireBalls(Cell fireBall) {
     // Popped in a sequence, it sends its copies at once, at what hangs on screen and is not popping with it.
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
@@ -1363,7 +1383,7 @@ void TurnModel::LandFireBalls() {
 
 void TurnModel::FlyFireBall(const AfterScroll& fireBall) {
     std::vector<Cell> candidates;
-    const int firstRow = FirstRowOnScreen();
+    const int firstRow = FirstRowInReach();
     for (const Cell cell : Everything()) {
         const TurnCell& content = At(cell);
         const bool withstands = content.piece == Piece::Blocker && !RuleOf(content.blocker).isDestroyable;
@@ -1495,14 +1515,17 @@ void TurnModel::Judge() {
 void TurnModel::Win() {
     isWon_ = true;
     Note({What::Won, kNoCell, kNoCell, 0, tallies_.score});
-    // The whole board falls, each bubble for a bonus.
+    // The whole board falls, each bubble for a bonus. What pops in place instead of falling never falls, and
+    // earns none: the closing scores nothing but its falls' bonuses.
     for (const Cell cell : Everything()) {
         const TurnCell content = At(cell);
+        const bool popsInPlace = content.piece == Piece::Blocker && RuleOf(content.blocker).popsForFalling;
         NoteFreed(cell, content);
         Clear(cell);
-        Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+        Note({popsInPlace ? What::Popped : What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
         if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
         CountGone(content);
+        if (popsInPlace) continue;
         tallies_.score += scores_.bonus;
         Note({What::Scored, cell, kNoCell, 0, scores_.bonus});
     }

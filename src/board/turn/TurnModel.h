@@ -46,7 +46,7 @@ struct TurnEvent {
         ShotsGained,
         /// A slime pushed it from `cell` to `to`.
         Moved,
-        /// A new bubble of `color`.
+        /// A new bubble of `color`, made by what is at `to`.
         Spawned,
         /// The board settled and scrolled; what follows acts after the scroll. Each entry of the after-scroll
         /// queue acts after a scroll of its own, the first after the turn's.
@@ -268,6 +268,10 @@ public:
     }
     /// Whether the rows on screen hold the cell.
     bool IsOnScreen(Cell cell) const { return cell.row >= FirstRowOnScreen(); }
+    /// The first of the rows that a spark or a fireball's copies may strike, and whose colours the launcher
+    /// deals: as many as the screen shows, counted up from the ground row, which is itself empty. So on a
+    /// board that just fills the screen the top row is left out.
+    int FirstRowInReach() const { return std::max(0, Ground() - showRow_ + 1); }
     /// The first row that the camera shows, where that is known, which may be above the rows on screen; else
     /// the first row on screen.
     int FirstRowSeen() const { return firstSeenRow >= 0 ? firstSeenRow : FirstRowOnScreen(); }
@@ -286,7 +290,8 @@ public:
     std::array<int, 3> StarScores() const { return stars_; }
     /// The stars that the score has reached.
     int Stars() const;
-    /// The colours that the launcher deals: those left on the board.
+    /// The colours that the launcher deals, and that what recolours a bubble draws from: those of the rows
+    /// that the screen shows up from the ground, and those that a goal of one colour still wants.
     const std::vector<ColorBubbleType>& Colors() const { return colors_; }
     /// The colours loaded in the launcher; NONE where that is not known yet.
     std::array<ColorBubbleType, 2> launcher{ColorBubbleType::NONE, ColorBubbleType::NONE};
@@ -420,6 +425,8 @@ private:
     void RunAfterScroll();
     void FlySpark(const AfterScroll& spark);
     void FlyFireBall(const AfterScroll& fireBall);
+    /// What a spark could strike now.
+    std::vector<Cell> SparkTargets() const;
     /// A fireball popped in a sequence: draws its targets at once.
     void SendFireBalls(Cell fireBall);
     void LandFireBalls();
@@ -451,6 +458,9 @@ private:
     /// The targets of the fireball copies under way, and when they get there.
     std::vector<Cell> flights_;
     std::vector<int> flightEnds_;
+    /// What the spark that leaves as the one before it strikes could strike then, before that one's group
+    /// has popped and let anything fall.
+    std::optional<std::vector<Cell>> targetsAtStrike_;
     /// The cells of the sequence set off last: while any sequence pops, they count as popping, and what acts
     /// on its surroundings spares them.
     std::vector<Cell> exploding_;

@@ -1,6 +1,7 @@
 #include "liveops/shop/PurchaseManager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "backend/economy/CoinsSystem.h"
 #include "backend/kit/KitSettings.h"
@@ -26,7 +27,13 @@
 
 namespace {
 
-const ResetHook reset{[] { PurchaseManager::InProgress = false; }};
+/// The offers taken and not yet answered by the store.
+std::set<std::string> awaited;
+
+const ResetHook reset{[] {
+    PurchaseManager::InProgress = false;
+    awaited.clear();
+}};
 
 template <class T>
 void CloseIfOpen() {
@@ -138,9 +145,12 @@ void PurchaseManager::OnStart() {
 }
 
 void PurchaseManager::Purchase(const std::string& offer) {
+    if (!awaited.insert(offer).second)
+        return Qel::LogError("PurchaseManager.Purchase: already taking " + offer);
     InProgress = true;
     QelEventManager::dispatchEvent(EventId::kPurchaseStart, ZEvent(offer));
     Services::Get().store->Purchase(offer, Bind(this, [this, offer](bool isTaken) {
+                                        awaited.erase(offer);
                                         if (isTaken) return ProcessPurchase(offer);
                                         InProgress = false;
                                         QelEventManager::dispatchEvent(EventId::kPurchaseFail, ZEvent(offer));

@@ -19,7 +19,9 @@ public:
     /// Ends a membership whose period has run out. Nothing is saved.
     static void EndExpiredVip();
 
-    /// "PurchaseSuccess" or "PurchaseFail" follows, with the offer, after this call has returned.
+    /// "PurchaseSuccess" or "PurchaseFail" follows, with the offer, after this call has returned. An offer
+    /// that the store has not answered yet is not taken again (a second tap on its button is logged and
+    /// ignored), so it is never paid for twice.
     void Purchase(const std::string& offer);
     void ProcessPurchase(const std::string& offer);
 

@@ -42,7 +42,7 @@ void GameScroll::Describe(Description& d) {
 void GameScroll::SetGameInfo(std::shared_ptr<Level> board) {
     level = std::move(board);
     prevLevelGround = level->GetGround();
-    scrollCount = repairCount_ = 0;
+    scrollCount = 0;
     LevelUtils::SetScrolledHeight(0);
     FixBubblePositions();
     shownHeight_ = LevelUtils::ScrolledHeight();
@@ -103,7 +103,6 @@ void GameScroll::Complete(const Action& onComplete) {
     isScrolling_ = false;
     const bool dispatchEvent = std::exchange(endsTurn_, false);
     if (onComplete) onComplete();
-    FixHangPos();
     if (!gameLogic->OnScrollAfterAction()) return;
     gameLogic->OnAfterScrollDone();
     if (!dispatchEvent) return;

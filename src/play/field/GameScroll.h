@@ -9,7 +9,6 @@
 
 namespace Corvalis {
 
-class Bubble;
 class GameLogic;
 class Level;
 class PlayerBubbles;
@@ -25,7 +24,7 @@ public:
     /// Drops the running scroll.
     void Reset();
 
-    /// Follows the ground row; then runs `onComplete`, the repairs and the after-scroll queue. With
+    /// Follows the ground row; then runs `onComplete` and the after-scroll queue. With
     /// `dispatchEvent`, and nothing left in that queue, it raises "ScrollComplete".
     RoutineHandle PerformScroll(Action onComplete, bool dispatchEvent, int ground = kCurrentGround);
     void Scroll() { PerformScroll({}, false); }
@@ -43,11 +42,6 @@ public:
     /// Where a bubble of that cell is at this moment of the glide.
     Vec2 ShownPosition(Cell cell) const;
 
-    /// Puts right whatever has strayed from its cell. In a sound game it finds nothing.
-    void FixHangPos();
-    /// How often it has found something in this level.
-    int RepairCount() const { return repairCount_; }
-
     void Describe(Description& d) override;
 
 private:
@@ -59,12 +53,6 @@ private:
     void Show(float scrolledHeight);
     void DrawTopLine();
     void SpringRowsFrom(int firstRow);
-
-    // ScrollRepairs.cpp
-    void RepairHinge(Bubble& bubble);
-    void BubbleValidate(Bubble& bubble, float bottomY);
-    bool MayBeOffGrid(const Bubble& bubble) const;
-    void ReportRepair(const std::string& message);
 
     Ref<GameLogic> gameLogic;
     Ref<PlayerBubbles> playerBubbles;
@@ -81,7 +69,6 @@ private:
     Tween glide_;
     /// The offset at which the bubbles are, on their way to that of the cells.
     float shownHeight_ = 0;
-    int repairCount_ = 0;
 };
 
 }  // namespace Corvalis

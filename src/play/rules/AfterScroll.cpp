@@ -13,12 +13,6 @@
 
 namespace Corvalis {
 
-namespace {
-
-constexpr int kSparksPerBooster = 3;
-
-}  // namespace
-
 void GameLogic::QueueForAfterScroll(Bubble& bubble) {
     bubble.SetColliderEnabled(false);
     bubble.SetSpring(false);
@@ -42,19 +36,22 @@ bool GameLogic::IsInScrollAfterAction(const Bubble* bubble) const {
 
 bool GameLogic::OnScrollAfterAction() {
     if (scrollAfterActionBubble.empty()) return true;
-    OnAfterScrollAct();
-    // In the order in which the model queued them; one that it did not queue goes after those.
-    auto next = scrollAfterActionBubble.begin();
-    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+    // In the order in which the model queued them, and only what it queued.
+    auto next = scrollAfterActionBubble.end();
+    for (size_t i = 0; i < modelEvents_.size() && next == scrollAfterActionBubble.end(); ++i) {
         const TurnEvent& event = modelEvents_[i];
         if (event.what != TurnEvent::What::Queued || drawPlayed_[i]) continue;
-        const auto queued = std::ranges::find_if(
-            scrollAfterActionBubble, [&](const Bubble* bubble) { return bubble->GetCell() == event.cell; });
-        if (queued == scrollAfterActionBubble.end()) continue;
-        drawPlayed_[i] = true;
-        next = queued;
-        break;
+        next = std::ranges::find_if(scrollAfterActionBubble,
+                                    [&](const Bubble* bubble) { return bubble->GetCell() == event.cell; });
+        if (next != scrollAfterActionBubble.end()) drawPlayed_[i] = true;
     }
+    if (next == scrollAfterActionBubble.end()) {
+        // What the model did not queue has left its cell all the same: it goes, for nothing.
+        for (Bubble* left : std::exchange(scrollAfterActionBubble, {}))
+            DestroyReadyBubble(*left, kQuickReturn);
+        return true;
+    }
+    OnAfterScrollAct();
     Bubble* head = *next;
     scrollAfterActionBubble.erase(next);
     // Whatever the effect comes to, another scroll follows, and with it the rest of the queue.
@@ -78,7 +75,8 @@ bool GameLogic::OnScrollAfterAction() {
 }
 
 void GameLogic::SendSparks(BoosterBubble& source) {
-    for (int i = 0; i < kSparksPerBooster; ++i) {
+    // As many as its rule sends, each to where the model sent it.
+    for (int i = 0; i < RuleOf(source.Type).sparks; ++i) {
         ColorBubble& spark = bubbleFactory->CreateColorBubble(ColorBubbleType::Yellow);
         // It was never on the board, and counts for no colour's goal.
         spark.Type = ColorBubbleType::NONE;

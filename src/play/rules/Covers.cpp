@@ -100,6 +100,9 @@ void GameLogic::PlaySlimeOf(const BlockerBubble& bomb) {
 
 bool GameLogic::TakesHitInPlace(Bubble& bubble) {
     const Cell cell = bubble.GetCell();
+    // Only the bubble that hangs in the cell takes its hits: a flash that has left its cell for the
+    // after-scroll queue goes when it acts, and leaves them to what came there since.
+    if (level->GetTile(cell) != &bubble) return false;
     // The hits of a cell come in the model's order: where it pops this cell's bubble before another comes
     // to take its place and a hit there, this hit is that pop.
     for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size(); ++i) {

@@ -9,7 +9,6 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/TurnPace.h"
-#include "engine/core/Clock.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Path.h"
@@ -48,11 +47,13 @@ Routine GameLogic::eFlyBubble(Ref<Bubble> bubble, Cell target, float duration) {
     flying_.push_back(bubble);
     LockInput();
 
-    // A bat has its new cell from the start, and so can be popped on the way.
-    for (float time = 0; time < duration && bubble->IsLive();) {
-        bubble->PlaceAt(path.At(Eased(Ease::InOutCirc, time / duration)));
+    // A bat has its new cell from the start, and so can be popped on the way. It takes as many frames as
+    // the model counts for a flight that long.
+    const int frames = TurnPace::Frames(duration);
+    for (int frame = 0; frame < frames && bubble->IsLive(); ++frame) {
+        bubble->PlaceAt(
+            path.At(Eased(Ease::InOutCirc, static_cast<float>(frame) / static_cast<float>(frames))));
         co_await NextFrame();
-        time += Clock::Delta();
     }
     if (bubble->IsLive()) bubble->PlaceAt(path.At(1));
 

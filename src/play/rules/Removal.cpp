@@ -27,8 +27,7 @@ constexpr float kPauseAfterPlusMinus = 0.2f;
 
 void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool /*addScore*/, bool immediate) {
     if (!bubble || bubble->IsBeingDestroyed) return;
-    // As the repair after a scroll takes a stray bubble away: under none of the rules, and counted for
-    // nothing.
+    // As an undo takes away what the shot left: under none of the rules, and counted for nothing.
     if (immediate) {
         bubble->IsBeingDestroyed = true;
         return DestroyReadyBubble(*bubble, Bubble::kReturnDelay);

@@ -7,6 +7,7 @@
 #include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/ColorBubble.h"
+#include "board/bubbles/OnceATurn.h"
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/TurnPace.h"
@@ -181,10 +182,13 @@ void GameLogic::OnScrollComplete() {
     UpdateAvailableColors();
     AnnounceGreatShot();
     playerBubbles->CheckAvailableColors_();
-    if (phase_ != Phase::Resolving) return;
-    phase_ = Phase::Over;
-    newBubbles.clear();
-    UnlockInput();
+    if (phase_ == Phase::Resolving) {
+        phase_ = Phase::Over;
+        newBubbles.clear();
+        UnlockInput();
+    }
+    // What acts once a turn does as the model's turn says, in its order.
+    OnceATurn::PlayTurn(modelEvents_, drawPlayed_, *level);
 }
 
 void GameLogic::UpdateAvailableColors() {

@@ -114,11 +114,12 @@ Routine GameLogic::RestoreCell(Cell cell, SavedCell saved) {
     Bubble* present = level->GetTile(cell);
     if (SaveCell(present) == saved) co_return;
 
-    // Under none of the rules: an undo must not fire a booster, set off a mine or count for a goal.
+    // Under none of the rules (`immediate`): an undo must not fire a booster, set off a mine or count for a
+    // goal.
     if (present) {
         ShowBurst(*present, *fxPool);
         RemoveCover(*present, true);
-        DestroyReadyBubble(*present, Bubble::kReturnDelay);
+        DestroyBubble(present, false, false, true);
     }
     if (Bubble* restored = bubbleFactory->CreateBubble(saved.tile.get())) {
         if (restored->coverType != saved.cover) bubbleFactory->AddCover(*restored, saved.cover, 0);

@@ -120,6 +120,23 @@ TEST_F(OffersTest, OffersAreGrantedAfterTheirPopupsHaveClosed) {
     EXPECT_TRUE(Record().isBuySeasonPass());
 }
 
+TEST_F(OffersTest, ASecondTapOnABuyButtonBeforeTheStoreAnswersTakesNothingMore) {
+    SlowStore& store = SlowStore::Install();
+    Tap("OpenShop");
+    Tap("coins_500");
+    Tap("coins_500");
+    EXPECT_EQ(store.waiting.count("coins_500"), 1u);
+
+    store.Answer("coins_500", true);
+    driver->Settle();
+    Tap("OnButtonPressed");
+    Tap("coins_500");
+    EXPECT_EQ(store.waiting.count("coins_500"), 1u) << "an answered offer can be taken again";
+    store.Answer("coins_500", true);
+    Restart();
+    EXPECT_EQ(Gained()[0], 1000);
+}
+
 TEST_F(OffersTest, VipIsAThreeDayTrialAndThenThirtyDays) {
     const auto daysLeft = [] {
         return std::chrono::round<std::chrono::days>(*TryParseDate(Record().vipExpireDate) - UserInfo::Now())

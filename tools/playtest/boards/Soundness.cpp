@@ -59,10 +59,24 @@ void CheckIslands(const Level& level) {
 
 }  // namespace
 
+void CheckCells() {
+    const GameLogic& rules = *GameLogic::Inst;
+    const PlayerBubbles& launcher = *PlayerBubbles::Inst;
+    Require(rules.level->Validate(), "a bubble does not know its cell");
+    // What pops or falls has left its cell; what is loaded has none yet, nor have the closing fireworks.
+    for (const Bubble* bubble : BubblePool::Inst->Object().GetComponentsInChildren<Bubble>()) {
+        const bool isLoaded = bubble == launcher.PrimaryBubble() || bubble == launcher.SecondaryBubble() ||
+                              dynamic_cast<const PurchasableBoosterBubble*>(bubble);
+        if (!bubble->IsLive() || isLoaded) continue;
+        Require(bubble->IsOnGrid() || rules.GameWon, *bubble, "has stayed on the board in no cell");
+        Require(!bubble->IsOnGrid() || rules.level->GetTile(bubble->GetCell()) == bubble, *bubble,
+                "knows a cell that does not hold it");
+    }
+}
+
 void CheckBetweenTurns() {
     const GameLogic& rules = *GameLogic::Inst;
-    Require(GameScroll::Inst->RepairCount() == 0, "the scroll had to repair the board");
-    Require(rules.level->Validate(false), "a bubble does not know its cell");
+    CheckCells();
     if (rules.GameWon) return;
     for (const Bubble* bubble : rules.level->GetBubbles()) CheckHanging(*bubble);
     CheckIslands(*rules.level);
