@@ -36,12 +36,6 @@ public:
     bool GameWon = false;
     bool GameLost = false;
 
-    /// Shots fired in this level, bought boosters included. Whatever acts once a turn goes by it.
-    int totalShootCount = 0;
-    /// Of this turn. `popBubbleCount` counts hits, not pops: every blow that reached a bubble, a cover or a
-    /// shield that took it in its bubble's place included. `fallBubbleCount` counts the bubbles that fell.
-    int popBubbleCount = 0;
-    int fallBubbleCount = 0;
     ColorBubbleType lastShotBubbleColorType = ColorBubbleType::NONE;
     BubbleList currentExplodingBubbles;
 
@@ -51,8 +45,6 @@ public:
     int CollectableCount = 0;
 
     bool IsDecided() const { return GameWon || GameLost; }
-    /// True a little before `GameWon` is, while the verdict waits for the flights to the counters.
-    virtual bool AreGoalsMet() const = 0;
     /// No shot is in the air, and the last one has had all its effects.
     virtual bool IsTurnOver() const = 0;
 

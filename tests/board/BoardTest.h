@@ -33,7 +33,9 @@ public:
     Vec2 shotDirection{0, 1};
     std::optional<Vec2> aimEnd;
 
-    bool AreGoalsMet() const override { return false; }
+    /// Shots fired so far.
+    int totalShootCount = 0;
+
     bool IsTurnOver() const override { return true; }
 
     void HandleMatches(Bubble&, Bubble& touched) override {

@@ -71,7 +71,8 @@ TEST_F(BoosterTest, ABoosterTakesWhatTheModelAimedItAtOnceAndPeelsWhatItsBlastPe
     EXPECT_EQ(Picture(bought.Resolve(Grid(), bought, nullptr)), "oox oo oxo");
 }
 
-TEST_F(BoosterTest, PaintRecoloursWhatTheModelPaintedAndTakesTheShotWithIt) {
+TEST_F(BoosterTest, PaintRecoloursWhatTheModelPaintedAndLeavesItsPopsToThePlayer) {
+    // The shot and the paint go as the player shows the model's pops of them.
     for (uint64_t seed : {1, 2, 3}) {
         Random::SeedAll(seed);
         Level& level = Build("B G Y % . .");
@@ -79,7 +80,7 @@ TEST_F(BoosterTest, PaintRecoloursWhatTheModelPaintedAndTakesTheShotWithIt) {
         Bubble& shot = factory.CreateColorBubble(ColorBubbleType::Red);
         rules.AddBubble(shot, 0, 4, true);
         EXPECT_THAT(At<BoosterBubble>(0, 3).Resolve(level, &shot), IsEmpty());
-        EXPECT_THAT(rules.calls, ElementsAre("destroy 0,4", "destroy 0,3", "drop islands"));
+        EXPECT_THAT(rules.calls, ElementsAre("drop islands"));
         EXPECT_EQ(At<ColorBubble>(0, 0).Type, ColorBubbleType::Blue);
         EXPECT_EQ(At<ColorBubble>(0, 1).Type, model.At({0, 1}).color);
         EXPECT_EQ(At<ColorBubble>(0, 2).Type, model.At({0, 2}).color);

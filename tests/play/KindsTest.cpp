@@ -280,6 +280,19 @@ TEST_F(KindsTest, ABeetleOnItsLeafOnlyHidesTheLeafBesideAShot) {
     EXPECT_EQ(leaf->SkeletalAnim()->color.a, 0);
 }
 
+// The undo leaves the leaf out of sight: the cell's tile is what it was, so the undo keeps the cover as it
+// is, with the picture that the shot hid.
+TEST_F(KindsTest, DISABLED_AnUndoShowsAgainTheLeafThatABeetleHidBesideTheShot) {
+    Enter("script R G R\ncolors R G\ngoal random 1 P 1\nR R Ge Gw . . G");
+    ShootInto({1, 1});
+    ASSERT_TRUE(Logic().Undo());
+    FinishTurn();
+    EXPECT_EQ(BoardText(), "R R Ge Gw . . G");
+    const auto* leaf = At({0, 2})->GetCover<BeetleCover>();
+    ASSERT_TRUE(leaf && leaf->isBeetle());
+    EXPECT_EQ(leaf->SkeletalAnim()->color.a, 1);
+}
+
 TEST_F(KindsTest, AVoidChainOfRandomBoard144CountsEachLeafOnce) {
     // Its fifth shot sets off a void chain that peels five leaves, and the level counted one of them twice.
     RandomPlayTally tally;
@@ -314,8 +327,10 @@ TEST_F(KindsTest, AFlashThatHasLeftItsCellLeavesTheHitsThereToTheBubbleThatCameS
 
 TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
     // On board 69 the fourth shot's sparks act after a scroll that ends later than the model expected, and
-    // the islands that they let go fell before the sparks had struck; on board 227 a shield that one flash
-    // broke was struck again by a later one after its clip had ended, when its bubble pops.
+    // the islands that they let go fell before the sparks had struck; and, with its arrows turning after the
+    // rest, its last spark is sent at a void that a pop fills while it flies, and must strike what is there
+    // as it arrives. On board 227 a shield that one flash broke was struck again by a later one after its
+    // clip had ended, when its bubble pops.
     RandomPlayTally tally;
     for (const int seed : {69, 227}) PlayRandomBoard(*driver, seed, tally);
     EXPECT_GE(tally.shots, 8);
@@ -339,6 +354,16 @@ TEST_F(KindsTest, AMirrorTakesTheColourLoadedDuringAShotBeforeTheNextCanBeAimed)
     RandomPlayTally tally;
     PlayRandomBoard(*driver, 4630, tally);
     EXPECT_GE(tally.shots, 12);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
+TEST_F(KindsTest, ATouchedPlusPopsAsTheModelAimedItBeforeTheBoughtBoosterBesideIt) {
+    // On board 7879 a nuke lands beside a plus, which the scene set off without taking the model's aim: its
+    // pop waited half a second for that, the nuke went first, and the mines beside the two went off in the
+    // other order, leaving the bubbles around them in the other mine's colours.
+    RandomPlayTally tally;
+    PlayRandomBoard(*driver, 7879, tally);
+    EXPECT_GE(tally.shots, 4);
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 

@@ -558,6 +558,17 @@ TEST_F(TurnTest, EveryPopAndFallOfTheWinningShotIsScoredBeforeTheVerdict) {
     }
 }
 
+TEST_F(TurnTest, AWinDropsTheBoardThatTheModelDroppedEachBubbleForItsBonus) {
+    // The reds meet the goal; the four bubbles left fall as the model let them, and each pops for its bonus.
+    Enter("shots 1\nscript R\ngoal color R 3\nR R . . . . . G G B B");
+    Shoot(*driver, AngleTo({0, 2}));
+    driver->WaitUntil([] { return Screen().wins > 0 && !Logic().IsScoreOwed(); }, "the result");
+    driver->Wait(2);
+    EXPECT_THAT(Logic().level->GetBubbles(), testing::IsEmpty());
+    EXPECT_EQ(Logic().GameState.Score, 3 * 10 + 4 * 500);
+    EXPECT_EQ(Logic().GameState.Score, Logic().FinalScore());
+}
+
 TEST_F(TurnTest, ARestartAtAnyMomentOfATurnLeavesNothingOfItBehind) {
     Enter("script R\nG G V R* r R4 F G G G G\n . . Bb . . . . . . .\n");
     const std::string fresh = Board();

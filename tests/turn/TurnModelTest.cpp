@@ -10,6 +10,7 @@
 #include "board/levels/FileUtils.h"
 #include "board/levels/LevelInfo.h"
 #include "board/turn/TurnModel.h"
+#include "board/turn/TurnPace.h"
 #include "engine/core/Random.h"
 #include "levelc/LevelMap.h"
 #include "playtest/boards/BoardText.h"
@@ -680,6 +681,41 @@ TEST(TurnModelTest, ASparkThatGoesAsTheOneBeforeStrikesTakesItsTargetFromTheBoar
     }
 }
 
+TEST(TurnModelTest, AVoidThatAFireballsCopyFillsChainsWhileTheCopiesOfAFireballThatItStruckStillFly) {
+    // The first fireball's copies strike three of the blues and the other fireball. Where they strike the
+    // blue before the void, the last blue and the fireball, the void takes the blue with the two beyond it
+    // as its group, and the chain pops them after the pause that follows the hits, before the copies of the
+    // other fireball land. The first fireball is touched and goes after the scroll, or pops in the sequence
+    // of the bomb that the shot touches.
+    for (const auto& [map, landing] :
+         {std::pair{"# # . F B V B B B F #", Cell{0, 2}}, std::pair{"# . * F B V B B B F #", Cell{0, 1}}}) {
+        int chainsWhileFlying = 0;
+        for (uint64_t seed = 1; seed <= 200; ++seed) {
+            Random::SeedAll(seed);
+            TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
+            const std::vector<TurnEvent> events =
+                model.Resolve({.landing = landing, .color = ColorBubbleType::Red});
+            const auto at = [&events](What what, Cell cell) {
+                const auto found = std::ranges::find_if(
+                    events, [&](const TurnEvent& event) { return event.what == what && event.cell == cell; });
+                return found == events.end() ? std::optional<float>() : std::optional(found->at);
+            };
+            const auto filled = at(What::Changed, {0, 5});
+            const auto secondCopies = at(What::Flew, {0, 9});
+            if (!filled || !secondCopies || !at(What::Popped, {0, 5})) continue;
+            const bool isGroupLeft = std::ranges::none_of(events, [&](const TurnEvent& event) {
+                return event.what == What::Popped && event.at <= *filled &&
+                       (event.cell == Cell{0, 6} || event.cell == Cell{0, 7});
+            });
+            if (!isGroupLeft) continue;
+            EXPECT_LT(*at(What::Popped, {0, 5}), *secondCopies + TurnPace::kFlightSeconds)
+                << map << " " << seed;
+            ++chainsWhileFlying;
+        }
+        EXPECT_GT(chainsWhileFlying, 0) << map;
+    }
+}
+
 TEST(TurnModelTest, ATouchedPaintGoesWithTheShotAtOnceThoughShutMetalCoversIt) {
     // Shut metal holds a booster through a blast, but the paint destroys itself and the shot as it goes off.
     TurnModel model = ModelOf("colors R G\ngoal color P 1\nG %m . . . . G");
@@ -837,6 +873,33 @@ TEST(TurnModelTest, WhatTheShotTouchesActsBeforeAnythingPopsOrFalls) {
     }
 }
 
+TEST(TurnModelTest, WhatTheShotBreaksByItsTouchNamesTheShotInItsPop) {
+    // The scene breaks those together, with their sound, as their pops come due; what a blast pops names
+    // no shot.
+    struct Case {
+        const char* name;
+        const char* map;
+        Cell landing, broken;
+        Cell shot;
+    };
+    const Case kCases[] = {
+        {"a jar", "G . J . . . G", {0, 3}, {0, 2}, {0, 3}},
+        {"a slime", "G . { . . . G", {0, 3}, {0, 2}, {0, 3}},
+        {"a slime bomb", "B . Z G G . B", {0, 1}, {0, 2}, {0, 1}},
+        {"a shut mummy", "G . u . . . G", {0, 3}, {0, 2}, {0, 3}},
+        {"a jar that a bomb's blast pops", "G J * . . . G", {0, 3}, {0, 1}, kNoCell},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("goal color P 1\n") + test.map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        EXPECT_THAT(events,
+                    Contains(AllOf(Field(&TurnEvent::what, What::Popped),
+                                   Field(&TurnEvent::cell, test.broken), Field(&TurnEvent::to, test.shot))));
+    }
+}
+
 TEST(TurnModelTest, AColourBombTakesTheShotsColourThatTheCameraShowsOnly) {
     // Three rows are shown: the red above them stays.
     TurnModel model =
@@ -874,6 +937,18 @@ TEST(TurnModelTest, WhatActsOnceATurnActsWhereverTheTurnHasPutIt) {
         model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
         EXPECT_THAT(Outcomes(test.result), Contains(BoardText(model)));
     }
+}
+
+TEST(TurnModelTest, AnArrowTurnsAPauseAfterTheRestHasActedThoughItWasLaidFirst) {
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\n> B~ . . . . G");
+    model.At({0, 0}).order = 0;
+    model.At({0, 1}).coverOrder = 1;
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
+    std::vector<Cell> acted;
+    for (const TurnEvent& event : events) {
+        if (event.isOnceATurn && event.what == What::Changed) acted.push_back(event.cell);
+    }
+    EXPECT_THAT(acted, ElementsAre(Cell{0, 1}, Cell{0, 0}));
 }
 
 TEST(TurnModelTest, AGroupThatReachesBeyondTheLastRingStillPopsWhole) {

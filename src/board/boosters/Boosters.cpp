@@ -38,15 +38,12 @@ BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
 BubbleList PaintBubble::Resolve(Level& level, Bubble*) {
     MarkFired();
     // The bubbles that the turn model painted, in the colour that it drew; then the shot that set it off and
-    // the paint itself go.
+    // the paint itself go, as the model's pops of them come due.
     const RunningLevel::Aim aim = Rules().PlayAim(GetCell());
     for (const TurnEvent& event : aim.noted) {
         auto* bubble = dynamic_cast<ColorBubble*>(level.GetTile(event.cell));
         if (bubble && event.what == TurnEvent::What::Changed && event.cover == CoverType::None)
             ColorBubble::ChangeBubbleColor(*bubble, event.color);
-    }
-    for (const Cell cell : aim.targets) {
-        if (Bubble* bubble = level.GetTile(cell)) Rules().DestroyBubble(bubble, true, true, false);
     }
     Rules().RemoveFloatingBubbles();
     SoundPlayer::PlaySoundFx(Sound::kGamePopPaint);

@@ -1,6 +1,7 @@
 #include "board/boosters/PlusMinusBubble.h"
 
 #include "board/RunningLevel.h"
+#include "board/boosters/Blast.h"
 #include "board/effects/FxPool.h"
 #include "engine/animation/Skeleton.h"
 
@@ -44,9 +45,10 @@ void PlusMinusBubble::SetNumber() {
     PlayThenLoop(ClipsOf(PlusNumber).arrive, ClipsOf(PlusNumber).idle);
 }
 
-BubbleList PlusMinusBubble::Resolve(Level&, Bubble*) {
+BubbleList PlusMinusBubble::Resolve(Level& level, Bubble*) {
     DropCover();
-    return {this};
+    // Itself, as the model aimed it: the sequence that it sets off waits until it has gone off so.
+    return Blast::Aimed(level, GetCell());
 }
 
 TilePtr PlusMinusBubble::GetTileInfo() const {

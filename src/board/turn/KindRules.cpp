@@ -490,7 +490,7 @@ const std::array<std::pair<BlockerBubbleType, BlockerRule>, 12> kBlockers{{
 const std::array<std::pair<BoosterBubbleType, BoosterRule>, 12> kBoosters{{
     {BoosterBubbleType::Bomb,      {.targets = BombTargets}},
     {BoosterBubbleType::Arrow,     {.targets = ArrowTargets, .firesWhenPopped = true, .dropsCoverWhenFired = true,
-                                    .onTurn = ArrowTurns}},
+                                    .onTurn = ArrowTurns, .actsAfterPause = true}},
     {BoosterBubbleType::ColorBomb, {.targets = ColorBombTargets}},
     {BoosterBubbleType::Potion,    {.activation = ActivateType::PopTouch, .targets = PotionTargets,
                                     .firesWhenPopped = true, .dropsCoverWhenFired = true}},

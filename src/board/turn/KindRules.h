@@ -126,6 +126,8 @@ struct BoosterRule {
     /// The shots that popping it gives.
     int shotsWhenPopped = 0;
     TurnStep onTurn = nullptr;
+    /// Its act once a turn comes a pause after the turn has settled, when everything else has acted.
+    bool actsAfterPause = false;
 };
 
 /// The cells that a bought booster destroys, as it lies at the shot's landing.

@@ -406,13 +406,22 @@ void TurnModel::ResolveSlimeBombs(Cell shot, bool& shotFell) {
         const TurnCell& cell = At(next);
         if (cell.piece != Piece::Blocker || RuleOf(cell.blocker).touch != BlockerRule::Touch::BreaksColorShot)
             continue;
-        Destroy(next);
+        BreakByTouch(next, shot);
         any = true;
     }
     if (any && Has(shot) && Around(shot).empty()) {
         Fall(shot);
         shotFell = true;
     }
+}
+
+void TurnModel::BreakByTouch(Cell cell, Cell shot) {
+    const size_t before = events_.size();
+    Destroy(cell);
+    const auto popped = std::find_if(
+        events_.begin() + static_cast<ptrdiff_t>(before), events_.end(),
+        [cell](const TurnEvent& event) { return event.what == What::Popped && event.cell == cell; });
+    if (popped != events_.end()) popped->to = shot;
 }
 
 void TurnModel::TouchShields(Cell shot) {
@@ -492,7 +501,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
         }
         switch (RuleOf(cell.blocker).touch) {
             case BlockerRule::Touch::BreaksWithShot:
-                Destroy(next);
+                BreakByTouch(next, shot);
                 breaksShot = changed = true;
                 break;
             case BlockerRule::Touch::Unwraps:
@@ -501,7 +510,7 @@ void TurnModel::ResolveTouchedBlockers(Cell shot) {
                     if (RuleOf(cell.cover).dropsWhenUnwrapped) DropCover(next);
                     Note({What::Changed, next});
                 } else {
-                    Destroy(next);
+                    BreakByTouch(next, shot);
                     changed = true;
                 }
                 breaksShot = false;
@@ -1289,6 +1298,9 @@ void TurnModel::RunAfterScroll() {
         }
         RunBlasts();
         DropIslands();
+        // The voids that a fireball's copies filled chain after the pause that follows their hits, while the
+        // copies of a fireball that they struck are still on their way.
+        if (act == AfterScrollAct::SendsFireBalls) ChainVoids();
         // A fireball that what acted after the scroll set off sends its copies, which land as any do.
         LandFireBalls();
         ChainVoids();
@@ -1378,6 +1390,9 @@ void TurnModel::LandFireBalls() {
         }
         RunBlasts();
         DropIslands();
+        // What they filled chains after the pause that follows their hits, while the copies of a fireball
+        // that they struck are still on their way.
+        if (!flights_.empty()) ChainVoids();
     }
 }
 
@@ -1463,25 +1478,32 @@ void TurnModel::PassTurn() {
     const auto orderAt = [this](Cell cell, bool isCover) {
         return !Has(cell) ? -1 : isCover ? At(cell).coverOrder : At(cell).order;
     };
-    for (Turn& turn : turns) {
+    std::vector<Turn> afterPause;
+    const auto act = [&](Turn turn, bool isAfterPause) {
         // Wherever it is by then: a slime may have pushed it on before its turn came.
         if (orderAt(turn.cell, turn.isCover) != turn.order) {
             const std::vector<Cell> all = Everything();
             const auto found = std::ranges::find_if(
                 all, [&](Cell cell) { return orderAt(cell, turn.isCover) == turn.order; });
-            if (found == all.end()) continue;
+            if (found == all.end()) return;
             turn.cell = *found;
         }
         TurnCell& content = At(turn.cell);
+        if (!isAfterPause && !turn.isCover && content.piece == Piece::Booster &&
+            RuleOf(content.booster).actsAfterPause)
+            return afterPause.push_back(turn);
         int& actedAt = turn.isCover ? content.coverActedAt : content.actedAt;
-        if (actedAt == shot) continue;
+        if (actedAt == shot) return;
         actedAt = shot;
         const TurnStep step = turn.isCover                      ? RuleOf(content.cover).onTurn
                               : content.piece == Piece::Blocker ? RuleOf(content.blocker).onTurn
                               : content.piece == Piece::Booster ? RuleOf(content.booster).onTurn
                                                                 : nullptr;
         if (step) step(*this, turn.cell);
-    }
+    };
+    for (const Turn& turn : turns) act(turn, false);
+    // What acts after a pause does so once the rest has acted, in its own order.
+    for (const Turn& turn : afterPause) act(turn, true);
 }
 
 bool TurnModel::AreGoalsMet() const {

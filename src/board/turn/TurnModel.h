@@ -24,7 +24,9 @@ struct TurnEvent {
         Burst,
         /// A black hole at `to` swallowed the shot.
         Swallowed,
-        /// `ring` is the ring around the last shot, `amount` the sequence it belongs to.
+        /// `ring` is the ring around the last shot, `amount` the sequence it belongs to. `to` is the shot
+        /// whose touch broke it, for what breaks at the touch of a shot beside it (a slime bomb, a jar, a
+        /// slime, a shut mummy); kNoCell for anything else.
         Popped,
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
@@ -379,6 +381,8 @@ private:
     void ResolveTouchedBlockers(Cell shot);
     void ResolveBought(const TurnShot& shot);
     void ResolveSlimeBombs(Cell shot, bool& shotFell);
+    /// Destroys what the touch of the shot breaks, and says so in its pop.
+    void BreakByTouch(Cell cell, Cell shot);
     void TouchShields(Cell shot);
     void OpenHelmets(Cell landing);
 

@@ -1,6 +1,6 @@
 // What shots and pops do to the blockers beside them.
 
-#include <unordered_set>
+#include <algorithm>
 
 #include "board/BubbleFactory.h"
 #include "board/bubbles/BlockerBubble.h"
@@ -10,6 +10,7 @@
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
 #include "board/turn/TurnPace.h"
+#include "engine/core/Clock.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/rules/GameLogic.h"
@@ -29,24 +30,25 @@ std::vector<Ref<BlockerBubble>> GameLogic::BlockersBeside(const Bubble& bubble,
 }
 
 void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
-    // The last jar, slime or mummy in neighbour order decides.
-    bool destroysShot = false;
+    // The jars, slimes and shut mummies beside the shot that the model broke by its touch, as their pops
+    // come due together: each breaks, in the order of its neighbours. An open mummy only closes, as its
+    // change shows (`PlayChanged`), and the shot goes as its own pop says.
+    const Cell touching = shot.GetCell();
+    const float now = SincePlayStart() + Clock::kStep / 2;
     for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &shot)) {
         auto* blocker = dynamic_cast<BlockerBubble*>(neighbour);
-        // Its cover came off in its place, as the model's peel shows.
-        if (!blocker || IsNotedNow(TurnEvent::What::Peeled, *blocker)) continue;
-        const BlockerRule::Touch touch = RuleOf(blocker->Type).touch;
-        if (touch == BlockerRule::Touch::BreaksWithShot) {
-            destroysShot = true;
-            DestroyBubble(blocker);
+        if (!blocker) continue;
+        const Cell cell = blocker->GetCell();
+        const bool isBroken = std::ranges::any_of(modelEvents_, [&](const TurnEvent& event) {
+            const auto index = static_cast<size_t>(&event - modelEvents_.data());
+            return event.what == TurnEvent::What::Popped && event.cell == cell && event.to == touching &&
+                   event.at <= now && !(index < drawPlayed_.size() && drawPlayed_[index]);
+        });
+        if (!isBroken) continue;
+        if (RuleOf(blocker->Type).touch == BlockerRule::Touch::BreaksWithShot)
             SoundPlayer::PlaySoundFx(blocker->BreakSound());
-        } else if (touch == BlockerRule::Touch::Unwraps) {
-            destroysShot = false;
-            // One that the model unwrapped is shown so (`PlayChanged`); the others break.
-            if (!IsNotedNow(TurnEvent::What::Changed, *blocker)) DestroyBubble(blocker);
-        }
+        DestroyBubble(blocker);
     }
-    if (destroysShot) DestroyBubble(&shot, true, false);
 }
 
 void GameLogic::DestroyStones(Bubble& bubble) {
@@ -59,29 +61,31 @@ void GameLogic::DestroyStones(Bubble& bubble) {
     }
 }
 
-void GameLogic::ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines) {
-    std::vector<Cell> setOff;
-    for (BlockerBubble* mine : mines) {
-        if (!IsHanging(mine)) continue;
-        setOff.push_back(mine->GetCell());
-        DestroyBubble(mine);
+void GameLogic::ResolveMineBubbles(const BlockerBubble& mine) {
+    // The bubbles around the mines take the colours that the model drew as they went; its events name the
+    // first of the mines set off together. Mines that one sets off draw before it, so all that go off at
+    // its moment take their colours together, in the model's order.
+    const Cell cell = mine.GetCell();
+    const auto isRecolour = [this](const TurnEvent& event) {
+        return event.what == TurnEvent::What::Changed && event.isChance && !event.isOnceATurn &&
+               event.to != kNoCell && std::ranges::none_of(modelEvents_, [&event](const TurnEvent& aim) {
+                   return aim.what == TurnEvent::What::Aimed && aim.cell == event.to;
+               });
+    };
+    std::optional<float> moment;
+    for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size() && !moment; ++i) {
+        if (!drawPlayed_[i] && modelEvents_[i].to == cell && isRecolour(modelEvents_[i]))
+            moment = modelEvents_[i].at;
     }
-    // The bubbles around them take the colours that the model drew as they went.
-    for (size_t i = 0; i < modelEvents_.size() && !setOff.empty(); ++i) {
+    for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size() && moment; ++i) {
         const TurnEvent& event = modelEvents_[i];
-        if (event.what == TurnEvent::What::Changed && event.isChance && !drawPlayed_[i] &&
-            std::ranges::find(setOff, event.to) != setOff.end())
-            PlayRecoloured(event, i);
+        if (!drawPlayed_[i] && event.at == *moment && isRecolour(event)) PlayRecoloured(event, i);
     }
 }
 
 void GameLogic::FillVoidsBeside(ColorBubble& bubble) {
-    for (ColorBubble* made : TransformVoidBubbles(bubble)) {
-        // Before the scroll, the chain that they make is the model's, whose hits the player shows.
-        if (ArePopsPlayed()) continue;
-        newBubbles.emplace_back(made);
-        if (LevelUtils::GetMatches(*level, *made).size() >= kMinMatch) shouldChainVoids = true;
-    }
+    // The chain that the bubbles made of them may set off is the model's, whose hits the player shows.
+    TransformVoidBubbles(bubble);
 }
 
 std::vector<Ref<ColorBubble>> GameLogic::TransformVoidBubbles(ColorBubble& bubble) {
@@ -113,22 +117,10 @@ std::vector<Ref<ColorBubble>> GameLogic::TransformVoidBubbles(ColorBubble& bubbl
 Routine GameLogic::ChainVoids() {
     const auto ticket = work_.Begin();
     const auto chaining = voidChains_.Begin();
-    shouldChainVoids = false;
     LockInput();
     co_await Seconds(TurnPace::kPauseBeforeVoidChain);
-    PopVoidGroups();
     UnlockInput();
     co_await Seconds(TurnPace::kPauseAfterVoidChain);
-}
-
-void GameLogic::PopVoidGroups() {
-    std::unordered_set<const Bubble*> handled;
-    for (ColorBubble* made : std::exchange(newBubbles, {})) {
-        if (!IsHanging(made)) continue;
-        BubbleList group = LevelUtils::GetMatches(*level, *made);
-        std::erase_if(group, [&handled](const Bubble* member) { return !handled.insert(member).second; });
-        if (group.size() >= kMinMatch) DestroyTiles(group, kChain);
-    }
 }
 
 }  // namespace Corvalis

@@ -100,13 +100,11 @@ bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
         DestroyTiles(booster->Resolve(*level, isBought ? booster : &shot), kBlast);
         hasFired = true;
     }
-    if (hasFired && !isBought) DestroyBubble(&shot);
     return hasFired;
 }
 
 /// Tells whether the shot is spent, though still in its cell.
 bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
-    bool hasFired = false;
     bool hasQueued = false;
     for (BoosterBubble* booster : BoostersBeside(shot, ActivateType::PopTouch)) {
         if (IsNotedNow(TurnEvent::What::Peeled, *booster) || !IsSetOff(*booster)) continue;
@@ -115,11 +113,9 @@ bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
             hasQueued = true;
         } else {
             DestroyTiles(booster->Resolve(*level, &shot), kBlast);
-            hasFired = true;
         }
     }
     // A shot that has set off what acts after the scroll is spent: nothing pops it, and it falls.
-    if (hasFired && !hasQueued) DestroyBubble(&shot);
     return hasQueued;
 }
 
@@ -154,8 +150,8 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
 void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& booster, BubbleList& matches) {
     if (RuleOf(booster.Type).activation == ActivateType::PopTouch) return;
     if (IsNotedNow(TurnEvent::What::Peeled, booster)) return;
+    // It pops as the model's pop of it comes due, with what it aims at.
     const BubbleList targets = booster.Resolve(*level, shot);
-    DestroyBubble(&booster);
     for (Bubble* target : targets) {
         // A blocker that nothing breaks stays; the model's peel of its cover plays at its moment.
         const auto* blocker = dynamic_cast<const BlockerBubble*>(target);

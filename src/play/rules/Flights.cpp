@@ -82,22 +82,22 @@ Routine GameLogic::ActivateSparkCover(Ref<ColorBubble> spark, Cell from, Action 
     if (!jolt || std::exchange(jolt->isActivated, true)) co_return;
     TakeOffBoard(*spark);
 
-    // It strikes the bubble that the model sent it at.
+    // It strikes the cell that the model sent it at, whatever hangs there as it arrives: a void there may
+    // take its colour on the way.
     const std::optional<Cell> struck = PlayFlight(from, CoverType::Spark);
-    const Ref<ColorBubble> target = struck ? dynamic_cast<ColorBubble*>(level->GetTile(*struck)) : nullptr;
-    if (target) {
+    if (struck) {
         jolt->SetAni("Action", true);
         jolt->DelaySetAni(kSparkWindUp, "Pop", true);
         SoundPlayer::PlaySoundFx(Sound::kGameActSpark);
         spark->BallSprite().SetEnabled(false);
         // What flies is the spark, no longer a bubble of its colour.
         spark->Type = ColorBubbleType::NONE;
-        co_await FlyWithTrail(spark, target->GetCell());
+        co_await FlyWithTrail(spark, *struck);
         spark->BallSprite().SetEnabled(true);
     }
 
     RemoveCover(*spark, true);
-    if (!target) {
+    if (!struck) {
         // With nowhere to fly, it bursts where it is, for no score and no goal.
         spark->IsBeingDestroyed = true;
         DestroyReadyBubble(*spark, kAimlessSparkReturn);
@@ -127,14 +127,8 @@ Routine GameLogic::SendFireBall(Vec2 from, Cell target) {
     SoundPlayer::PlaySoundFx(Sound::kGameActFireball);
     co_await FlyWithTrail(copy, target);
 
+    // What it strikes pops as the model's pop of it comes due.
     DestroyBubble(copy);
-    // Whatever hangs there as it arrives.
-    if (Bubble* struck = level->GetTile(target); IsHanging(struck)) DestroyBubble(struck);
-    // The voids that it filled chain after the pause that follows pops, as after a sequence, and not once
-    // the turn has come to rest: by then what the chain lets go has fallen.
-    if (!shouldChainVoids) co_return;
-    co_await Seconds(TurnPace::kPauseAfterPops);
-    if (shouldChainVoids) co_await ChainVoids();
 }
 
 Routine GameLogic::ActivateBatCover(Ref<Bubble> bubble) {

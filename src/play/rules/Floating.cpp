@@ -78,8 +78,9 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
 }
 
 void GameLogic::AllBubbleFalling() {
-    const std::vector<Bubble*> all = level->GetBubbles();
-    DestroyTiles({all.begin(), all.end()}, kFall);
+    for (Bubble* bubble : level->GetBubbles()) {
+        if (IsHanging(bubble)) DestroyBubbleFalling(*bubble);
+    }
     StartRoutine(JudgeAfterFall());
 }
 

@@ -46,8 +46,14 @@ public:
     using START_TYPE = Corvalis::START_TYPE;
 
     Corvalis::GameState GameState;
+    /// Shots fired in this level, bought boosters included.
+    int totalShootCount = 0;
     /// Shots of the launcher's own bubbles.
     int normalShootCount = 0;
+    /// Of this turn. `popBubbleCount` counts hits, not pops: every blow that reached a bubble, a cover or a
+    /// shield that took it in its bubble's place included. `fallBubbleCount` counts the bubbles that fell.
+    int popBubbleCount = 0;
+    int fallBubbleCount = 0;
     /// The boosters used in this level (`nukeBombCount` counts the rainbow), written by `CountBoosterUse`
     /// alone.
     int circleBombCount = 0, nukeBombCount = 0, HorizeBombCount = 0, FireBallCount = 0, UndoCount = 0;
@@ -143,6 +149,9 @@ public:
     /// in `ResolveTouchedBlockerBubbles`, with the other blockers that it touches.
     void CheckForBlockers(Bubble& bubble) { DestroyStones(bubble); }
     void DestroyStones(Bubble& bubble);
+    /// Nothing calls it: a void chain is the model's, and the player shows its hits. It holds the turn, with
+    /// the input locked, for the pause before a chain's pops and the pause after them.
+    Routine ChainVoids();
     bool IsChainingVoids() const { return voidChains_.Any(); }
 
     // AfterScroll.cpp
@@ -192,7 +201,8 @@ public:
 
     /// Decides whether the level is won or lost, as soon as nothing that could change that is under way.
     void CheckGoals();
-    bool AreGoalsMet() const override { return !FirstOpenGoal(); }
+    /// True a little before `GameWon` is, while the verdict waits for the flights to the counters.
+    bool AreGoalsMet() const { return !FirstOpenGoal(); }
     bool IsJudging() const { return goalCheck_.IsRunning(); }
     void EndGame();
     /// Puts the won level's progress into the player record, and saves nothing: the screen stores the whole
@@ -346,8 +356,10 @@ private:
     // Landing.cpp
     Routine RunPostShootingLogic(Ref<Bubble> shot);
     Routine Swallow(Ref<Bubble> shot, Vec2 hole);
+    /// Whether the model let the shot fall as the slime bombs beside it burst, which the player shows.
     bool BurstSlimeBombs(ColorBubble& shot);
-    void ResolveColorShot(ColorBubble& shot);
+    /// Tells whether the shot is spent: it has set off what acts after the scroll, and falls.
+    bool ResolveColorShot(ColorBubble& shot);
     /// Sets off the shot's group as the model set it off, or the roped blockers beside a shot without one.
     void PopShotsGroup(ColorBubble& shot);
     /// Both show at once the peels of the leaves beside the shot, or beside a popped group, that the model
@@ -356,8 +368,6 @@ private:
     void ResolvePopLeafs(const BubbleList& matches);
 
     // Popping.cpp
-    void DropAll(const BubbleList& tiles);
-    Routine eRingExplodeBubbles(BubbleList bubbles, bool transformVoids, Action onComplete);
     void ExplodeInTurn(Bubble& bubble, bool transformVoids);
 
     // Removal.cpp
@@ -375,6 +385,17 @@ private:
     bool PlayLoose(const TurnEvent& loose);
     Routine JudgeAfterFall();
 
+    // Turn.cpp (acts4): the falls that are no island's
+    /// The model's `Fell` of a bubble outside any island, at its moment: the shot that slime bombs left
+    /// hanging from nothing, a shot spent on what acts after the scroll. It drops as its kind falls.
+    void PlayFell(const TurnEvent& fell);
+    /// Drops those of the tiles that the model let fall outside any island, as the board does at a win: each
+    /// plays one `Fell` of its cell that has not been shown yet. What the model did not drop stays.
+    void DropAll(const BubbleList& tiles);
+    /// The model's `Fell` of the shot that it dropped for the slime bombs that the shot broke, before
+    /// anything else came of it; null where it did not. The landing plays it, once the bombs have burst.
+    const TurnEvent* ShotDroppedByBombs() const;
+
     // Gains.cpp (acts3): the shots that a turn gives or takes
     /// The model's `ShotsGained` event: a plus's or a minus's at once, a counter's once its count has flown.
     void PlayShotsGained(const TurnEvent& gained);
@@ -387,6 +408,8 @@ private:
     /// Whether the model set the booster off, or queued it for after the scroll, and the scene has yet to
     /// play that.
     bool IsSetOff(const BoosterBubble& booster) const;
+    /// Both set off the boosters beside the shot that the model set off by its touch; the shot goes as its
+    /// own pop says.
     bool ResolveTouchedBoosterBubbles(Bubble& shot);
     bool ResolveTouchedAfterPopBoosterBubbles(Bubble& shot);
     void Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches, ActivateType moment);
@@ -400,16 +423,16 @@ private:
     /// The blockers beside it whose line of the kinds' table answers yes.
     std::vector<Ref<BlockerBubble>> BlockersBeside(const Bubble& bubble,
                                                    bool (*rule)(const BlockerRule&)) const;
+    /// The blockers beside the shot that the model broke by its touch break, as the first of their pops
+    /// comes due.
     void ResolveTouchedBlockerBubbles(Bubble& shot);
-    /// Sets off the mines beside a bubble that goes: each pops, and the player shows the colours that the
-    /// model drew for the bubbles around it.
-    void ResolveMineBubbles(const std::vector<Ref<BlockerBubble>>& mines);
+    /// A mine pops, as the player shows the model's pop: the bubbles around it take the colours that the
+    /// model drew for them.
+    void ResolveMineBubbles(const BlockerBubble& mine);
     /// The voids beside a colour bubble that goes, which the model filled with a colour as it went, each
     /// replaced by a bubble of that colour.
     std::vector<Ref<ColorBubble>> TransformVoidBubbles(ColorBubble& bubble);
     void FillVoidsBeside(ColorBubble& bubble);
-    Routine ChainVoids();
-    void PopVoidGroups();
 
     // Covers.cpp (covers3): the model's peels and changes, played on the bubbles of their cells
     /// A cover came off or took a touch, as the model says, unless the booster whose rule peeled it or the
@@ -500,6 +523,8 @@ private:
             /// Its `Scrolled` event.
             size_t scrolled = 0;
             std::vector<size_t> byMoment;
+            /// The hits of its sequences of pops.
+            int hits = 0;
             size_t next = 0;
             std::optional<int64_t> shift;
         };
@@ -516,9 +541,7 @@ private:
         int actsStarted = 0;
         /// The index of the verdict, or of the first thing that acts once the turn is judged.
         size_t verdict = 0;
-        /// The index of the scroll; the hits of the sequences before it still to show, and the last hit of
-        /// each sequence.
-        size_t scrolled = 0;
+        /// The hits still to show of the parts that have come due, and the last hit of each sequence.
         int hitsLeft = 0;
         std::map<int, size_t> lastHitOf;
         /// The events up to which the ice that the model's searches reached is marked to melt.
@@ -530,6 +553,8 @@ private:
         std::vector<size_t> heldBack;
         /// The sequences that have shown a hit, and so wait after each.
         std::set<int> hasWaited;
+        /// The pops outside a sequence that have come due in this frame, to show at its end.
+        std::vector<size_t> popsDue;
         /// Held while hits are left to show.
         PendingWork::Ticket hitsHeld, popsHeld;
         PendingWork::Ticket scoresOwed;
@@ -540,6 +565,10 @@ private:
     /// From the landing: shows each event of the model's list at its moment.
     void StartPlaying();
     void StopPlaying();
+    /// A part with that many hits has come due: they hold the turn until the last of them is shown.
+    void HoldHits(int hits);
+    /// The index of the `Scrolled` event that ends the part of that event, or the end of the list.
+    size_t EndOfPart(size_t event) const;
     /// The frames since the landing.
     int64_t PlayFrame() const;
     /// The frame of the walk at which that event is due: its moment, counted from the end of the scene's
@@ -570,12 +599,24 @@ private:
     void PlayBurst(const TurnEvent& burst);
     /// A black hole swallows the shot: it shrinks into the hole and goes.
     void PlaySwallowed(const TurnEvent& swallowed);
-    /// A hit of a sequence that pops before the scroll, at its moment: the bubble there pops, or does what
-    /// its cover and kind make of a hit. The last of its sequence lets what came loose fall.
+    /// A hit of a sequence of pops, before the scroll or after it, at its moment: the bubble there pops, or
+    /// does what its cover and kind make of a hit. The last of its sequence lets what came loose fall.
     void PlayHit(const TurnEvent& hit);
-    /// Whether the player has hits of the sequences before the scroll still to show: a set of bubbles that
-    /// is set off meanwhile leaves its pops to the player.
-    bool ArePopsPlayed() const { return cursor_.hitsLeft > 0; }
+    /// A pop or a hit outside a sequence, at its moment: what the shot broke or set off, what went off, a
+    /// mine, what a fireball's copy struck (which a cover, a shield or a half of two colours may take, or a
+    /// cover that waits for the scroll may queue). It shows at the end of the frame (`PlayPopsDue`).
+    void PlayPopped(const TurnEvent& popped);
+    /// The bubble at the cell of each pop that has come due pops, unless the scene has popped it already,
+    /// as it plays a burst or a booster.
+    void PlayPopsDue();
+    /// The hit whose pop set off that event at once, as a mine beside it; nothing for what no hit set off.
+    std::optional<size_t> CauseOf(size_t event) const;
+    /// Whether the player shows it as a pop or a hit outside a sequence.
+    static bool IsPoppedOutside(const TurnEvent& event);
+    /// Shows at once the pops outside a sequence that a hit, just shown, set off.
+    void PlayPopsOf(size_t hit);
+    /// The bubble at the pop's cell takes it, unless the scene has played it already.
+    void PopNow(size_t index);
     /// After the last hit of a sequence: what came loose falls, and what flies lands.
     Routine AfterSequence(bool popsAtOnce);
     /// Each wait between two pops of a sequence is shorter than the one before it, down to the shortest.
@@ -631,9 +672,6 @@ private:
     /// The wait between two pops, which shrinks through a turn.
     float bubbleBombSeqDelayAcc = 0.2f;
 
-    /// The colour bubbles that voids have turned into in this turn.
-    std::vector<Ref<ColorBubble>> newBubbles;
-    bool shouldChainVoids = false;
     BubbleList scrollAfterActionBubble;
     BubbleList flying_;
 

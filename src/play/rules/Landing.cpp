@@ -8,8 +8,8 @@
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/grid/Level.h"
-#include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
+#include "engine/core/Clock.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -36,10 +36,12 @@ Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
         if (std::ranges::find(modelEvents_, TurnEvent::What::Swallowed, &TurnEvent::what) !=
             modelEvents_.end())
             co_return;
-        if (BurstSlimeBombs(*colorShot) && LevelUtils::GetNeighbours(*level, shot).empty()) {
-            DestroyBubbleFalling(*shot);
-        } else {
-            ResolveColorShot(*colorShot);
+        // A shot that the bombs beside it leave touching nothing, or that has set off what acts after the
+        // scroll, falls once the pops that it set off have been shown, at the end of the frame, with the
+        // mines that they set off.
+        if (BurstSlimeBombs(*colorShot) || ResolveColorShot(*colorShot)) {
+            co_await EndOfFrame();
+            if (IsHanging(shot)) DestroyBubbleFalling(*shot);
         }
     }
     co_return;
@@ -85,19 +87,23 @@ Routine GameLogic::Swallow(Ref<Bubble> shot, Vec2 hole) {
 }
 
 bool GameLogic::BurstSlimeBombs(ColorBubble& shot) {
-    const auto bombs = BlockersBeside(
-        shot, [](const BlockerRule& rule) { return rule.touch == BlockerRule::Touch::BreaksColorShot; });
-    for (BlockerBubble* bomb : bombs) DestroyBubble(bomb);
-    return !bombs.empty();
+    // The bombs beside the shot burst as the player shows the model's pops; the shot falls where the model
+    // let it fall with them, left touching nothing.
+    const Cell cell = shot.GetCell();
+    const float now = SincePlayStart() + Clock::kStep / 2;
+    return std::ranges::any_of(modelEvents_, [cell, now](const TurnEvent& event) {
+        return event.what == TurnEvent::What::Fell && event.cell == cell && !event.isLoose && event.at <= now;
+    });
 }
 
-void GameLogic::ResolveColorShot(ColorBubble& shot) {
+bool GameLogic::ResolveColorShot(ColorBubble& shot) {
     // The shields and leaves that the shot touches, and those beside its group, take the touch as the
-    // model's events say, at their moment.
-    if (!ResolveTouchedBoosterBubbles(shot)) PopShotsGroup(shot);
-    const bool isSpent = ResolveTouchedAfterPopBoosterBubbles(shot);
-    ResolveTouchedBlockerBubbles(shot);
-    if (isSpent && IsHanging(&shot)) DestroyBubbleFalling(shot);
+    // model's events say, at their moment. A shot that set off the boosters that it touched goes with them,
+    // and touches nothing more. The blockers that it breaks by its touch break as the player shows their
+    // pops.
+    const bool hasFired = ResolveTouchedBoosterBubbles(shot);
+    if (!hasFired) PopShotsGroup(shot);
+    return !hasFired && ResolveTouchedAfterPopBoosterBubbles(shot);
 }
 
 void GameLogic::PopShotsGroup(ColorBubble& shot) {

@@ -49,9 +49,8 @@ void GameLogic::StartPlaying() {
         return event.what == TurnEvent::What::Won || event.what == TurnEvent::What::Lost || event.isOnceATurn;
     });
     cursor.verdict = static_cast<size_t>(verdict - modelEvents_.begin());
-    // The hits of the sequences that pop before the scroll, in the first part, hold the turn until the last
-    // of them.
-    cursor.scrolled = cursor.parts.size() > 1 ? cursor.parts[1].scrolled : modelEvents_.size();
+    // The hits of the sequences of pops, in every part: those of a part hold the turn, once it has come due,
+    // until the last of them.
     cursor.hitsLeft = 0;
     cursor.iceMarked = 0;
     cursor.lastHitOf.clear();
@@ -59,10 +58,10 @@ void GameLogic::StartPlaying() {
     cursor.setOffAt.clear();
     cursor.heldBack.clear();
     cursor.hasWaited.clear();
-    for (size_t i = 0; i < cursor.scrolled; ++i) {
+    for (size_t i = 0; i < modelEvents_.size(); ++i) {
         const TurnEvent& hit = modelEvents_[i];
         if (hit.sequence == 0) continue;
-        ++cursor.hitsLeft;
+        ++cursor.parts[cursor.partOf[i]].hits;
         if (!cursor.lastHitOf.contains(hit.sequence)) {
             // A booster that aimed at its first cell set it off.
             for (size_t aim = i; aim-- > 0;) {
@@ -74,15 +73,24 @@ void GameLogic::StartPlaying() {
         }
         cursor.lastHitOf[hit.sequence] = i;
     }
-    if (cursor.hitsLeft > 0) {
-        cursor.hitsHeld = work_.Begin();
-        cursor.popsHeld = explosions_.Begin();
-    }
+    HoldHits(cursor.parts.front().hits);
     // The verdict waits for every score of the turn before it.
     if (std::ranges::any_of(modelEvents_.begin(), verdict,
                             [](const TurnEvent& event) { return event.what == TurnEvent::What::Scored; }))
         cursor.scoresOwed = OweScore();
     cursor.routine = StartRoutine(PlayModelEvents());
+}
+
+void GameLogic::HoldHits(int hits) {
+    if (hits == 0) return;
+    cursor_.hitsLeft += hits;
+    if (!cursor_.hitsHeld) cursor_.hitsHeld = work_.Begin();
+    if (!cursor_.popsHeld) cursor_.popsHeld = explosions_.Begin();
+}
+
+size_t GameLogic::EndOfPart(size_t event) const {
+    const size_t next = cursor_.partOf[event] + 1;
+    return next < cursor_.parts.size() ? cursor_.parts[next].scrolled : modelEvents_.size();
 }
 
 void GameLogic::StopPlaying() {
@@ -93,6 +101,7 @@ void GameLogic::StopPlaying() {
     cursor_.popsHeld.reset();
     cursor_.fallsOwed.reset();
     cursor_.waiting.clear();
+    cursor_.popsDue.clear();
 }
 
 int64_t GameLogic::PlayFrame() const {
@@ -120,6 +129,7 @@ void GameLogic::PlayFromScroll(size_t scroll) {
     for (size_t part = 1; part < cursor.parts.size() && part <= scroll; ++part) {
         if (cursor.parts[part].shift) continue;
         cursor.parts[part].shift = PlayFrame() - FrameOf(modelEvents_[cursor.parts[part].scrolled]);
+        HoldHits(cursor.parts[part].hits);
         isAny = true;
     }
     if (isAny) PlayDue();
@@ -147,11 +157,12 @@ std::optional<TurnEvent> GameLogic::TakeEvent(const std::function<bool(const Tur
 }
 
 bool GameLogic::IsPlayedByMoment(size_t index) const {
-    // The board that falls at a win is scored by each bubble's bonus pop, whenever that comes, and frees its
-    // friends as it falls.
+    // The board that falls at a win falls as the level is won, freeing its friends, and each bubble's bonus
+    // pop scores it, whenever those come.
     const TurnEvent::What what = modelEvents_[index].what;
-    return !(index > cursor_.verdict && (what == TurnEvent::What::Scored || what == TurnEvent::What::Freed) &&
-             model_.IsWon());
+    const bool isClosing =
+        what == TurnEvent::What::Scored || what == TurnEvent::What::Fell || what == TurnEvent::What::Freed;
+    return !(index > cursor_.verdict && isClosing && model_.IsWon());
 }
 
 bool GameLogic::IsLooseDue(int64_t by) const {
@@ -211,24 +222,39 @@ bool GameLogic::PlayDue() {
 }
 
 Routine GameLogic::PlayModelEvents() {
-    while (PlayDue()) co_await NextFrame();
+    for (;;) {
+        const bool isLeft = PlayDue() || !cursor_.popsDue.empty();
+        // The pops that come due outside a sequence show at the end of the frame, once what the scene's own
+        // routines set going in it has gone, such as the boosters that the shot touched.
+        if (!cursor_.popsDue.empty()) {
+            co_await EndOfFrame();
+            PlayPopsDue();
+        }
+        if (!isLeft) co_return;
+        co_await NextFrame();
+    }
 }
 
 void GameLogic::PlayEvent(const TurnEvent& event) {
     // A hit in a sequence of pops is played as a hit, whatever it did: the bubble's own rules then peel,
     // split or queue it where the model did.
     if (event.sequence > 0) return PlayHit(event);
+    // So is a hit outside a sequence, such as a fireball's copy strikes with: a pop, or what a cover or a
+    // half of two colours takes in the bubble's place.
+    if (event.isHit && event.to == kNoCell) return PlayPopped(event);
     switch (event.what) {
         case TurnEvent::What::Scored: return PlayScored(event);
         case TurnEvent::What::Landed: return PlayLanded(event);
         case TurnEvent::What::Burst: return PlayBurst(event);
         case TurnEvent::What::Swallowed: return PlaySwallowed(event);
         case TurnEvent::What::ShotsGained: return PlayShotsGained(event);
+        case TurnEvent::What::Fell: return PlayFell(event);
         case TurnEvent::What::Peeled: return PlayPeeled(event);
         case TurnEvent::What::Changed: return PlayChanged(event);
+        case TurnEvent::What::Popped: return PlayPopped(event);
+        case TurnEvent::What::Queued: return PlayPopped(event);
         case TurnEvent::What::Freed: return PlayFreed(event);
         case TurnEvent::What::Collected: return PlayCollected(event);
-        case TurnEvent::What::Queued: return PlayQueued(event);
         default:
             // What the scene's own routines still show.
             return;

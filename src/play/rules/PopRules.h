@@ -11,7 +11,8 @@ inline constexpr size_t kMinMatch = 3;
 struct PopRules {
     /// They drop instead of popping.
     bool fall = false;
-    /// The voids beside them take their colours.
+    /// The voids beside them take their colours. The player shows that as each hit says (`turnsVoids`); the
+    /// flag says what kind of set it is.
     bool transformVoids = false;
     /// They set off the boosters that wait for a match.
     bool checkBooster = false;

@@ -45,32 +45,21 @@ BubbleList GameLogic::DestroyTiles(const BubbleList& tiles, PopRules rules, Acti
         Resolve3MatchedBoosterBubbles(LastShotBubble(), popping, ActivateType::Match3);
         Resolve3MatchedBoosterBubbles(LastShotBubble(), popping, ActivateType::Pop);
     }
-    if (ArePopsPlayed()) {
-        // Before the scroll the player pops them, hit by hit, at the model's moments.
-        NoteSetOff();
-        if (onComplete) onComplete();
-    } else {
-        std::ranges::stable_sort(popping, std::greater{},
-                                 [](const Ref<Bubble>& bubble) { return bubble->Row; });
-        StartRoutine(eRingExplodeBubbles(popping, rules.transformVoids, std::move(onComplete)));
-    }
+    // The player pops them, hit by hit, at the model's moments: the sequences of the boosters that have just
+    // gone off may start.
+    NoteSetOff();
+    if (onComplete) onComplete();
     PerformScroll();
     return popping;
-}
-
-void GameLogic::DropAll(const BubbleList& tiles) {
-    for (Bubble* bubble : tiles) {
-        if (IsHanging(bubble)) DestroyBubbleFalling(*bubble);
-    }
 }
 
 BubbleList GameLogic::SimulatedRingExplodeBubbles(const BubbleList& bubbles) const {
     // The model's hits come ring by ring around the shot, in each sequence: the first of those still to come
     // at each bubble's cell places it; one that the model does not hit goes last.
-    const size_t from = ArePopsPlayed() ? 0 : cursor_.scrolled;
-    const auto firstHit = [this, from](const Bubble* bubble) {
-        for (size_t i = from; i < modelEvents_.size(); ++i) {
-            if (modelEvents_[i].sequence > 0 && modelEvents_[i].cell == bubble->GetCell()) return i;
+    const auto firstHit = [this](const Bubble* bubble) {
+        for (size_t i = 0; i < modelEvents_.size(); ++i) {
+            if (modelEvents_[i].sequence > 0 && !IsPlayed(i) && modelEvents_[i].cell == bubble->GetCell())
+                return i;
         }
         return modelEvents_.size();
     };
@@ -88,12 +77,7 @@ BubbleList GameLogic::SimulatedRingExplodeBubbles(const BubbleList& bubbles) con
 
 void GameLogic::PlayHit(const TurnEvent& hit) {
     const auto index = static_cast<size_t>(&hit - modelEvents_.data());
-    // After the scroll, the effects that wait for it pop what they set off themselves.
-    if (index >= cursor_.scrolled || cursor_.hitsLeft == 0) {
-        // Save a jolt's bubble, which leaves for the queue as the model queued it.
-        if (hit.what == TurnEvent::What::Queued) PlayQueued(hit);
-        return;
-    }
+    if (cursor_.hitsLeft == 0) return;
     // A sequence that a booster sets off waits for the scene to set the booster off, as a fireball's copy
     // that strikes it does when it lands.
     if (IsHeldBack(hit.sequence)) return cursor_.heldBack.push_back(index);
@@ -132,14 +116,16 @@ void GameLogic::NoteSetOff() {
 void GameLogic::PlayHitNow(size_t index) {
     const TurnEvent& hit = modelEvents_[index];
     const bool popsAtOnce = modelShot_.bought.has_value();
-    MarkModelsIce(cursor_.hitsLeft == 1 ? cursor_.scrolled : index);
+    MarkModelsIce(cursor_.hitsLeft == 1 ? EndOfPart(index) : index);
     // Each wait of a sequence is shorter than the one before it, which came after its last hit: the wait
     // after the last hit of all is the one that the scroll waits for.
     if (!popsAtOnce && cursor_.hasWaited.contains(hit.sequence)) SpeedUpPops();
     cursor_.hasWaited.insert(hit.sequence);
     Bubble* bubble = level->GetTile(hit.cell);
     if (IsHanging(bubble) && bubble->CanBeDestroyed(true)) ExplodeInTurn(*bubble, hit.turnsVoids);
+    // A jolt's bubble that the hit queued leaves its cell for the queue.
     if (hit.what == TurnEvent::What::Queued) PlayQueued(hit);
+    PlayPopsOf(index);
     if (cursor_.lastHitOf[hit.sequence] == index) StartRoutine(AfterSequence(popsAtOnce));
     if (--cursor_.hitsLeft > 0) return;
     cursor_.hitsHeld.reset();
@@ -174,25 +160,79 @@ Routine GameLogic::AfterSequence(bool popsAtOnce) {
     co_await Seconds(TurnPace::kPauseAfterPops);
 }
 
-Routine GameLogic::eRingExplodeBubbles(BubbleList bubbles, bool transformVoids, Action onComplete) {
-    const auto ticket = work_.Begin();
-    if (!bubbles.empty()) {
-        const auto exploding = explosions_.Begin();
-        const bool popsAtOnce = totalShootCount > 0 && !playerBubbles->LastShotColor();
-        co_await NextFrame();
-        for (const Ref<Bubble>& bubble : bubbles) {
-            if (!IsHanging(bubble) || !bubble->CanBeDestroyed(true)) continue;
-            ExplodeInTurn(*bubble, transformVoids);
-            if (popsAtOnce) continue;
-            co_await Seconds(bubbleBombSeqDelayAcc);
-            SpeedUpPops();
-        }
-        co_await RemoveFloatingBubblesCoroutine({});
-        co_await Until([this] { return flying_.empty(); });
-        co_await Seconds(TurnPace::kPauseAfterPops);
-        if (shouldChainVoids) co_await ChainVoids();
+void GameLogic::PlayPopped(const TurnEvent& popped) {
+    // What acts once a turn pops, or takes a hit, as the settled board calls it.
+    if (!IsPoppedOutside(popped)) return;
+    const auto index = static_cast<size_t>(&popped - modelEvents_.data());
+    // A bat that finds nowhere to take its bubble has it destroyed as its flight plays.
+    const TurnEvent* before = index > 0 ? &modelEvents_[index - 1] : nullptr;
+    if (before && before->what == TurnEvent::What::Flew && before->cell == popped.cell &&
+        before->to == kNoCell)
+        return;
+    cursor_.popsDue.push_back(index);
+}
+
+std::optional<size_t> GameLogic::CauseOf(size_t pop) const {
+    // What a hit sets off comes after it in the list, in its frame.
+    const int64_t frame = std::lround(modelEvents_[pop].at / Clock::kStep);
+    for (size_t i = pop; i-- > 0;) {
+        const TurnEvent& event = modelEvents_[i];
+        if (event.what == TurnEvent::What::Scored) continue;
+        if (std::lround(event.at / Clock::kStep) != frame) return std::nullopt;
+        if (event.what == TurnEvent::What::Landed || event.what == TurnEvent::What::Flew ||
+            event.what == TurnEvent::What::Scrolled)
+            return std::nullopt;
+        if (event.sequence > 0) return i;
     }
-    if (onComplete) onComplete();
+    return std::nullopt;
+}
+
+bool GameLogic::IsPoppedOutside(const TurnEvent& event) {
+    if (event.sequence > 0 || event.isOnceATurn || event.isLoose) return false;
+    return event.what == TurnEvent::What::Popped || event.what == TurnEvent::What::Queued ||
+           (event.isHit && event.to == kNoCell);
+}
+
+void GameLogic::PlayPopsOf(size_t hit) {
+    // What the hit set off at once, in the model's order: a mine beside it, a booster's blast.
+    for (size_t i = hit + 1; i < modelEvents_.size(); ++i) {
+        if (CauseOf(i) != hit) {
+            if (modelEvents_[i].what == TurnEvent::What::Scored) continue;
+            break;
+        }
+        if (!IsPoppedOutside(modelEvents_[i])) continue;
+        cursor_.played[i] = true;
+        std::erase(cursor_.popsDue, i);
+        PopNow(i);
+    }
+}
+
+void GameLogic::PlayPopsDue() {
+    std::vector<size_t> due;
+    // What a hit that is held back sets off waits for it, and comes with it.
+    std::erase_if(cursor_.popsDue, [&](size_t index) {
+        const auto cause = CauseOf(index);
+        if (cause &&
+            (!IsPlayed(*cause) || std::ranges::find(cursor_.heldBack, *cause) != cursor_.heldBack.end()))
+            return false;
+        due.push_back(index);
+        return true;
+    });
+    for (const size_t index : due) PopNow(index);
+}
+
+void GameLogic::PopNow(size_t index) {
+    if (index < drawPlayed_.size() && drawPlayed_[index]) return;
+    const TurnEvent& popped = modelEvents_[index];
+    Bubble* bubble = level->GetTile(popped.cell);
+    if (!IsHanging(bubble)) return;
+    // A booster that the model queued for after the scroll leaves as whatever set it off plays it; a hit
+    // queues a bubble whose cover waits for the scroll (`PlayQueued`).
+    if (popped.what == TurnEvent::What::Queued) return PlayQueued(popped);
+    // What the shot breaks by its touch breaks with the others that it touches.
+    if (Bubble* shot = popped.to != kNoCell ? level->GetTile(popped.to) : nullptr; IsHanging(shot))
+        ResolveTouchedBlockerBubbles(*shot);
+    if (IsHanging(bubble)) DestroyBubble(bubble);
 }
 
 void GameLogic::ExplodeInTurn(Bubble& bubble, bool transformVoids) {

@@ -48,9 +48,10 @@ void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool /*addSco
     CountForGoals(*bubble);
     if (bubble->CanBeDestroyed(false)) bubble->ShowExplosionFx(*fxPool);
 
-    const auto mines = BlockersBeside(*bubble, [](const BlockerRule& rule) { return rule.recolours; });
+    // The mines beside it go off as the model's pops of them say.
+    const auto* mine = dynamic_cast<const BlockerBubble*>(bubble);
+    if (mine && RuleOf(mine->Type).recolours) ResolveMineBubbles(*mine);
     TakeOffBoard(*bubble);
-    ResolveMineBubbles(mines);
     StartRoutine(PopSpineAfterDestroy(bubble));
 }
 

@@ -53,14 +53,13 @@ void GameLogic::Reset() {
     cursor_ = {};
     landedCell_.reset();
     burstCells_.clear();
-    shouldChainVoids = isShotUndone_ = false;
+    isShotUndone_ = false;
     shotsGained_ = 0;
     modelBeforeShot_.reset();
     modelEvents_.clear();
     isModelTurn_ = isModelDue_ = false;
     for (BubbleList* list : {&currentExplodingBubbles, &EmptyBubbles, &scrollAfterActionBubble, &flying_})
         list->clear();
-    newBubbles.clear();
 }
 
 void GameLogic::StartGame(START_TYPE type) {

@@ -165,9 +165,7 @@ void GameLogic::PerformScroll() {
 Routine GameLogic::ScrollWhenAtRest() {
     for (;;) {
         co_await NextFrame();
-        if (IsResolving() || gameScroll->isScroll()) continue;
-        if (!shouldChainVoids) break;
-        StartRoutine(ChainVoids());
+        if (!IsResolving() && !gameScroll->isScroll()) break;
     }
     gameScroll->PerformScroll(
         [this] {
@@ -184,11 +182,37 @@ void GameLogic::OnScrollComplete() {
     playerBubbles->CheckAvailableColors_();
     if (phase_ == Phase::Resolving) {
         phase_ = Phase::Over;
-        newBubbles.clear();
         UnlockInput();
     }
     // What acts once a turn does as the model's turn says, in its order.
     OnceATurn::PlayTurn(modelEvents_, drawPlayed_, *level);
+}
+
+void GameLogic::PlayFell(const TurnEvent& fell) {
+    if (&fell == ShotDroppedByBombs()) return;
+    Bubble* bubble =
+        level->IsValidTile(fell.cell.row, fell.cell.column) ? level->GetTile(fell.cell) : nullptr;
+    if (IsHanging(bubble)) DestroyBubbleFalling(*bubble);
+}
+
+void GameLogic::DropAll(const BubbleList& tiles) {
+    for (Bubble* bubble : tiles) {
+        if (!IsHanging(bubble)) continue;
+        const Cell cell = bubble->GetCell();
+        const auto fell = TakeEvent([cell](const TurnEvent& event) {
+            return event.what == TurnEvent::What::Fell && !event.isLoose && event.cell == cell;
+        });
+        if (fell) DestroyBubbleFalling(*bubble);
+    }
+}
+
+const TurnEvent* GameLogic::ShotDroppedByBombs() const {
+    // The shot that falls when the islands next do has set off what acts after the scroll first.
+    for (const TurnEvent& event : modelEvents_) {
+        if (event.what == TurnEvent::What::Queued) return nullptr;
+        if (event.what == TurnEvent::What::Fell && !event.isLoose && event.cell == landedCell_) return &event;
+    }
+    return nullptr;
 }
 
 void GameLogic::UpdateAvailableColors() {
