@@ -207,8 +207,8 @@ TEST_F(BubbleTest, ADiamondIsHandedToTheLevelOnceAndTheBoardKeepsNoCount) {
     Build("R B");
     for (ColorBubble* bubble : Grid().GetBubbles<ColorBubble>()) {
         bubble->SetCollectType(COLLECT_TYPE::Diamond);
-        bubble->Explode();
-        bubble->Explode();
+        bubble->CollectDiamond();
+        bubble->CollectDiamond();
     }
     EXPECT_EQ(UserInfoMgr::UserInfo().collectItemCount, 0);
     EXPECT_THAT(rules.calls, ElementsAre("diamond", "diamond"));

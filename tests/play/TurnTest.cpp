@@ -3,13 +3,17 @@
 #include "backend/kit/KitSettings.h"
 #include "backend/records/UserInfoMgr.h"
 #include "board/BubbleFactory.h"
+#include "board/covers/HelmatCover.h"
 #include "board/covers/PlainCovers.h"
+#include "board/goals/GoalEvents.h"
 #include "board/grid/LevelUtils.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/events/EventIds.h"
+#include "foundation/events/EventManager.h"
 #include "foundation/events/QelEventManager.h"
 #include "foundation/sound/SoundNames.h"
 #include "play/PlayTest.h"
+#include "play/aim/AimLine.h"
 #include "play/field/GameScroll.h"
 #include "playtest/LevelState.h"
 #include "playtest/boards/BoardText.h"
@@ -327,6 +331,36 @@ G . . R r Gl . . . J G
     EXPECT_FALSE(Logic().GameWon);
     ShootInto({0, 8});
     EXPECT_TRUE(Logic().GameWon);
+}
+
+TEST_F(TurnTest, AFriendFliesToItsCounterOnceAsTheModelFreesItWhetherItsBubblePopsOrFalls) {
+    struct Arrivals final : IEventListener<CollectablesCollectedEvent> {
+        int count = 0;
+        void HandleEvent(CollectablesCollectedEvent event) override { count += event.Amount; }
+    } arrivals;
+    EventManager::RegisterListener<CollectablesCollectedEvent>(&arrivals);
+    Enter("script R R\ngoal friends 3\nG . . R r R . . . g G\n . . . . b . . . . .");
+    ShootInto({0, 2});
+    EventManager::UnregisterListener<CollectablesCollectedEvent>(&arrivals);
+    EXPECT_EQ(arrivals.count, 2);
+    EXPECT_EQ(Logic().CollectableCount, 2);
+    EXPECT_EQ(Board(), "G........GG");
+}
+
+TEST_F(TurnTest, HelmetsStandAsTheModelLeftThemAtTheLanding) {
+    // With no aim bubble shown, the aim line opens none: the helmet beside the landing opens as the model
+    // opens it, and one that was left open away from it shuts.
+    Enter("script R\nG Bh . . . . . . Yh G");
+    AimLine::Inst->showAimBub = false;
+    auto* beside = At({0, 1})->GetCover<HelmatCover>();
+    auto* far = At({0, 8})->GetCover<HelmatCover>();
+    ASSERT_TRUE(beside && far);
+    far->UpdateState(true);
+    ShootInto({0, 2});
+    AimLine::Inst->showAimBub = true;
+    EXPECT_EQ(Board(), "GBR.....YG");
+    EXPECT_TRUE(beside->isOpen);
+    EXPECT_FALSE(far->isOpen);
 }
 
 TEST_F(TurnTest, ShotsEarnedByTheLastShotKeepTheLevelGoing) {

@@ -1259,6 +1259,78 @@ TEST(TurnModelTest, EachBubbleThatComesLooseSaysOnceHowItLeft) {
     }
 }
 
+/// What the events of a turn say of one cell, in order, with their moments in frames.
+std::vector<std::pair<What, int>> EventsAt(const std::vector<TurnEvent>& events, Cell cell) {
+    std::vector<std::pair<What, int>> at;
+    for (const TurnEvent& event : events) {
+        if (event.cell == cell) at.emplace_back(event.what, static_cast<int>(std::lround(event.at * 60)));
+    }
+    return at;
+}
+
+TEST(TurnModelTest, AHelmetSaysWhenItOpensToTheLandingOrShutsAwayFromIt) {
+    // Shut helmets beside the landing open, one left open by an aim elsewhere shuts, and one already as it
+    // is to be says nothing.
+    TurnModel model = ModelOf("goal color P 1\nG R Rh . Bh . Gh . . Yh G");
+    model.At({0, 9}).coverState = 1;
+    model.At({0, 4}).coverState = 1;
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+    std::vector<std::pair<Cell, int>> helmets;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Changed && event.cover == CoverType::Helmet)
+            helmets.emplace_back(event.cell, event.amount);
+    }
+    EXPECT_THAT(helmets, ElementsAre(std::pair{Cell{0, 2}, 1}, std::pair{Cell{0, 9}, 0}));
+    EXPECT_EQ(model.At({0, 4}).coverState, 1);
+    EXPECT_EQ(model.At({0, 6}).coverState, 0);
+}
+
+TEST(TurnModelTest, AFriendIsFreedJustBeforeItsBubbleLeavesWhicheverWayItLeaves) {
+    // One in the group, and one that falls from under it.
+    TurnModel model = ModelOf("goal friends 3\nG . . R r R . . . g G\n . . . . b . . . . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+    const auto popped = EventsAt(events, {0, 4});
+    ASSERT_GE(popped.size(), 2u);
+    EXPECT_EQ(popped[0].first, What::Freed);
+    EXPECT_EQ(popped[1].first, What::Popped);
+    EXPECT_EQ(popped[0].second, popped[1].second);
+    const auto fell = EventsAt(events, {1, 4});
+    ASSERT_GE(fell.size(), 2u);
+    EXPECT_EQ(fell[0].first, What::Freed);
+    EXPECT_EQ(fell[1].first, What::Fell);
+    EXPECT_EQ(fell[0].second, fell[1].second);
+    // Each says the count with it.
+    std::vector<int> counts;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Freed) counts.push_back(event.amount);
+    }
+    EXPECT_THAT(counts, ElementsAre(1, 2));
+    EXPECT_EQ(model.Tallies().friends, 2);
+    EXPECT_FALSE(model.IsWon());
+}
+
+TEST(TurnModelTest, ASequencesHitCollectsADiamondUnlessACoverKeepsTheBubbleFromBursting) {
+    // The reds pop, the two-colour one loses a half and the webbed one its web: the first two give their
+    // diamonds up, the webbed one keeps it, and so does the green that falls.
+    TurnModel model = ModelOf("goal color P 1\nG . . R R Rw RY . . . G\n . . . G . . . . . .");
+    for (const Cell cell : {Cell{0, 4}, Cell{0, 5}, Cell{0, 6}, Cell{1, 3}})
+        model.At(cell).holdsDiamond = true;
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 2}, .color = ColorBubbleType::Red});
+    std::vector<Cell> collected;
+    for (const TurnEvent& event : events) {
+        if (event.what == What::Collected) collected.push_back(event.cell);
+    }
+    EXPECT_THAT(collected, UnorderedElementsAre(Cell{0, 4}, Cell{0, 6}));
+    // Just before the hit, at its moment.
+    const auto hit = EventsAt(events, {0, 4});
+    ASSERT_GE(hit.size(), 2u);
+    EXPECT_EQ(hit[0].first, What::Collected);
+    EXPECT_EQ(hit[1].first, What::Popped);
+    EXPECT_EQ(hit[0].second, hit[1].second);
+    EXPECT_TRUE(model.At({0, 5}).holdsDiamond);
+    EXPECT_FALSE(model.At({0, 6}).holdsDiamond);
+}
+
 TEST(TurnModelTest, EachEntryOfTheAfterScrollQueueActsAfterAScrollOfItsOwn) {
     // The group holds two flashes: each clears its row after a scroll, the second after the one that follows
     // the first, and the scene plays each from the end of its own scroll.

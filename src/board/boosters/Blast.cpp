@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/RunningLevel.h"
-#include "board/bubbles/BlockerBubble.h"
 #include "board/covers/IceCover.h"
 #include "board/grid/Level.h"
 #include "foundation/util/Qel_Utill.h"
@@ -34,12 +33,6 @@ BubbleList Aimed(const Level& level, Cell booster) {
         if (Bubble* bubble = level.GetTile(cell)) hit.emplace_back(bubble);
     }
     return hit;
-}
-
-bool Withstands(Bubble& bubble) {
-    if (!dynamic_cast<BlockerBubble*>(&bubble) || bubble.CanBeDestroyed(false)) return false;
-    if (bubble.cover) bubble.RemoveCover(false);
-    return true;
 }
 
 BubbleList Row(const Level& level, int row) {

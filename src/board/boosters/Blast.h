@@ -14,9 +14,6 @@ namespace Blast {
 /// The covers that its blast peeled come off as it goes.
 BubbleList Aimed(const Level& level, Cell booster);
 
-/// Whether it is a blocker that no blast destroys. The blast then peels its cover instead.
-bool Withstands(Bubble& bubble);
-
 /// Every bubble of a row, from the left; none for a row outside the grid.
 BubbleList Row(const Level& level, int row);
 

@@ -100,12 +100,8 @@ bool ColorBubble::isCanExplode() const {
     return !isHeld && CanBeDestroyed(false);
 }
 
-void ColorBubble::Explode() {
-    Bubble::Explode();
-    if (CollectType == COLLECT_TYPE::Diamond) CollectDiamond();
-}
-
 void ColorBubble::CollectDiamond() {
+    if (CollectType != COLLECT_TYPE::Diamond) return;
     SetCollectType(COLLECT_TYPE::None);
     Rules().CollectDiamond(Position());
 }

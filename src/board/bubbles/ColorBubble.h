@@ -31,16 +31,17 @@ public:
 
     TilePtr GetTileInfo() const override;
     bool isCanExplode() const override;
-    void Explode() override;
     float StartPop() override;
     void SetAni(std::string_view name, float timeScale) override;
     bool Shake(Vec2 direction, float strength) override;
 
     void Describe(Description& d) override;
 
+    /// Takes its diamond off and collects it: the turn model says when.
+    void CollectDiamond();
+
 private:
     void OnDisable() override;
-    void CollectDiamond();
     Routine SwellAndBurst(std::string clip);
 
     Ref<SpriteGraphic> ballSprite;

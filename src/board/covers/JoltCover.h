@@ -4,9 +4,11 @@
 
 namespace Corvalis {
 
-/// A starting booster, which acts after the scroll once its bubble has been destroyed.
+/// A starting booster, which acts after the scroll once the turn model has queued its bubble for that: a hit
+/// that the model queues takes it off the board (`GameLogic::PlayQueued`), and any other does nothing to it.
 class JoltCover : public BubbleCover {
 public:
+    /// It has begun to act, and acts no more.
     bool isActivated = false;
 
 private:

@@ -140,6 +140,8 @@ TurnModel TurnModel::FromBoard(const Level& level, const LevelInfo& info, const 
             if (const auto* mirror = dynamic_cast<const MirrorBubble*>(booster))
                 cell.color = mirror->currentType;
         }
+        if (const auto* color = dynamic_cast<const ColorBubble*>(bubble))
+            cell.holdsDiamond = color->CollectType == COLLECT_TYPE::Diamond;
         model.At(bubble->GetCell()) = cell;
         if (const auto* color = dynamic_cast<const ColorBubble*>(bubble); color && color->Visible()) {
             const int row = bubble->GetCell().row;

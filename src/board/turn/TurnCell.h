@@ -26,6 +26,8 @@ struct TurnCell {
     /// A blocker's state: a switching hole open, a slime facing the higher columns, a mummy still wrapped.
     bool isOpen = true;
     bool holdsFriend = false;
+    /// A colour bubble carries a diamond of the collect-item event.
+    bool holdsDiamond = false;
     /// The shot counts at which it, and its cover, last acted on their own, so that each acts once a turn.
     int actedAt = -1;
     int coverActedAt = -1;

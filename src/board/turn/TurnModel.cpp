@@ -330,11 +330,14 @@ void TurnModel::Land(const TurnShot& shot) {
 }
 
 void TurnModel::OpenHelmets(Cell landing) {
-    for (TurnCell& cell : cells_) {
-        if (RuleOf(cell.cover).opensToAim) cell.coverState = 0;
-    }
-    for (const Cell next : Around(landing)) {
-        if (RuleOf(At(next).cover).opensToAim) At(next).coverState = 1;
+    // Those beside the landing are open, and every other is shut; each that this opens or shuts says so.
+    const CellsAround around = Around(landing);
+    for (const Cell cell : Everything()) {
+        TurnCell& content = At(cell);
+        if (!RuleOf(content.cover).opensToAim) continue;
+        const int open = std::ranges::find(around, cell) != around.end() ? 1 : 0;
+        if (std::exchange(content.coverState, open) == open) continue;
+        Note({What::Changed, cell, kNoCell, 0, open, content.color, content.cover});
     }
 }
 
@@ -610,6 +613,7 @@ void TurnModel::RunBlasts() {
             if (content.piece != Piece::Blocker && RuleOf(content.cover).withstandsWhenShut &&
                 content.coverState == 0)
                 continue;
+            CollectDiamond(cell);
             const size_t before = events_.size();
             Destroy(cell, due.blast.transformVoids, true);
             bool isHitNoted = false;
@@ -878,6 +882,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     for (const Cell next : Around(cell)) {
         if (At(next).piece == Piece::Blocker && RuleOf(At(next).blocker).recolours) mines.push_back(next);
     }
+    NoteFreed(cell, gone);
     At(cell) = {};
     Note({What::Popped, cell, kNoCell, 0, 0, gone.color, gone.cover});
 
@@ -1025,6 +1030,21 @@ void TurnModel::CountGone(const TurnCell& content) {
     }
 }
 
+void TurnModel::NoteFreed(Cell cell, const TurnCell& content) {
+    if (content.IsColor() && content.holdsFriend)
+        Note({What::Freed, cell, kNoCell, 0, tallies_.friends + 1, content.color});
+}
+
+void TurnModel::CollectDiamond(Cell cell) {
+    // A hit collects it as the bubble bursts, whatever then becomes of the bubble, unless a cover that
+    // takes the hit, or a shield, keeps the bubble from bursting.
+    TurnCell& content = At(cell);
+    const CoverRule& cover = RuleOf(content.cover);
+    if (!content.IsColor() || !content.holdsDiamond || cover.takesHit || cover.touches > 0) return;
+    content.holdsDiamond = false;
+    Note({What::Collected, cell, kNoCell, 0, 0, content.color});
+}
+
 void TurnModel::Score(bool falling, Cell cell, int frames) {
     // Its points wait for the combo, which the scores of the whole turn decide.
     const int frame = now_ + frames;
@@ -1121,6 +1141,7 @@ void TurnModel::Fall(Cell cell) {
         Note({What::Flew, cell, to, 0, 0, content.color, content.cover, true});
         return;
     }
+    NoteFreed(cell, content);
     Clear(cell);
     Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
     // A leaf counts when its bubble leaves the board, whichever way.
@@ -1262,6 +1283,7 @@ void TurnModel::RunAfterScroll() {
             NoteAim(entry.cell, from, row);
             TurnCell flash = entry.content;
             flash.cover = CoverType::None;
+            NoteFreed(entry.cell, flash);
             CountGone(flash);
             Score(false, entry.cell, TurnPace::Frames(pace.colorPopSeconds));
             // Its bubble goes from the cell that it left, and sets off the mines beside it at once, before
@@ -1324,6 +1346,7 @@ void TurnModel::FlySpark(const AfterScroll& spark) {
     Note(flew);
     now_ += TurnPace::Frames(TurnPace::kFlightSeconds);
     CountHit();
+    NoteFreed(spark.cell, flying);
     CountGone(flying);
     Score(false, target);
     const size_t from = events_.size();
@@ -1519,6 +1542,7 @@ void TurnModel::Win() {
     for (const Cell cell : Everything()) {
         const TurnCell content = At(cell);
         const bool popsInPlace = content.piece == Piece::Blocker && RuleOf(content.blocker).popsForFalling;
+        NoteFreed(cell, content);
         Clear(cell);
         Note({popsInPlace ? What::Popped : What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
         if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;

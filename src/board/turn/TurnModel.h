@@ -31,7 +31,8 @@ struct TurnEvent {
         /// A cover came off or took a touch; `cover` is what it was.
         Peeled,
         /// A bubble took another colour, or a cover or a state changed; `color` is the new colour, for an
-        /// arrow `amount` the direction that it turned to, and for a spider or a beetle that walked on to a
+        /// arrow `amount` the direction that it turned to, for a helmet 1 when it opened to the landing and 0
+        /// when it shut, and for a spider or a beetle that walked on to a
         /// new bubble `to` the cell that it came from. Else `to` names the booster whose rule changed it, or
         /// for the bubbles that mines recolour the first of the mines set off together.
         Changed,
@@ -60,6 +61,12 @@ struct TurnEvent {
         /// at. What its rule peeled or changed as it went off comes just before, with `to` naming the
         /// booster.
         Aimed,
+        /// The friend that the bubble at `cell` held was freed as the bubble left, just before the event of
+        /// its leaving; `amount` is the count of friends freed, with it.
+        Freed,
+        /// The diamond that the bubble at `cell` carried was collected as a sequence hit the bubble, just
+        /// before that hit.
+        Collected,
     };
     What what{};
     Cell cell = kNoCell;
@@ -408,6 +415,10 @@ private:
     /// Adds shots, or takes them away, and pops the launcher's bubbles that go with them.
     void GainShots(int shots, Cell cell);
     void CountGone(const TurnCell& content);
+    /// Of a bubble that leaves the board: notes the friend that it frees, before its leaving is noted.
+    void NoteFreed(Cell cell, const TurnCell& content);
+    /// Of a bubble that a sequence hits: notes the diamond that the hit collects, if it carries one.
+    void CollectDiamond(Cell cell);
     /// Owes a score, `frames` from now.
     void Score(bool falling, Cell cell, int frames = 0);
     /// Takes a broken cover, such as a shield out of touches, off its bubble once its clip has ended.

@@ -9,6 +9,7 @@
 #include "board/boosters/Blast.h"
 #include "board/boosters/FireBallBoosterBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
+#include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/covers/BubbleCover.h"
 #include "board/effects/BombDimmed.h"
@@ -94,15 +95,6 @@ bool GameLogic::IsSetOff(const BoosterBubble& booster) const {
     return false;
 }
 
-std::optional<ColorBubbleType> GameLogic::ModelsColorFor(const BoosterBubble& white) const {
-    for (const TurnEvent& event : modelEvents_) {
-        if (event.what == TurnEvent::What::Changed && event.cell == white.GetCell() && !event.isChance &&
-            event.cover == CoverType::None && event.color != ColorBubbleType::NONE)
-            return event.color;
-    }
-    return std::nullopt;
-}
-
 bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
     // A bought booster is not used up here: it has yet to go off, from its own cell.
     const bool isBought = dynamic_cast<PurchasableBoosterBubble*>(&shot) != nullptr;
@@ -135,19 +127,11 @@ bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
 
 void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches, ActivateType moment) {
     // The boosters of that moment that the model set off or turned beside the set as it was set off, in its
-    // order, whatever the set holds.
+    // order, whatever the set holds. A white turns as the model turned it (`PlayWhite`).
     const std::vector<Ref<BoosterBubble>> gathered = BoostersSetOffNow(moment, true);
     for (BoosterBubble* booster : gathered) {
-        if (!IsHanging(booster)) continue;
-        if (!RuleOf(booster->Type).takesShotColor) {
-            if (IsSetOff(*booster)) Resolve3MatchedBoosterBubbles(shot, *booster, matches);
-        } else if (const auto color = ModelsColorFor(*booster)) {
-            std::erase(matches, Ref<Bubble>(booster));
-            TurnToColor(*booster, *color);
-        } else {
-            // Nor does any booster after it go off: a bought booster's blast turns no white.
-            return;
-        }
+        if (IsHanging(booster) && !RuleOf(booster->Type).takesShotColor && IsSetOff(*booster))
+            Resolve3MatchedBoosterBubbles(shot, *booster, matches);
     }
 }
 
@@ -157,7 +141,10 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& boost
     // It pops as the model's pop of it comes due, with what it aims at.
     const BubbleList targets = booster.Resolve(*level, shot);
     for (Bubble* target : targets) {
-        if (!IsHanging(target) || Holds(matches, target) || Blast::Withstands(*target)) continue;
+        // A blocker that nothing breaks stays; the model's peel of its cover plays at its moment.
+        const auto* blocker = dynamic_cast<const BlockerBubble*>(target);
+        if (!IsHanging(target) || Holds(matches, target) || (blocker && !RuleOf(blocker->Type).isDestroyable))
+            continue;
         // A booster among them goes off in turn where the model set it off; one that has gone off already
         // is only hit.
         if (auto* next = dynamic_cast<BoosterBubble*>(target); next && IsSetOff(*next)) {

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "board/BubbleFactory.h"
+#include "board/boosters/BoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
 #include "board/covers/BubbleCover.h"
 #include "board/covers/CreatureCovers.h"
+#include "board/covers/HelmatCover.h"
 #include "board/covers/IceCover.h"
 #include "board/grid/Level.h"
 #include "board/turn/KindRules.h"
@@ -40,6 +42,9 @@ void GameLogic::PlayChanged(const TurnEvent& changed) {
     if (!bubble) return;
     // What chance changed is played where it belongs: a mine's recolours with its pop.
     if (changed.isChance) return;
+    if (changed.cover == CoverType::Helmet) return PlayHelmet(changed);
+    if (auto* white = dynamic_cast<BoosterBubble*>(bubble); white && RuleOf(white->Type).takesShotColor)
+        return PlayWhite(changed);
     // A beetle sitting on its leaf hides it for a while, and the cover stays.
     if (auto* beetle = bubble->GetCover<BeetleCover>(); beetle && changed.cover == CoverType::Beetle) {
         if (beetle->isBeetle()) beetle->RemoveLeaf();
@@ -56,6 +61,19 @@ void GameLogic::PlayChanged(const TurnEvent& changed) {
     if (auto* ice = bubble->GetCover<IceCover>(); ice && changed.cover == CoverType::Ice)
         ice->reserveRemove = true;
     // The slime that a bomb spreads comes with the bomb's pop (`PlaySlimeOf`).
+}
+
+void GameLogic::PlayHelmet(const TurnEvent& changed) {
+    Bubble* bubble = level->GetTile(changed.cell);
+    auto* helmet = bubble ? bubble->GetCover<HelmatCover>() : nullptr;
+    const bool open = changed.amount != 0;
+    if (helmet && helmet->isOpen != open) helmet->UpdateState(open);
+}
+
+void GameLogic::PlayWhite(const TurnEvent& changed) {
+    auto* white = dynamic_cast<BoosterBubble*>(level->GetTile(changed.cell));
+    if (white && IsHanging(white) && changed.color != ColorBubbleType::NONE)
+        TurnToColor(*white, changed.color);
 }
 
 void GameLogic::PlayRecoloured(const TurnEvent& recoloured, size_t index) {

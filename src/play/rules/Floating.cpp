@@ -71,7 +71,7 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
     }
 
     auto* color = dynamic_cast<ColorBubble*>(&bubble);
-    if (color && color->collectable) FreeFriend(*color, false);
+    if (color) FreeFriendOf(*color, false);
     TakeOffBoard(bubble);
     bubble.GetComponent<Falling>()->Fall(OweScore());
     CountForGoals(bubble);

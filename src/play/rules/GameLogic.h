@@ -412,8 +412,6 @@ private:
     /// Whether the model set the booster off, or queued it for after the scroll, and the scene has yet to
     /// play that.
     bool IsSetOff(const BoosterBubble& booster) const;
-    /// The colour that the model turned a white booster into; nothing where it left it.
-    std::optional<ColorBubbleType> ModelsColorFor(const BoosterBubble& white) const;
     /// Both set off the boosters beside the shot that the model set off by its touch; the shot goes as its
     /// own pop says.
     bool ResolveTouchedBoosterBubbles(Bubble& shot);
@@ -461,6 +459,22 @@ private:
     /// a blocker, a mummy unwrapped in place of broken.
     bool IsNotedNow(TurnEvent::What what, const Bubble& bubble);
 
+    // Covers.cpp, Removal.cpp (covers4): helmets, friends, diamonds and jolts, as the model's events say
+    /// A helmet that the model opened to the landing, or shut, does so.
+    void PlayHelmet(const TurnEvent& changed);
+    /// A white that the model turned into a bubble of the shot's colour.
+    void PlayWhite(const TurnEvent& changed);
+    /// The friend that the model freed from the bubble at its cell flies to the goal's counter.
+    void PlayFreed(const TurnEvent& freed);
+    /// The friend that the model freed from this bubble as it leaves, unless that has played already.
+    void FreeFriendOf(ColorBubble& bubble, bool holdsInput);
+    /// The diamond that the model collected from the bubble at its cell flies to its counter.
+    void PlayCollected(const TurnEvent& collected);
+    /// The diamond of a bubble that leaves, where the model collected it and that has not played yet.
+    void CollectDiamondOf(ColorBubble& bubble);
+    /// A bubble under a jolt that the model queued for after the scroll leaves its cell for the queue.
+    void PlayQueued(const TurnEvent& queued);
+
     // AfterScroll.cpp
     void QueueForAfterScroll(Bubble& bubble);
     void SendSparks(BoosterBubble& source);
@@ -480,7 +494,9 @@ private:
     // Scoring.cpp
     void CountForGoals(Bubble& bubble);
     void ColorBubbleDestroyCount(const ColorBubble& bubble);
-    void FreeFriend(ColorBubble& bubble, bool holdsInput);
+    /// Sends the friend of the bubble to the goal's counter; `freed` says how many the model has freed with
+    /// it.
+    void FreeFriend(ColorBubble& bubble, const TurnEvent& freed, bool holdsInput);
     void AnnounceGreatShot();
 
     // Model.cpp

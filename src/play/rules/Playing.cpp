@@ -157,11 +157,12 @@ std::optional<TurnEvent> GameLogic::TakeEvent(const std::function<bool(const Tur
 }
 
 bool GameLogic::IsPlayedByMoment(size_t index) const {
-    // The board that falls at a win falls as the level is won, and each bubble's bonus pop scores it,
-    // whenever those come.
+    // The board that falls at a win falls as the level is won, freeing its friends, and each bubble's bonus
+    // pop scores it, whenever those come.
     const TurnEvent::What what = modelEvents_[index].what;
-    return !(index > cursor_.verdict && (what == TurnEvent::What::Scored || what == TurnEvent::What::Fell) &&
-             model_.IsWon());
+    const bool isClosing =
+        what == TurnEvent::What::Scored || what == TurnEvent::What::Fell || what == TurnEvent::What::Freed;
+    return !(index > cursor_.verdict && isClosing && model_.IsWon());
 }
 
 bool GameLogic::IsLooseDue(int64_t by) const {
@@ -252,6 +253,8 @@ void GameLogic::PlayEvent(const TurnEvent& event) {
         case TurnEvent::What::Changed: return PlayChanged(event);
         case TurnEvent::What::Popped: return PlayPopped(event);
         case TurnEvent::What::Queued: return PlayPopped(event);
+        case TurnEvent::What::Freed: return PlayFreed(event);
+        case TurnEvent::What::Collected: return PlayCollected(event);
         default:
             // What the scene's own routines still show.
             return;

@@ -123,6 +123,8 @@ void GameLogic::PlayHitNow(size_t index) {
     cursor_.hasWaited.insert(hit.sequence);
     Bubble* bubble = level->GetTile(hit.cell);
     if (IsHanging(bubble) && bubble->CanBeDestroyed(true)) ExplodeInTurn(*bubble, hit.turnsVoids);
+    // A jolt's bubble that the hit queued leaves its cell for the queue.
+    if (hit.what == TurnEvent::What::Queued) PlayQueued(hit);
     PlayPopsOf(index);
     if (cursor_.lastHitOf[hit.sequence] == index) StartRoutine(AfterSequence(popsAtOnce));
     if (--cursor_.hitsLeft > 0) return;
@@ -225,8 +227,8 @@ void GameLogic::PopNow(size_t index) {
     Bubble* bubble = level->GetTile(popped.cell);
     if (!IsHanging(bubble)) return;
     // A booster that the model queued for after the scroll leaves as whatever set it off plays it; a hit
-    // queues a bubble whose cover waits for the scroll.
-    if (popped.what == TurnEvent::What::Queued && !dynamic_cast<ColorBubble*>(bubble)) return;
+    // queues a bubble whose cover waits for the scroll (`PlayQueued`).
+    if (popped.what == TurnEvent::What::Queued) return PlayQueued(popped);
     // What the shot breaks by its touch breaks with the others that it touches.
     if (Bubble* shot = popped.to != kNoCell ? level->GetTile(popped.to) : nullptr; IsHanging(shot))
         ResolveTouchedBlockerBubbles(*shot);

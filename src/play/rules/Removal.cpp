@@ -1,12 +1,15 @@
-// The removal of one bubble, under the rules of its cover and its kind.
+// The removal of one bubble, under the rules of its cover and its kind, and what the model says leaves with
+// it: its friend, its diamond, its jolt for the after-scroll queue.
+
+#include <algorithm>
 
 #include "board/boosters/PlusMinusBubble.h"
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/ColorBubble.h"
-#include "board/covers/JoltCover.h"
 #include "board/covers/PlainCovers.h"
 #include "board/effects/FxPool.h"
+#include "board/grid/Level.h"
 #include "board/turn/KindRules.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -53,23 +56,63 @@ void GameLogic::DestroyBubble(Bubble* bubble, bool transformVoids, bool /*addSco
 }
 
 bool GameLogic::SurvivesHit(Bubble& bubble) {
-    auto* color = dynamic_cast<ColorBubble*>(&bubble);
-    if (const auto* jolt = color ? color->GetCover<JoltCover>() : nullptr) {
-        if (!jolt->isActivated) QueueForAfterScroll(*color);
-        return true;
-    }
+    // A jolt's bubble leaves for the after-scroll queue only where the model queued it (`PlayQueued`).
+    if (RuleOf(bubble.coverType).waitsForScroll && dynamic_cast<ColorBubble*>(&bubble)) return true;
     // A cover, a shield or a half of two colours takes the hit where the model says so.
     return TakesHitInPlace(bubble);
 }
 
 void GameLogic::OnColorBubbleDestroyed(ColorBubble& bubble, bool transformVoids) {
-    if (bubble.collectable) {
-        SoundPlayer::PlaySoundFx(Sound::kPopGem);
-        FreeFriend(bubble, true);
-    }
+    FreeFriendOf(bubble, true);
+    CollectDiamondOf(bubble);
     if (bubble.coverType == CoverType::Leaf || bubble.coverType == CoverType::Slime) bubble.DropCover();
     if (transformVoids) FillVoidsBeside(bubble);
     SoundPlayer::PlaySoundFx(Sound::kGamePopBubble);
+}
+
+void GameLogic::PlayQueued(const TurnEvent& queued) {
+    auto* color = dynamic_cast<ColorBubble*>(level->GetTile(queued.cell));
+    if (!color || !IsHanging(color) || !RuleOf(color->coverType).waitsForScroll ||
+        IsInScrollAfterAction(color))
+        return;
+    QueueForAfterScroll(*color);
+}
+
+void GameLogic::PlayFreed(const TurnEvent& freed) {
+    // A bubble that has left already freed its friend as it left.
+    auto* color = dynamic_cast<ColorBubble*>(level->GetTile(freed.cell));
+    if (!color || !color->collectable) return;
+    // It waits for its flight only where the bubble pops: one that falls lets the turn go on.
+    const auto next =
+        std::ranges::find_if(modelEvents_.begin() + (&freed - modelEvents_.data()) + 1, modelEvents_.end(),
+                             [&freed](const TurnEvent& event) { return event.cell == freed.cell; });
+    const bool pops = next == modelEvents_.end() || next->what != TurnEvent::What::Fell;
+    if (pops) SoundPlayer::PlaySoundFx(Sound::kPopGem);
+    FreeFriend(*color, freed, pops);
+}
+
+void GameLogic::FreeFriendOf(ColorBubble& bubble, bool holdsInput) {
+    if (!bubble.collectable) return;
+    const Cell cell = bubble.GetCell();
+    const auto freed = TakeEvent([cell](const TurnEvent& event) {
+        return event.what == TurnEvent::What::Freed && event.cell == cell;
+    });
+    if (!freed) return;
+    if (holdsInput) SoundPlayer::PlaySoundFx(Sound::kPopGem);
+    FreeFriend(bubble, *freed, holdsInput);
+}
+
+void GameLogic::PlayCollected(const TurnEvent& collected) {
+    if (auto* color = dynamic_cast<ColorBubble*>(level->GetTile(collected.cell))) color->CollectDiamond();
+}
+
+void GameLogic::CollectDiamondOf(ColorBubble& bubble) {
+    if (bubble.CollectType != COLLECT_TYPE::Diamond) return;
+    const Cell cell = bubble.GetCell();
+    const auto collected = TakeEvent([cell](const TurnEvent& event) {
+        return event.what == TurnEvent::What::Collected && event.cell == cell;
+    });
+    if (collected) bubble.CollectDiamond();
 }
 
 void GameLogic::PopBubble(Bubble& bubble) {

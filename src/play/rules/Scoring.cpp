@@ -86,11 +86,12 @@ void GameLogic::ColorBubbleDestroyCount(const ColorBubble& bubble) {
     if (!ColorBubbleTypeUtill::isTwoColor(bubble.Type)) ++ColorBubDestroyCount[static_cast<int>(bubble.Type)];
 }
 
-void GameLogic::FreeFriend(ColorBubble& bubble, bool holdsInput) {
-    const auto onArrival = [this, holdsInput] {
+void GameLogic::FreeFriend(ColorBubble& bubble, const TurnEvent& freed, bool holdsInput) {
+    const auto onArrival = [this, holdsInput, freed = freed.amount] {
         if (holdsInput) UnlockInput();
-        if (!GameState.isSettled) {
-            ++CollectableCount;
+        // The count is the model's: once the turn's counts are taken, an arrival adds nothing to it.
+        if (!GameState.isSettled && CollectableCount < freed) {
+            CollectableCount = freed;
             EventManager::RaiseEvent(CollectablesCollectedEvent{1});
         }
         CheckGoals();
