@@ -71,19 +71,24 @@ TEST_F(BoosterTest, ABoosterTakesWhatTheModelAimedItAtOnceAndPeelsWhatItsBlastPe
     EXPECT_EQ(Picture(bought.Resolve(Grid(), bought, nullptr)), "oox oo oxo");
 }
 
-TEST_F(BoosterTest, PaintRecoloursWhatTheModelPaintedAndLeavesItsPopsToThePlayer) {
-    // The shot and the paint go as the player shows the model's pops of them.
+TEST_F(BoosterTest, PaintLeavesItsRecoloursAndItsPopsToThePlayer) {
+    // The player shows the model's recolours at their moments, in order with the mines about them, and the
+    // model's pops of the shot and the paint: going off, the paint only takes its aim.
     for (uint64_t seed : {1, 2, 3}) {
         Random::SeedAll(seed);
         Level& level = Build("B G Y % . .");
-        const TurnModel model = Resolved({.landing = {0, 4}, .color = ColorBubbleType::Red});
+        Resolved({.landing = {0, 4}, .color = ColorBubbleType::Red});
         Bubble& shot = factory.CreateColorBubble(ColorBubbleType::Red);
         rules.AddBubble(shot, 0, 4, true);
         EXPECT_THAT(At<BoosterBubble>(0, 3).Resolve(level, &shot), IsEmpty());
         EXPECT_THAT(rules.calls, ElementsAre("drop islands"));
-        EXPECT_EQ(At<ColorBubble>(0, 0).Type, ColorBubbleType::Blue);
-        EXPECT_EQ(At<ColorBubble>(0, 1).Type, model.At({0, 1}).color);
-        EXPECT_EQ(At<ColorBubble>(0, 2).Type, model.At({0, 2}).color);
+        EXPECT_EQ(At<ColorBubble>(0, 1).Type, ColorBubbleType::Green);
+        EXPECT_EQ(At<ColorBubble>(0, 2).Type, ColorBubbleType::Yellow);
+        for (size_t i = 0; i < rules.modelEvents.size(); ++i) {
+            const TurnEvent& event = rules.modelEvents[i];
+            const bool isPaints = event.what == TurnEvent::What::Aimed || event.to == Cell{0, 3};
+            EXPECT_EQ(i < rules.played.size() && rules.played[i], isPaints) << i;
+        }
     }
 }
 

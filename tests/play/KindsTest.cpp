@@ -367,6 +367,28 @@ TEST_F(KindsTest, ATouchedPlusPopsAsTheModelAimedItBeforeTheBoughtBoosterBesideI
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 
+TEST_F(KindsTest, ThePaintsAndTheMinesAroundThemRecolourInTheModelsOrder) {
+    // On board 6582 the first shot touches two paints, and the first of them sets off a mine as it goes. The
+    // paints recoloured as the scene fired them, the second before the mine, which left the bubbles that both
+    // reach in the mine's colours. On board 11319 a bought row bomb sets off a mine, a paint and then the
+    // mine beside the paint, whose colours are the last; on board 9171 a paint and a mine meet as on 6582,
+    // and on board 8118 the mines that others set off recolour in turn.
+    RandomPlayTally tally;
+    for (const int seed : {6582, 11319, 8118, 9171}) PlayRandomBoard(*driver, seed, tally);
+    EXPECT_GE(tally.shots, 50);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
+TEST_F(KindsTest, AMineRecoloursAHalfOfTwoColoursAfterTheHitThatTookTheOtherHalf) {
+    // On board 20117 the thirteenth turn's sparks strike a two-colour bubble, whose hit their sequence holds
+    // back, while mines beside it go off in the same frame: the mines' colours came first, and the hit then
+    // left the bubble the half that the model had recoloured.
+    RandomPlayTally tally;
+    PlayRandomBoard(*driver, 20117, tally);
+    EXPECT_GE(tally.shots, 13);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
     RandomPlayTally tally;
     for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);

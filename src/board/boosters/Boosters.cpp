@@ -35,16 +35,12 @@ BubbleList QuakeBubble::Resolve(Level& level, Bubble*) {
     return Blast::Aimed(level, GetCell());
 }
 
-BubbleList PaintBubble::Resolve(Level& level, Bubble*) {
+BubbleList PaintBubble::Resolve(Level&, Bubble*) {
     MarkFired();
-    // The bubbles that the turn model painted, in the colour that it drew; then the shot that set it off and
-    // the paint itself go, as the model's pops of them come due.
-    const RunningLevel::Aim aim = Rules().PlayAim(GetCell());
-    for (const TurnEvent& event : aim.noted) {
-        auto* bubble = dynamic_cast<ColorBubble*>(level.GetTile(event.cell));
-        if (bubble && event.what == TurnEvent::What::Changed && event.cover == CoverType::None)
-            ColorBubble::ChangeBubbleColor(*bubble, event.color);
-    }
+    // The bubbles that the turn model painted take their colour as the player reaches the model's moment of
+    // it, in order with the mines that go off about them; the shot that set it off and the paint itself go as
+    // the model's pops of them come due.
+    Rules().PlayAim(GetCell());
     Rules().RemoveFloatingBubbles();
     SoundPlayer::PlaySoundFx(Sound::kGamePopPaint);
     return {};

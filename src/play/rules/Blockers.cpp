@@ -64,23 +64,21 @@ void GameLogic::DestroyStones(Bubble& bubble) {
 void GameLogic::ResolveMineBubbles(const BlockerBubble& mine) {
     // The bubbles around the mines take the colours that the model drew as they went; its events name the
     // first of the mines set off together. Mines that one sets off draw before it, so all that go off at
-    // its moment take their colours together, in the model's order.
+    // its moment come due together, to play in the model's order with the other recolours.
     const Cell cell = mine.GetCell();
-    const auto isRecolour = [this](const TurnEvent& event) {
-        return event.what == TurnEvent::What::Changed && event.isChance && !event.isOnceATurn &&
-               event.to != kNoCell && std::ranges::none_of(modelEvents_, [&event](const TurnEvent& aim) {
-                   return aim.what == TurnEvent::What::Aimed && aim.cell == event.to;
-               });
+    const auto isMines = [this](size_t i) {
+        return i < recolourDue_.size() && !recolourDue_[i] && !drawPlayed_[i] &&
+               IsRecolour(modelEvents_[i]) && !IsBoostersRecolour(modelEvents_[i]);
     };
     std::optional<float> moment;
     for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size() && !moment; ++i) {
-        if (!drawPlayed_[i] && modelEvents_[i].to == cell && isRecolour(modelEvents_[i]))
-            moment = modelEvents_[i].at;
+        if (modelEvents_[i].to == cell && isMines(i)) moment = modelEvents_[i].at;
     }
+    std::vector<size_t> due;
     for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size() && moment; ++i) {
-        const TurnEvent& event = modelEvents_[i];
-        if (!drawPlayed_[i] && event.at == *moment && isRecolour(event)) PlayRecoloured(event, i);
+        if (modelEvents_[i].at == *moment && isMines(i)) due.push_back(i);
     }
+    for (const size_t index : due) RecolourDue(index);
 }
 
 void GameLogic::FillVoidsBeside(ColorBubble& bubble) {

@@ -37,6 +37,8 @@ void GameLogic::ShowPeel(const TurnEvent& peeled) {
 }
 
 void GameLogic::PlayChanged(const TurnEvent& changed) {
+    // A booster's recolours play at their moment, in order with the mines' (`RecolourDue`).
+    if (IsBoostersRecolour(changed)) return RecolourDue(static_cast<size_t>(&changed - modelEvents_.data()));
     if (changed.isHit || changed.isOnceATurn || changed.to != kNoCell) return;
     Bubble* bubble = level->GetTile(changed.cell);
     if (!bubble) return;
@@ -81,6 +83,50 @@ void GameLogic::PlayRecoloured(const TurnEvent& recoloured, size_t index) {
     if (recoloured.color == ColorBubbleType::NONE || !color || !IsHanging(color)) return;
     drawPlayed_[index] = true;
     ColorBubble::ChangeBubbleColor(*color, recoloured.color);
+}
+
+bool GameLogic::IsRecolour(const TurnEvent& event) const {
+    return event.what == TurnEvent::What::Changed && event.isChance && !event.isOnceATurn && !event.isHit &&
+           event.cover == CoverType::None && event.color != ColorBubbleType::NONE && event.to != kNoCell;
+}
+
+bool GameLogic::IsBoostersRecolour(const TurnEvent& event) const {
+    return IsRecolour(event) && std::ranges::any_of(modelEvents_, [&event](const TurnEvent& aim) {
+               return aim.what == TurnEvent::What::Aimed && aim.cell == event.to;
+           });
+}
+
+void GameLogic::StartRecolours() {
+    recolourDue_.assign(modelEvents_.size(), false);
+    recolourNext_ = 0;
+}
+
+void GameLogic::RecolourDue(size_t index) {
+    if (index >= recolourDue_.size() || index >= drawPlayed_.size()) return;
+    recolourDue_[index] = true;
+    PlayRecolours();
+}
+
+bool GameLogic::IsHitOwed(Cell cell, size_t before) const {
+    for (size_t i = 0; i < before && i < modelEvents_.size(); ++i) {
+        const TurnEvent& hit = modelEvents_[i];
+        if (hit.cell != cell || (hit.sequence == 0 && !hit.isHit) || DueFrame(i) > DueFrame(before)) continue;
+        if (!IsPlayed(i) || std::ranges::find(cursor_.heldBack, i) != cursor_.heldBack.end() ||
+            std::ranges::find(cursor_.popsDue, i) != cursor_.popsDue.end())
+            return true;
+    }
+    return false;
+}
+
+void GameLogic::PlayRecolours() {
+    for (; recolourNext_ < modelEvents_.size() && recolourNext_ < recolourDue_.size(); ++recolourNext_) {
+        const TurnEvent& event = modelEvents_[recolourNext_];
+        if (!IsRecolour(event)) continue;
+        // A hit that the model gave the bubble before waits for the scene to play it, as a hit that a
+        // booster's sequence holds back does: a half of two colours that it takes comes first.
+        if (!recolourDue_[recolourNext_] || IsHitOwed(event.cell, recolourNext_)) break;
+        PlayRecoloured(event, recolourNext_);
+    }
 }
 
 void GameLogic::PlaySlimeOf(const BlockerBubble& bomb) {

@@ -475,6 +475,23 @@ private:
     /// A bubble under a jolt that the model queued for after the scroll leaves its cell for the queue.
     void PlayQueued(const TurnEvent& queued);
 
+    // Covers.cpp, Blockers.cpp (mines5): the colours that chance gave, in the model's order
+    /// A colour that chance gave a bubble: around mines that went, or by a booster's rule (a paint's).
+    bool IsRecolour(const TurnEvent& event) const;
+    /// Whether a booster's rule gave it, rather than mines that went.
+    bool IsBoostersRecolour(const TurnEvent& event) const;
+    /// Forgets what was due of the turn before.
+    void StartRecolours();
+    /// The `index`th event, a recolour, has come due: a booster's as the player reaches its moment, a
+    /// mine's with the mine's pop. Every recolour that is due plays, in the model's order, up to the first
+    /// that is not due yet, so that what comes due early waits for what the model gave before it.
+    void RecolourDue(size_t index);
+    /// Plays the recolours that are due, in order, up to the first that is not, or whose bubble has a hit
+    /// from before it still to play.
+    void PlayRecolours();
+    /// Whether a hit on the cell, before the `before`th event, is still to be played by the scene.
+    bool IsHitOwed(Cell cell, size_t before) const;
+
     // AfterScroll.cpp
     void QueueForAfterScroll(Bubble& bubble);
     void SendSparks(BoosterBubble& source);
@@ -697,6 +714,9 @@ private:
     std::vector<TurnEvent> modelEvents_;
     /// Which of the model's events the scene has played in place of a draw.
     std::vector<bool> drawPlayed_;
+    /// Which recolours have come due (mines5), and the first that has not been played.
+    std::vector<bool> recolourDue_;
+    size_t recolourNext_ = 0;
     TurnShot modelShot_;
     /// The shot in flight spent the fireball gauge.
     bool spendsFireballGauge_ = false;

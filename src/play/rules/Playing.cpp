@@ -45,6 +45,7 @@ void GameLogic::StartPlaying() {
     for (EventCursor::Part& part : cursor.parts)
         std::ranges::stable_sort(part.byMoment, {}, [this](size_t i) { return FrameOf(modelEvents_[i]); });
     cursor.startFrame = Clock::Frame();
+    StartRecolours();
     const auto verdict = std::ranges::find_if(modelEvents_, [](const TurnEvent& event) {
         return event.what == TurnEvent::What::Won || event.what == TurnEvent::What::Lost || event.isOnceATurn;
     });

@@ -126,6 +126,8 @@ void GameLogic::PlayHitNow(size_t index) {
     // A jolt's bubble that the hit queued leaves its cell for the queue.
     if (hit.what == TurnEvent::What::Queued) PlayQueued(hit);
     PlayPopsOf(index);
+    // The recolours that waited for it.
+    PlayRecolours();
     if (cursor_.lastHitOf[hit.sequence] == index) StartRoutine(AfterSequence(popsAtOnce));
     if (--cursor_.hitsLeft > 0) return;
     cursor_.hitsHeld.reset();
@@ -219,6 +221,7 @@ void GameLogic::PlayPopsDue() {
         return true;
     });
     for (const size_t index : due) PopNow(index);
+    PlayRecolours();
 }
 
 void GameLogic::PopNow(size_t index) {
