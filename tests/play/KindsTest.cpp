@@ -389,6 +389,17 @@ TEST_F(KindsTest, AMineRecoloursAHalfOfTwoColoursAfterTheHitThatTookTheOtherHalf
     EXPECT_THAT(tally.differences, testing::IsEmpty());
 }
 
+TEST_F(KindsTest, ABoosterThatAFlashSetsOffAtNothingHoldsTheTurnForItsOwnSequence) {
+    // On board 4932 the fourth shot is a line bomb that queues three flashes. The first flash's row sets off
+    // lightning that sets off more lightning, with nothing left to hit; that last sequence holds itself
+    // alone and still takes its frame. The scene let the scroll come a frame early without it, so the last
+    // flash scored before the combo's window closed, and the next shot judged the turn at once.
+    RandomPlayTally tally;
+    PlayRandomBoard(*driver, 4932, tally);
+    EXPECT_GE(tally.shots, 4);
+    EXPECT_THAT(tally.differences, testing::IsEmpty());
+}
+
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
     RandomPlayTally tally;
     for (int seed = 1; seed <= 40; ++seed) PlayRandomBoard(*driver, seed, tally);

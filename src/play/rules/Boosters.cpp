@@ -171,7 +171,10 @@ void GameLogic::FireChainedBooster(BoosterBubble& booster) {
     if (RuleOf(booster.Type).sendsCopiesWhenPopped) {
         ActivateFireBallCover(booster);
     } else if (IsSetOff(booster)) {
-        DestroyTiles(booster.Resolve(*level, &booster), kBlast);
+        const BubbleList targets = booster.Resolve(*level, &booster);
+        DestroyTiles(targets, kBlast);
+        // Its sequence holds itself alone, and holds the turn all the same.
+        if (targets.empty()) StartRoutine(AfterSequenceOfNothing());
     }
 }
 

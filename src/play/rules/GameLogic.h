@@ -640,6 +640,10 @@ private:
     void PopNow(size_t index);
     /// After the last hit of a sequence: what came loose falls, and what flies lands.
     Routine AfterSequence(bool popsAtOnce);
+    // flash5: a booster that goes off at nothing.
+    /// A booster popped in a sequence that finds nothing to hit still runs its own sequence, of itself
+    /// alone: it starts in the next frame, pops nothing, and rests as any sequence does.
+    Routine AfterSequenceOfNothing();
     /// Each wait between two pops of a sequence is shorter than the one before it, down to the shortest.
     void SpeedUpPops();
     /// Marks to melt the ice that the model's colour searches reached, in its events up to that index.

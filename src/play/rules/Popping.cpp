@@ -162,6 +162,12 @@ Routine GameLogic::AfterSequence(bool popsAtOnce) {
     co_await Seconds(TurnPace::kPauseAfterPops);
 }
 
+Routine GameLogic::AfterSequenceOfNothing() {
+    const auto ticket = work_.Begin();
+    co_await NextFrame();
+    co_await AfterSequence(true);
+}
+
 void GameLogic::PlayPopped(const TurnEvent& popped) {
     // What acts once a turn pops, or takes a hit, as the settled board calls it.
     if (!IsPoppedOutside(popped)) return;
