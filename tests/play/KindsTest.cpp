@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -150,6 +151,15 @@ protected:
     ~KindsTest() override {
         using testing::HasSubstr;
         EXPECT_THAT(logged, Each(Not(AnyOf(HasSubstr("There is no ani!!"), HasSubstr("No sound data")))));
+    }
+
+    /// Replays random boards whose turns once differed from the model's: at least `shots` of them are
+    /// played, and every turn agrees.
+    void ExpectTheModelsTurns(std::initializer_list<int> boards, int shots) {
+        RandomPlayTally tally;
+        for (const int board : boards) EXPECT_NO_THROW(PlayRandomBoard(*driver, board, tally)) << board;
+        EXPECT_GE(tally.shots, shots);
+        EXPECT_THAT(tally.differences, testing::IsEmpty());
     }
 
     void Check(std::span<const Rule> rules) {
@@ -308,10 +318,7 @@ TEST_F(KindsTest, AHitOnACellThatABatFillsLaterInTheTurnIsThePopOfTheBubbleThere
     // then carries a two-colour friend into its cell, and the last flash takes one of the friend's halves.
     // The bomb's hit took that half off the bubble that it should have popped, so the bat found its cell
     // taken, and its friend was freed instead of keeping a half.
-    RandomPlayTally tally;
-    EXPECT_NO_THROW(PlayRandomBoard(*driver, 2484, tally));
-    EXPECT_GE(tally.shots, 2);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({2484}, 2);
 }
 
 TEST_F(KindsTest, AFlashThatHasLeftItsCellLeavesTheHitsThereToTheBubbleThatCameSince) {
@@ -319,10 +326,7 @@ TEST_F(KindsTest, AFlashThatHasLeftItsCellLeavesTheHitsThereToTheBubbleThatCameS
     // into the cell that the flash left. The spark that strikes that bubble takes a half off it, and the
     // flash's row pops it. The flash, going as it acted, took that half in its old cell for itself, and
     // stayed on as a bubble in a cell that no longer held it.
-    RandomPlayTally tally;
-    EXPECT_NO_THROW(PlayRandomBoard(*driver, 3763, tally));
-    EXPECT_GE(tally.shots, 1);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({3763}, 1);
 }
 
 TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
@@ -331,40 +335,28 @@ TEST_F(KindsTest, IslandsThatAfterScrollEffectsLetGoFallAsTheModelSays) {
     // rest, its last spark is sent at a void that a pop fills while it flies, and must strike what is there
     // as it arrives. On board 227 a shield that one flash broke was struck again by a later one after its
     // clip had ended, when its bubble pops.
-    RandomPlayTally tally;
-    for (const int seed : {69, 227}) PlayRandomBoard(*driver, seed, tally);
-    EXPECT_GE(tally.shots, 8);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({69, 227}, 8);
 }
 
 TEST_F(KindsTest, VoidsThatAFireBallFillsChainBeforeWhatTheChainLetsGoFalls) {
     // On board 2998 the tenth shot's fireballs fill a void whose colour reaches across the board; the
     // chain waited for the turn to rest, by when the islands that it lets go had fallen, and the bubbles
     // that it should have popped hung from nothing.
-    RandomPlayTally tally;
-    PlayRandomBoard(*driver, 2998, tally);
-    EXPECT_GE(tally.shots, 10);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({2998}, 10);
 }
 
 TEST_F(KindsTest, AMirrorTakesTheColourLoadedDuringAShotBeforeTheNextCanBeAimed) {
     // On board 4630 the next bubble is loaded while the twelfth shot still flies; the mirrors took its colour
     // a frame after the board had settled, so the board that the next shot was aimed at, and the turn model
     // built from it, still had them in the colour before.
-    RandomPlayTally tally;
-    PlayRandomBoard(*driver, 4630, tally);
-    EXPECT_GE(tally.shots, 12);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({4630}, 12);
 }
 
 TEST_F(KindsTest, ATouchedPlusPopsAsTheModelAimedItBeforeTheBoughtBoosterBesideIt) {
     // On board 7879 a nuke lands beside a plus, which the scene set off without taking the model's aim: its
     // pop waited half a second for that, the nuke went first, and the mines beside the two went off in the
     // other order, leaving the bubbles around them in the other mine's colours.
-    RandomPlayTally tally;
-    PlayRandomBoard(*driver, 7879, tally);
-    EXPECT_GE(tally.shots, 4);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({7879}, 4);
 }
 
 TEST_F(KindsTest, ThePaintsAndTheMinesAroundThemRecolourInTheModelsOrder) {
@@ -373,20 +365,14 @@ TEST_F(KindsTest, ThePaintsAndTheMinesAroundThemRecolourInTheModelsOrder) {
     // reach in the mine's colours. On board 11319 a bought row bomb sets off a mine, a paint and then the
     // mine beside the paint, whose colours are the last; on board 9171 a paint and a mine meet as on 6582,
     // and on board 8118 the mines that others set off recolour in turn.
-    RandomPlayTally tally;
-    for (const int seed : {6582, 11319, 8118, 9171}) PlayRandomBoard(*driver, seed, tally);
-    EXPECT_GE(tally.shots, 50);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({6582, 11319, 8118, 9171}, 50);
 }
 
 TEST_F(KindsTest, AMineRecoloursAHalfOfTwoColoursAfterTheHitThatTookTheOtherHalf) {
     // On board 20117 the thirteenth turn's sparks strike a two-colour bubble, whose hit their sequence holds
     // back, while mines beside it go off in the same frame: the mines' colours came first, and the hit then
     // left the bubble the half that the model had recoloured.
-    RandomPlayTally tally;
-    PlayRandomBoard(*driver, 20117, tally);
-    EXPECT_GE(tally.shots, 13);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({20117}, 13);
 }
 
 TEST_F(KindsTest, ABoosterThatAFlashSetsOffAtNothingHoldsTheTurnForItsOwnSequence) {
@@ -394,10 +380,7 @@ TEST_F(KindsTest, ABoosterThatAFlashSetsOffAtNothingHoldsTheTurnForItsOwnSequenc
     // lightning that sets off more lightning, with nothing left to hit; that last sequence holds itself
     // alone and still takes its frame. The scene let the scroll come a frame early without it, so the last
     // flash scored before the combo's window closed, and the next shot judged the turn at once.
-    RandomPlayTally tally;
-    PlayRandomBoard(*driver, 4932, tally);
-    EXPECT_GE(tally.shots, 4);
-    EXPECT_THAT(tally.differences, testing::IsEmpty());
+    ExpectTheModelsTurns({4932}, 4);
 }
 
 TEST_F(KindsTest, RandomBoardsStaySoundToTheirEnd) {
