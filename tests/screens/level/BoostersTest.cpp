@@ -234,6 +234,26 @@ TEST_F(BoostersTest, MoreBubblesComeForCoinsOrAnAdvert) {
     EXPECT_TRUE(Screen().CanPlayerShoot());
 }
 
+// The shots bought while the bubbles that a shot dropped are still on their way are the player's: the turn's
+// counts, taken once the turn is at rest, know nothing of them and must keep them.
+// Disabled: the turn's counts set the shots left to the model's, which was resolved before the purchase.
+TEST_F(BoostersTest, DISABLED_MoreBubblesBoughtAsATurnEndsAreKept) {
+    Enter("\nscript R R R R R\nG R R R R . R R R R G\n . Y Y Y . . Y Y Y .", "shots 10");
+    Stock(0, 150);
+    Shoot(*driver, 90);
+    driver->WaitUntil([] { return Rules().GameState.Score > 0 && !Screen().IsInputLocked(); }, "the pops");
+    ASSERT_LT(Rules().GameState.Score, 210) << "the turn is over before the purchase";
+    Press(MoreBubble);
+    ASSERT_THAT(OpenPopups(), ElementsAre("MoreBubblesPopup"));
+    Tap("OnBuyButtonPressed");
+    driver->Wait(3);
+    driver->Settle();
+    EXPECT_EQ(Rules().GameState.Score, 210);
+    EXPECT_EQ(CoinsSystem::Coins(), 50);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 14);
+    EXPECT_EQ(TextOf("Launcher/Count"), "14");
+}
+
 TEST_F(BoostersTest, TheLastFiveShotsAreAnnounced) {
     Enter(kDeepBoard, "shots 7");
     for (const bool isAnnounced : {false, true}) {
