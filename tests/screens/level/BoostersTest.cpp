@@ -234,24 +234,43 @@ TEST_F(BoostersTest, MoreBubblesComeForCoinsOrAnAdvert) {
     EXPECT_TRUE(Screen().CanPlayerShoot());
 }
 
-// The shots bought while the bubbles that a shot dropped are still on their way are the player's: the turn's
-// counts, taken once the turn is at rest, know nothing of them and must keep them.
+// More shots may be bought while the bubbles that a shot dropped are still on their way, the winning shot's
+// among them. What is paid for is had: the turn's counts, taken once the turn is at rest, must keep those
+// shots, and a won level fires them for its bonus.
 // Disabled: the turn's counts set the shots left to the model's, which was resolved before the purchase.
-TEST_F(BoostersTest, DISABLED_MoreBubblesBoughtAsATurnEndsAreKept) {
-    Enter("\nscript R R R R R\nG R R R R . R R R R G\n . Y Y Y . . Y Y Y .", "shots 10");
-    Stock(0, 150);
-    Shoot(*driver, 90);
-    driver->WaitUntil([] { return Rules().GameState.Score > 0 && !Screen().IsInputLocked(); }, "the pops");
-    ASSERT_LT(Rules().GameState.Score, 210) << "the turn is over before the purchase";
-    Press(MoreBubble);
-    ASSERT_THAT(OpenPopups(), ElementsAre("MoreBubblesPopup"));
-    Tap("OnBuyButtonPressed");
-    driver->Wait(3);
-    driver->Settle();
-    EXPECT_EQ(Rules().GameState.Score, 210);
-    EXPECT_EQ(CoinsSystem::Coins(), 50);
-    EXPECT_EQ(Launcher().NumBubblesLeft(), 14);
-    EXPECT_EQ(TextOf("Launcher/Count"), "14");
+TEST_F(BoostersTest, DISABLED_MoreBubblesBoughtAsATurnEndsArePaidForOnlyWhenTheyCount) {
+    struct Case {
+        const char* map;
+        /// What the shot comes to, and the shots left after it, without the purchase.
+        int score;
+        int shotsLeft;
+        bool wins;
+    };
+    for (const Case& c :
+         {Case{"\nscript R R R R R\nG R R R R . R R R R G\n . Y Y Y . . Y Y Y .", 210, 9, false},
+          Case{"\nscript R\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y", 270, 9, true}}) {
+        SCOPED_TRACE(c.map);
+        Enter(c.map, "shots 10");
+        Stock(0, 150);
+        Shoot(*driver, 90);
+        driver->WaitUntil([] { return Rules().GameState.Score > 0 && !Screen().IsInputLocked(); },
+                          "the pops");
+        ASSERT_FALSE(Rules().IsDecided());
+        Press(MoreBubble);
+        if (!OpenPopups().empty()) Tap("OnBuyButtonPressed");
+        const int bought = CoinsSystem::Coins() == 50 ? UserInfoMgr::SrvInfo().gameConfig.NumExtraBubbles : 0;
+        if (c.wins) {
+            driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WinPopup"}; },
+                              "the result");
+            EXPECT_EQ(Rules().GameState.Score,
+                      c.score + (c.shotsLeft + bought) * UserInfoMgr::SrvInfo().gameConfig.BonusScore);
+        } else {
+            driver->Wait(3);
+            driver->Settle();
+            EXPECT_EQ(Rules().GameState.Score, c.score);
+            EXPECT_EQ(Launcher().NumBubblesLeft(), c.shotsLeft + bought);
+        }
+    }
 }
 
 TEST_F(BoostersTest, TheLastFiveShotsAreAnnounced) {
