@@ -1,3 +1,5 @@
+#include <set>
+
 #include "backend/records/UserInfoMgr.h"
 #include "board/BoardTest.h"
 #include "board/KindIcons.h"
@@ -200,6 +202,35 @@ TEST_F(BubbleTest, AFallAfterAWinPaysItsCellsBonusOnceWhetherOrNotItLandsFirst) 
                                        Not(Contains("bonus firework")), Not(Contains("clone"))));
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(CountInUse(fx), 0);
+    }
+}
+
+TEST_F(BubbleTest, AFallingBubbleBouncesOffTheBatWithOneFireworkInEachUse) {
+    // At the size it has on the stage, whose 1080 units span the eleven columns.
+    SceneObject& bat = Template("Pieces/Play/Bat").Instantiate();
+    bat.SetLocalScale(11 * kBubbleSize / 1080);
+    for (int use = 0; use < 2; ++use) {
+        Build("R B");
+        Bubble& bubble = At(0, 0);
+        bat.SetPosition(bubble.HangPosition() - Vec2{0, 2});
+        bubble.GetComponent<Falling>()->Fire(0, 0, false, false, 0);
+        std::set<const SceneObject*> lit;
+        int fireworks = 0;
+        float lowest = bubble.HangPosition().y;
+        for (int frame = 0; frame < 120; ++frame) {
+            StepFrames();
+            lowest = std::min(lowest, bubble.HangPosition().y);
+            std::set<const SceneObject*> now;
+            for (const PooledObject* marker :
+                 fx.CelebrateFireWorkPool->Object().GetComponentsInChildren<PooledObject>(true))
+                if (!marker->isInPool) now.insert(&marker->Object());
+            for (const SceneObject* firework : now) fireworks += !lit.contains(firework);
+            lit = now;
+        }
+        EXPECT_EQ(fireworks, 1) << use;
+        // It bounced off, and did not fall through.
+        EXPECT_GT(lowest, bat.Position().y);
+        EXPECT_TRUE(bubble.IsHitBooster);
     }
 }
 

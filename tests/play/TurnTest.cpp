@@ -569,6 +569,28 @@ TEST_F(TurnTest, AWinDropsTheBoardThatTheModelDroppedEachBubbleForItsBonus) {
     EXPECT_EQ(Logic().GameState.Score, Logic().FinalScore());
 }
 
+// The closing's pops are played at the model's moment of the verdict, which comes before the falls of the
+// winning turn have landed and the goal counters have filled: the cloud pops by itself, a second or two
+// before the level is won and the rest of the board goes.
+TEST_F(TurnTest, DISABLED_ACloudLeftAtAWinPopsWithTheRestOfTheBoardAsTheLevelIsWon) {
+    // The reds meet the goal, and the yellow that hung from them falls: the level is won once it has landed
+    // and the reds have reached their counter, and only then does the cloud pop, where it hangs, for nothing.
+    Enter("shots 2\nscript R\ngoal color R 3\nR R . . . . . . . . C\n Y . . . . . . . . .");
+    const Cell cloud{0, 10};
+    AwaitTurn(*driver);
+    Shoot(*driver, AngleTo({0, 2}));
+    int framesWithoutCloud = 0;
+    while (!Logic().GameWon) {
+        driver->Wait(Clock::kStep);
+        framesWithoutCloud = At(cloud) ? 0 : framesWithoutCloud + 1;
+        ASSERT_LT(framesWithoutCloud, 6) << "the cloud went before the level was won";
+    }
+    driver->WaitUntil([] { return Screen().wins > 0 && !Logic().IsScoreOwed(); }, "the result");
+    EXPECT_FALSE(At(cloud));
+    EXPECT_EQ(Logic().GameState.Score, 3 * 10 + 20 + 500);
+    EXPECT_EQ(Logic().GameState.Score, Logic().FinalScore());
+}
+
 TEST_F(TurnTest, ARestartAtAnyMomentOfATurnLeavesNothingOfItBehind) {
     Enter("script R\nG G V R* r R4 F G G G G\n . . Bb . . . . . . .\n");
     const std::string fresh = Board();

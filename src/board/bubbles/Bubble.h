@@ -121,7 +121,7 @@ public:
     /// Takes it off the board and out of sight now, and back to its pool after `delay` seconds.
     void ReturnPooledObject(float delay);
     /// Undoes what its last use did to its place, size and look. Its pool calls this as it hands it out.
-    void Renew();
+    virtual void Renew();
 
     // Look
 

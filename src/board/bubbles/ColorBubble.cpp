@@ -100,6 +100,12 @@ bool ColorBubble::isCanExplode() const {
     return !isHeld && CanBeDestroyed(false);
 }
 
+void ColorBubble::Renew() {
+    Bubble::Renew();
+    // A bubble that left the board with its diamond, as one that falls does, carries none into its next use.
+    SetCollectType(COLLECT_TYPE::None);
+}
+
 void ColorBubble::CollectDiamond() {
     if (CollectType != COLLECT_TYPE::Diamond) return;
     SetCollectType(COLLECT_TYPE::None);

@@ -32,6 +32,7 @@ public:
     TilePtr GetTileInfo() const override;
     bool isCanExplode() const override;
     float StartPop() override;
+    void Renew() override;
     void SetAni(std::string_view name, float timeScale) override;
     bool Shake(Vec2 direction, float strength) override;
 

@@ -1,4 +1,8 @@
+#include "board/bubbles/ColorBubble.h"
+#include "board/grid/Level.h"
+#include "engine/graphics/SpriteGraphic.h"
 #include "foundation/events/QelEventManager.h"
+#include "foundation/pools/ObjectPool.h"
 #include "foundation/screens/SceneNames.h"
 #include "ingame/flights/PropertyCollectAnimMgr.h"
 #include "screens/level/LevelScreenTest.h"
@@ -87,6 +91,26 @@ TEST_F(FlightsTest, LeavingTheSceneInMidFlightLeavesNoCountBehind) {
     EXPECT_FALSE(PropertyCollectAnimMgr::IsCollectInProgress());
     AwaitTurn(*driver);
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(FlightsTest, ACloneCarriesNoDiamondThatItsObjectLeftTheBoardWith) {
+    // A bubble goes back to its pool still carrying its diamond, as one that falls or that an undo takes
+    // away does.
+    auto& host = dynamic_cast<ColorBubble&>(*Rules().level->GetTile(0, 0));
+    host.SetCollectType(COLLECT_TYPE::Diamond);
+    Rules().DestroyBubble(&host, false, false, true);
+    driver->Wait(2);
+    ObjectPool& pool = *host.GetComponent<PooledObject>()->Pool;
+    ASSERT_TRUE(host.GetComponent<PooledObject>()->isInPool);
+
+    // Each of the pool's idle bubbles in turn makes a clone of a bubble without one.
+    Bubble& source = *Rules().level->GetTile(0, 1);
+    const auto markers = pool.Object().GetComponentsInChildren<PooledObject>(true);
+    const auto idle = std::ranges::count(markers, true, &PooledObject::isInPool);
+    for (int i = 0; i < idle; ++i) PropertyCollectAnimMgr::BubbleCloneToFalling(source);
+    ASSERT_FALSE(host.GetComponent<PooledObject>()->isInPool);
+    EXPECT_EQ(host.CollectType, COLLECT_TYPE::None);
+    EXPECT_THAT(host.Object().GetComponentsInChildren<Graphic>(), testing::ElementsAre(&host.BallSprite()));
 }
 
 }  // namespace
