@@ -569,10 +569,9 @@ TEST_F(TurnTest, AWinDropsTheBoardThatTheModelDroppedEachBubbleForItsBonus) {
     EXPECT_EQ(Logic().GameState.Score, Logic().FinalScore());
 }
 
-// The closing's pops are played at the model's moment of the verdict, which comes before the falls of the
-// winning turn have landed and the goal counters have filled: the cloud pops by itself, a second or two
-// before the level is won and the rest of the board goes.
-TEST_F(TurnTest, DISABLED_ACloudLeftAtAWinPopsWithTheRestOfTheBoardAsTheLevelIsWon) {
+// The model's verdict comes before the falls of the winning turn have landed and the goal counters have
+// filled: what goes at the win waits for the level to be won, a cloud's pop as much as the falls.
+TEST_F(TurnTest, ACloudLeftAtAWinPopsWithTheRestOfTheBoardAsTheLevelIsWon) {
     // The reds meet the goal, and the yellow that hung from them falls: the level is won once it has landed
     // and the reds have reached their counter, and only then does the cloud pop, where it hangs, for nothing.
     Enter("shots 2\nscript R\ngoal color R 3\nR R . . . . . . . . C\n Y . . . . . . . . .");

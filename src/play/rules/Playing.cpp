@@ -158,11 +158,11 @@ std::optional<TurnEvent> GameLogic::TakeEvent(const std::function<bool(const Tur
 }
 
 bool GameLogic::IsPlayedByMoment(size_t index) const {
-    // The board that falls at a win falls as the level is won, freeing its friends, and each bubble's bonus
-    // pop scores it, whenever those come.
+    // The board that goes at a win goes as the level is won (it falls, freeing its friends, and a cloud pops
+    // where it hangs), and each bubble's bonus pop scores it, whenever those come.
     const TurnEvent::What what = modelEvents_[index].what;
-    const bool isClosing =
-        what == TurnEvent::What::Scored || what == TurnEvent::What::Fell || what == TurnEvent::What::Freed;
+    const bool isClosing = what == TurnEvent::What::Scored || what == TurnEvent::What::Fell ||
+                           what == TurnEvent::What::Freed || what == TurnEvent::What::Popped;
     return !(index > cursor_.verdict && isClosing && model_.IsWon());
 }
 

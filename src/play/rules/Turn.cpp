@@ -200,7 +200,8 @@ void GameLogic::DropAll(const BubbleList& tiles) {
         if (!IsHanging(bubble)) continue;
         const Cell cell = bubble->GetCell();
         const auto fell = TakeEvent([cell](const TurnEvent& event) {
-            return event.what == TurnEvent::What::Fell && !event.isLoose && event.cell == cell;
+            return (event.what == TurnEvent::What::Fell || event.what == TurnEvent::What::Popped) &&
+                   !event.isLoose && event.cell == cell;
         });
         if (fell) DestroyBubbleFalling(*bubble);
     }
