@@ -945,10 +945,16 @@ TEST(TurnModelTest, AnArrowTurnsAPauseAfterTheRestHasActedThoughItWasLaidFirst) 
     model.At({0, 1}).coverOrder = 1;
     const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
     std::vector<Cell> acted;
+    std::vector<float> after;
     for (const TurnEvent& event : events) {
-        if (event.isOnceATurn && event.what == What::Changed) acted.push_back(event.cell);
+        if (!event.isOnceATurn || event.what != What::Changed) continue;
+        acted.push_back(event.cell);
+        after.push_back(event.at - model.PassedAt());
     }
     EXPECT_THAT(acted, ElementsAre(Cell{0, 1}, Cell{0, 0}));
+    // It turns that pause after the rest, as the scene shows it.
+    const float pause = static_cast<float>(TurnPace::Frames(TurnPace::kPauseBeforeLateActs)) * Clock::kStep;
+    EXPECT_THAT(after, ElementsAre(FloatEq(0), FloatNear(pause, 1e-4f)));
 }
 
 TEST(TurnModelTest, AGroupThatReachesBeyondTheLastRingStillPopsWhole) {
@@ -974,6 +980,28 @@ TEST(TurnModelTest, AMineSparesWhatPopsInTheSameSequence) {
         EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 3) << seed;
         EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::MineBubble), 1) << seed;
     }
+}
+
+TEST(TurnModelTest, WhatAHitSetsOffAtOnceNamesThatHit) {
+    // The group's pop at 0,1 sets the mine beside it off, and the mine recolours as it goes: both name that
+    // hit. The hits themselves name none.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG . R R . . G\n M . . . . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 1}, .color = ColorBubbleType::Red});
+    const auto hit = std::ranges::find_if(events, [](const TurnEvent& event) {
+        return event.sequence > 0 && event.cell == Cell{0, 1};
+    });
+    ASSERT_NE(hit, events.end());
+    const int hitIndex = static_cast<int>(hit - events.begin());
+    std::vector<std::pair<What, Cell>> caused;
+    for (const TurnEvent& event : events) {
+        if (event.sequence > 0 || event.what == What::Landed) EXPECT_EQ(event.cause, -1);
+        if (event.cause < 0) continue;
+        EXPECT_EQ(event.cause, hitIndex);
+        EXPECT_EQ(event.at, hit->at);
+        caused.emplace_back(event.what, event.cell);
+    }
+    EXPECT_THAT(caused, Contains(std::pair{What::Popped, Cell{1, 0}}));
+    EXPECT_THAT(caused, Contains(Field(&std::pair<What, Cell>::first, What::Changed)));
 }
 
 TEST(TurnModelTest, AMineSparesOnlyWhatTheLastSequenceSetOffHits) {

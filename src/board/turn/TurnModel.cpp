@@ -616,9 +616,11 @@ void TurnModel::RunBlasts() {
             CollectDiamond(cell);
             const size_t before = events_.size();
             Destroy(cell, due.blast.transformVoids, true);
-            bool isHitNoted = false;
+            std::optional<size_t> hit;
             for (size_t i = before; i < events_.size(); ++i) {
                 TurnEvent& event = events_[i];
+                // Whatever comes after the hit in its pop, it set off.
+                if (hit && event.what != What::Scored) event.cause = static_cast<int>(*hit);
                 if (event.cell != cell) continue;
                 if (event.what == What::Popped) {
                     event.ring = Distance(due.blast.center, cell);
@@ -627,7 +629,8 @@ void TurnModel::RunBlasts() {
                 // The first thing that happened there is what the hit did; what follows is what that set off.
                 const bool isHit = event.what == What::Popped || event.what == What::Peeled ||
                                    event.what == What::Changed || event.what == What::Queued;
-                if (isHit && !std::exchange(isHitNoted, true)) {
+                if (isHit && !hit) {
+                    hit = i;
                     event.sequence = due.sequence;
                     event.turnsVoids = due.blast.transformVoids;
                     event.isShotsGroup = Holds(due.blast.shotsGroup, cell);
@@ -1501,9 +1504,14 @@ void TurnModel::PassTurn() {
                                                                 : nullptr;
         if (step) step(*this, turn.cell);
     };
+    passedAt_ = now_;
     for (const Turn& turn : turns) act(turn, false);
-    // What acts after a pause does so once the rest has acted, in its own order.
+    // What acts after a pause does so once the rest has acted, in its own order, at the pause's end.
+    if (afterPause.empty()) return;
+    const int actedAt = now_;
+    now_ += TurnPace::Frames(TurnPace::kPauseBeforeLateActs);
     for (const Turn& turn : afterPause) act(turn, true);
+    now_ = actedAt;
 }
 
 bool TurnModel::AreGoalsMet() const {

@@ -93,6 +93,9 @@ struct TurnEvent {
     int sequence = 0;
     /// Of such a hit: whether the voids beside it take its colour, as those beside a group or a chain do.
     bool turnsVoids = false;
+    /// Of what such a hit set off at once as it popped (a mine beside it, a booster's aim, what that
+    /// booster popped): the index of the hit in the turn's list. -1 for what no hit set off.
+    int cause = -1;
     /// Of such a hit: whether its cell was in the shot's group, or among the roped pieces beside a shot that
     /// made no group, which are set off in its place.
     bool isShotsGroup = false;
@@ -301,6 +304,9 @@ public:
     int firstSeenRow = -1;
     /// The pace at which the scene plays a turn, which decides when each thing is scored.
     PaceRules pace;
+    /// The moment of the last turn at which what acts once a turn began to act, in seconds after the landing:
+    /// what acts after a pause is noted that pause later.
+    float PassedAt() const { return static_cast<float>(passedAt_) * Clock::kStep; }
 
     // For the kinds' rules.
 
@@ -479,6 +485,8 @@ private:
     int matchCountAtShot_ = 0;
     /// What acts once a turn is acting.
     bool isPassing_ = false;
+    /// The frame at which it began to, in the last turn.
+    int passedAt_ = 0;
 
     // The schedule of the turn being resolved, in frames from the landing.
     int now_ = 0;

@@ -34,10 +34,6 @@ constexpr Tremor kRowTremor{0.15f, 0.3f};
 constexpr Tremor kFireBallTremor{0.2f, 0.5f};
 constexpr float kFireBallFlyOn = 1;
 
-bool ActsAfterScroll(const BoosterBubble& booster) {
-    return RuleOf(booster.Type).actsAfterScroll;
-}
-
 }  // namespace
 
 std::vector<Ref<BoosterBubble>> GameLogic::BoostersSetOffNow(ActivateType moment, bool withTurned) const {
@@ -95,6 +91,21 @@ bool GameLogic::IsSetOff(const BoosterBubble& booster) const {
     return false;
 }
 
+bool GameLogic::IsQueuedNow(const BoosterBubble& booster) const {
+    const Cell cell = booster.GetCell();
+    for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (event.what == TurnEvent::What::Queued && event.cell == cell && !drawPlayed_[i] &&
+            DueFrame(i) <= PlayFrame())
+            return true;
+    }
+    return false;
+}
+
+float GameLogic::PauseBefore(const TurnEvent& onceATurn) const {
+    return std::max(0.0f, onceATurn.at - model_.PassedAt());
+}
+
 bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
     // A bought booster is not used up here: it has yet to go off, from its own cell.
     const bool isBought = dynamic_cast<PurchasableBoosterBubble*>(&shot) != nullptr;
@@ -112,9 +123,10 @@ bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
 /// Tells whether the shot is spent, though still in its cell.
 bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
     bool hasQueued = false;
+    // Those that the model queued for after the scroll leave their cells for the queue; the others go off.
     for (BoosterBubble* booster : BoostersSetOffNow(ActivateType::PopTouch, false)) {
         if (!IsHanging(booster)) continue;
-        if (ActsAfterScroll(*booster)) {
+        if (IsQueuedNow(*booster)) {
             QueueForAfterScroll(*booster);
             hasQueued = true;
         } else {

@@ -412,6 +412,9 @@ private:
     /// Whether the model set the booster off, or queued it for after the scroll, and the scene has yet to
     /// play that.
     bool IsSetOff(const BoosterBubble& booster) const;
+    /// Whether the model queued the booster for after the scroll by now, and the scene has yet to play it.
+    bool IsQueuedNow(const BoosterBubble& booster) const;
+    float PauseBefore(const TurnEvent& onceATurn) const override;
     /// Both set off the boosters beside the shot that the model set off by its touch; the shot goes as its
     /// own pop says.
     bool ResolveTouchedBoosterBubbles(Bubble& shot);
@@ -630,7 +633,8 @@ private:
     /// The bubble at the cell of each pop that has come due pops, unless the scene has popped it already,
     /// as it plays a burst or a booster.
     void PlayPopsDue();
-    /// The hit whose pop set off that event at once, as a mine beside it; nothing for what no hit set off.
+    /// The hit whose pop set off that event at once, as a mine beside it, as the model names it
+    /// (`TurnEvent::cause`); nothing for what no hit set off.
     std::optional<size_t> CauseOf(size_t event) const;
     /// Whether the player shows it as a pop or a hit outside a sequence.
     static bool IsPoppedOutside(const TurnEvent& event);
