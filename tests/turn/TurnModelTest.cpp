@@ -605,6 +605,30 @@ TEST(TurnModelTest, VoidsChainOnlyWhenAFilledVoidHasAGroupAsItIsFilled) {
     EXPECT_GT(reddened, 0);
 }
 
+TEST(TurnModelTest, AVoidChainRestsThePauseAfterItsHitsBeforeTheTurnGoesOn) {
+    // The filled void's group pops as a chain: the turn rests a pause after its last hit, and the scroll
+    // comes after that. A void that takes a colour without a group to chain rests for nothing.
+    for (const auto& [map, chains] : {std::pair{"G R R V R R G", 1}, std::pair{"G R R V . . G", 0}}) {
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {1, 1}, .color = ColorBubbleType::Red});
+        const auto rested = std::ranges::find(events, What::VoidsChained, &TurnEvent::what);
+        ASSERT_EQ(std::ranges::count(events, What::VoidsChained, &TurnEvent::what), chains) << map;
+        if (chains == 0) continue;
+        float lastHit = 0;
+        for (auto event = events.begin(); event != rested; ++event) {
+            if (event->sequence > 0) lastHit = std::max(lastHit, event->at);
+        }
+        const float pause =
+            static_cast<float>(TurnPace::Frames(TurnPace::kPauseAfterVoidChain)) * Clock::kStep;
+        EXPECT_GE(rested->at, lastHit + pause - 1e-4f) << map;
+        const auto scrolled = std::ranges::find(events, What::Scrolled, &TurnEvent::what);
+        ASSERT_NE(scrolled, events.end());
+        EXPECT_LT(rested, scrolled);
+        EXPECT_LE(rested->at, scrolled->at);
+    }
+}
+
 TEST(TurnModelTest, AShieldThatHasBrokenLeavesItsBubbleBareOnceItsClipHasEnded) {
     // The shot touches the shield and the lightning beside it breaks it; the second lightning's row comes
     // after the shield's clip has ended, and pops the bubble that it leaves bare.
@@ -1002,6 +1026,30 @@ TEST(TurnModelTest, WhatAHitSetsOffAtOnceNamesThatHit) {
     }
     EXPECT_THAT(caused, Contains(std::pair{What::Popped, Cell{1, 0}}));
     EXPECT_THAT(caused, Contains(Field(&std::pair<What, Cell>::first, What::Changed)));
+}
+
+TEST(TurnModelTest, ABoosterThatItsPopSetsOffNamesThatPopInItsAims) {
+    // The lightning pops, in the blast of the bomb that the shot touched, or as the copy of the fireball that
+    // the shot touched strikes it after the scroll; its pop sets it off, and its aims name that pop. What the
+    // shot's touch set off names nothing.
+    for (const char* map : {"G = * . . . G", "= # F . . . G"}) {
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        const Cell lightning = map[0] == '=' ? Cell{0, 0} : Cell{0, 1};
+        int aims = 0;
+        for (const TurnEvent& event : events) {
+            const bool setsOff = event.what == What::Aimed || event.what == What::Queued;
+            if (setsOff && event.cell == Cell{0, 2}) EXPECT_EQ(event.cause, -1) << map;
+            if (event.what != What::Aimed || event.cell != lightning) continue;
+            ++aims;
+            ASSERT_GE(event.cause, 0) << map;
+            const TurnEvent& pop = events[static_cast<size_t>(event.cause)];
+            EXPECT_EQ(pop.what, What::Popped) << map;
+            EXPECT_EQ(pop.cell, lightning) << map;
+        }
+        EXPECT_GT(aims, 0) << map;
+    }
 }
 
 TEST(TurnModelTest, AMineSparesOnlyWhatTheLastSequenceSetOffHits) {

@@ -9,7 +9,6 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
-#include "board/turn/TurnPace.h"
 #include "engine/core/Clock.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -112,13 +111,21 @@ std::vector<Ref<ColorBubble>> GameLogic::TransformVoidBubbles(ColorBubble& bubbl
     return made;
 }
 
-Routine GameLogic::ChainVoids() {
+void GameLogic::HoldVoidChains() {
+    if (cursor_.chaining.IsRunning()) return;
+    for (size_t i = 0; i < modelEvents_.size() && i < cursor_.partOf.size(); ++i) {
+        if (modelEvents_[i].what != TurnEvent::What::VoidsChained || IsPlayed(i) ||
+            !cursor_.parts[cursor_.partOf[i]].shift)
+            continue;
+        cursor_.chaining = StartRoutine(ChainVoids(i));
+        return;
+    }
+}
+
+Routine GameLogic::ChainVoids(size_t chained) {
     const auto ticket = work_.Begin();
     const auto chaining = voidChains_.Begin();
-    LockInput();
-    co_await Seconds(TurnPace::kPauseBeforeVoidChain);
-    UnlockInput();
-    co_await Seconds(TurnPace::kPauseAfterVoidChain);
+    co_await Until([this, chained] { return IsPlayed(chained); });
 }
 
 }  // namespace Corvalis

@@ -81,12 +81,14 @@ std::vector<Cell> GameLogic::PreviewAim(PurchasableBoosterBubbleType booster, Ce
     return aimed;
 }
 
-bool GameLogic::IsSetOff(const BoosterBubble& booster) const {
+bool GameLogic::IsSetOffBy(const BoosterBubble& booster,
+                           const std::function<bool(const TurnEvent&)>& cause) const {
     const Cell cell = booster.GetCell();
-    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+    for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size(); ++i) {
         const TurnEvent& event = modelEvents_[i];
-        if (event.cell != cell || (i < drawPlayed_.size() && drawPlayed_[i])) continue;
-        if (event.what == TurnEvent::What::Aimed || event.what == TurnEvent::What::Queued) return true;
+        const bool setsOff = event.what == TurnEvent::What::Aimed || event.what == TurnEvent::What::Queued;
+        if (!setsOff || event.cell != cell || drawPlayed_[i] || event.cause < 0) continue;
+        if (cause(modelEvents_[static_cast<size_t>(event.cause)])) return true;
     }
     return false;
 }
@@ -142,24 +144,29 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
     // order, whatever the set holds. A white turns as the model turned it (`PlayWhite`).
     const std::vector<Ref<BoosterBubble>> gathered = BoostersSetOffNow(moment, true);
     for (BoosterBubble* booster : gathered) {
-        if (IsHanging(booster) && !RuleOf(booster->Type).takesShotColor && IsSetOff(*booster))
+        // One that went off in the blast of another before it has played its aim already.
+        if (IsHanging(booster) && !RuleOf(booster->Type).takesShotColor && !booster->isActivated)
             Resolve3MatchedBoosterBubbles(shot, *booster, matches);
     }
 }
 
 void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& booster, BubbleList& matches) {
     if (RuleOf(booster.Type).activation == ActivateType::PopTouch) return;
-    if (IsNotedNow(TurnEvent::What::Peeled, booster)) return;
     // It pops as the model's pop of it comes due, with what it aims at.
+    const Cell cell = booster.GetCell();
     const BubbleList targets = booster.Resolve(*level, shot);
     for (Bubble* target : targets) {
         // A blocker that nothing breaks stays; the model's peel of its cover plays at its moment.
         const auto* blocker = dynamic_cast<const BlockerBubble*>(target);
         if (!IsHanging(target) || Holds(matches, target) || (blocker && !RuleOf(blocker->Type).isDestroyable))
             continue;
-        // A booster among them goes off in turn where the model set it off; one that has gone off already
-        // is only hit.
-        if (auto* next = dynamic_cast<BoosterBubble*>(target); next && IsSetOff(*next)) {
+        // A booster among them goes off in turn where the model's aim of this one at it set it off; one that
+        // has gone off already is only hit.
+        const Cell at = target->GetCell();
+        const auto isThisAim = [cell, at](const TurnEvent& aim) {
+            return aim.what == TurnEvent::What::Aimed && aim.cell == cell && aim.to == at;
+        };
+        if (auto* next = dynamic_cast<BoosterBubble*>(target); next && IsSetOffBy(*next, isThisAim)) {
             Resolve3MatchedBoosterBubbles(shot, *next, matches);
         } else {
             matches.emplace_back(target);
@@ -182,7 +189,10 @@ void GameLogic::FireChainedBooster(BoosterBubble& booster) {
     // A fireball sends its copies off at once; the rest of those that fire when popped blast at once.
     if (RuleOf(booster.Type).sendsCopiesWhenPopped) {
         ActivateFireBallCover(booster);
-    } else if (IsSetOff(booster)) {
+    } else if (const Cell cell = booster.GetCell(); IsSetOffBy(booster, [cell](const TurnEvent& pop) {
+                   return pop.what == TurnEvent::What::Popped && pop.cell == cell;
+               })) {
+        // Its own pop set it off, as the model says.
         const BubbleList targets = booster.Resolve(*level, &booster);
         DestroyTiles(targets, kBlast);
         // Its sequence holds itself alone, and holds the turn all the same.
