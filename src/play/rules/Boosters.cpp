@@ -145,7 +145,8 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
     const std::vector<Ref<BoosterBubble>> gathered = BoostersSetOffNow(moment, true);
     for (BoosterBubble* booster : gathered) {
         // One that went off in the blast of another before it has played its aim already.
-        if (IsHanging(booster) && !RuleOf(booster->Type).takesShotColor && !booster->isActivated)
+        if (IsHanging(booster) && !RuleOf(booster->Type).takesShotColor &&
+            Holds(BoostersSetOffNow(moment, false), booster))
             Resolve3MatchedBoosterBubbles(shot, *booster, matches);
     }
 }

@@ -180,8 +180,10 @@ void GameLogic::PlayPopped(const TurnEvent& popped) {
 }
 
 std::optional<size_t> GameLogic::CauseOf(size_t pop) const {
+    // Only a hit's pop sets a pop off at once; what a booster's aim or pop set off goes with its aim.
     const int cause = modelEvents_[pop].cause;
-    return cause < 0 ? std::nullopt : std::optional(static_cast<size_t>(cause));
+    if (cause < 0 || modelEvents_[static_cast<size_t>(cause)].sequence == 0) return std::nullopt;
+    return static_cast<size_t>(cause);
 }
 
 bool GameLogic::IsPoppedOutside(const TurnEvent& event) {
