@@ -92,6 +92,9 @@ public:
     /// The first time that the booster at that cell went off in the model and that nothing has played yet;
     /// no targets where the model set off no booster there.
     virtual Aim PlayAim(Cell booster) = 0;
+    /// How long after the start of what acts once a turn the turn model has that act of it, in seconds: the
+    /// pause that what acts after a pause (an arrow that turns) waits.
+    virtual float PauseBefore(const TurnEvent& onceATurn) const = 0;
     /// The same in a list of events, of which `played` marks those already played.
     static Aim PlayAim(const std::vector<TurnEvent>& events, std::vector<bool>& played, Cell booster);
 

@@ -89,6 +89,9 @@ public:
     std::vector<TurnEvent> modelEvents;
     std::vector<bool> played;
     Aim PlayAim(Cell booster) override { return RunningLevel::PlayAim(modelEvents, played, booster); }
+    /// The moment at which the model's turn began to act once a turn.
+    float passedAt = 0;
+    float PauseBefore(const TurnEvent& onceATurn) const override { return onceATurn.at - passedAt; }
     std::optional<TurnEvent> PlayNoted(TurnEvent::What what, Cell cell,
                                        const std::function<bool(const TurnEvent&)>& fits) override {
         return RunningLevel::PlayNoted(modelEvents, played, what, cell, fits);
@@ -167,6 +170,7 @@ protected:
         tallies.totalShots = rules.totalShootCount;
         TurnModel model = TurnModel::FromBoard(Grid(), *rules.levelInfo, tallies);
         rules.modelEvents = model.Resolve({});
+        rules.passedAt = model.PassedAt();
         rules.played.clear();
         PassTurn();
     }

@@ -96,9 +96,14 @@ TEST_F(BoosterTest, ArrowsTurnAndSignsFlipOnceAShotEvenAfterAnEarlierUse) {
     Build("> + R");
     for (int turn = 1; turn <= 9; ++turn) {
         const StartDir before = At<BoosterBubble>(0, 0).startDir;
+        const float pointing = At(0, 0).spriteTransform->LocalRotation();
         PassModelTurn();
-        StepSeconds(0.3);
+        // It shows its turn at the model's moment, a pause after the rest has acted.
+        StepSeconds(0.2);
+        EXPECT_EQ(At(0, 0).spriteTransform->LocalRotation(), pointing);
+        StepSeconds(0.1);
         EXPECT_NE(At<BoosterBubble>(0, 0).startDir, before);
+        EXPECT_NE(At(0, 0).spriteTransform->LocalRotation(), pointing);
         EXPECT_EQ(At<PlusMinusBubble>(0, 1).PlusNumber, turn % 2 == 0);
     }
     EXPECT_TRUE(factory.CreateBubble(At(0, 1).GetTileInfo().get())

@@ -125,6 +125,20 @@ TEST_F(TurnTest, EachEntryOfTheAfterScrollQueueGoesAtTheMomentOfTheModelsScrollB
     }
 }
 
+TEST_F(TurnTest, AVoidChainHoldsTheTurnUntilThePauseAfterItIsOver) {
+    // The void that the shot's group fills chains with the reds beyond it: the turn rests until the model's
+    // moment for the end of the pause after the chain.
+    Enter("script R\nG R R V R R G\n");
+    Shoot(*driver, AngleTo({1, 1}));
+    driver->WaitUntil([] { return Logic().LandedCell().has_value(); }, "the landing");
+    const std::vector<TurnEvent> events = Logic().TurnEvents();
+    const auto rested = std::ranges::find(events, TurnEvent::What::VoidsChained, &TurnEvent::what);
+    ASSERT_NE(rested, events.end());
+    while (!Logic().IsTurnOver()) driver->Step();
+    EXPECT_GE(Logic().SincePlayStart(), rested->at - 1e-3f);
+    EXPECT_EQ(BoardText(), "G . . . . . G");
+}
+
 TEST_F(TurnTest, TheComboRisesOnlyForAFirstScoreWithinTheWindowAndIsJudgedAsTheLauncherDoes) {
     struct Shot {
         Cell cell;

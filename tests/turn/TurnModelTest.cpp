@@ -610,6 +610,30 @@ TEST(TurnModelTest, VoidsChainOnlyWhenAFilledVoidHasAGroupAsItIsFilled) {
     EXPECT_GT(reddened, 0);
 }
 
+TEST(TurnModelTest, AVoidChainRestsThePauseAfterItsHitsBeforeTheTurnGoesOn) {
+    // The filled void's group pops as a chain: the turn rests a pause after its last hit, and the scroll
+    // comes after that. A void that takes a colour without a group to chain rests for nothing.
+    for (const auto& [map, chains] : {std::pair{"G R R V R R G", 1}, std::pair{"G R R V . . G", 0}}) {
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {1, 1}, .color = ColorBubbleType::Red});
+        const auto rested = std::ranges::find(events, What::VoidsChained, &TurnEvent::what);
+        ASSERT_EQ(std::ranges::count(events, What::VoidsChained, &TurnEvent::what), chains) << map;
+        if (chains == 0) continue;
+        float lastHit = 0;
+        for (auto event = events.begin(); event != rested; ++event) {
+            if (event->sequence > 0) lastHit = std::max(lastHit, event->at);
+        }
+        const float pause =
+            static_cast<float>(TurnPace::Frames(TurnPace::kPauseAfterVoidChain)) * Clock::kStep;
+        EXPECT_GE(rested->at, lastHit + pause - 1e-4f) << map;
+        const auto scrolled = std::ranges::find(events, What::Scrolled, &TurnEvent::what);
+        ASSERT_NE(scrolled, events.end());
+        EXPECT_LT(rested, scrolled);
+        EXPECT_LE(rested->at, scrolled->at);
+    }
+}
+
 TEST(TurnModelTest, AShieldThatHasBrokenLeavesItsBubbleBareOnceItsClipHasEnded) {
     // The shot touches the shield and the lightning beside it breaks it; the second lightning's row comes
     // after the shield's clip has ended, and pops the bubble that it leaves bare.
@@ -950,10 +974,16 @@ TEST(TurnModelTest, AnArrowTurnsAPauseAfterTheRestHasActedThoughItWasLaidFirst) 
     model.At({0, 1}).coverOrder = 1;
     const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 5}, .color = ColorBubbleType::Red});
     std::vector<Cell> acted;
+    std::vector<float> after;
     for (const TurnEvent& event : events) {
-        if (event.isOnceATurn && event.what == What::Changed) acted.push_back(event.cell);
+        if (!event.isOnceATurn || event.what != What::Changed) continue;
+        acted.push_back(event.cell);
+        after.push_back(event.at - model.PassedAt());
     }
     EXPECT_THAT(acted, ElementsAre(Cell{0, 1}, Cell{0, 0}));
+    // It turns that pause after the rest, as the scene shows it.
+    const float pause = static_cast<float>(TurnPace::Frames(TurnPace::kPauseBeforeLateActs)) * Clock::kStep;
+    EXPECT_THAT(after, ElementsAre(FloatEq(0), FloatNear(pause, 1e-4f)));
 }
 
 TEST(TurnModelTest, AGroupThatReachesBeyondTheLastRingStillPopsWhole) {
@@ -978,6 +1008,52 @@ TEST(TurnModelTest, AMineSparesWhatPopsInTheSameSequence) {
         model.Resolve({.landing = {0, 1}, .color = ColorBubbleType::Red});
         EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), 3) << seed;
         EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::MineBubble), 1) << seed;
+    }
+}
+
+TEST(TurnModelTest, WhatAHitSetsOffAtOnceNamesThatHit) {
+    // The group's pop at 0,1 sets the mine beside it off, and the mine recolours as it goes: both name that
+    // hit. The hits themselves name none.
+    TurnModel model = ModelOf("colors R G\ngoal color P 1\nG . R R . . G\n M . . . . .");
+    const std::vector<TurnEvent> events = model.Resolve({.landing = {0, 1}, .color = ColorBubbleType::Red});
+    const auto hit = std::ranges::find_if(events, [](const TurnEvent& event) {
+        return event.sequence > 0 && event.cell == Cell{0, 1};
+    });
+    ASSERT_NE(hit, events.end());
+    const int hitIndex = static_cast<int>(hit - events.begin());
+    std::vector<std::pair<What, Cell>> caused;
+    for (const TurnEvent& event : events) {
+        if (event.sequence > 0 || event.what == What::Landed) EXPECT_EQ(event.cause, -1);
+        if (event.cause < 0) continue;
+        EXPECT_EQ(event.cause, hitIndex);
+        EXPECT_EQ(event.at, hit->at);
+        caused.emplace_back(event.what, event.cell);
+    }
+    EXPECT_THAT(caused, Contains(std::pair{What::Popped, Cell{1, 0}}));
+    EXPECT_THAT(caused, Contains(Field(&std::pair<What, Cell>::first, What::Changed)));
+}
+
+TEST(TurnModelTest, ABoosterThatItsPopSetsOffNamesThatPopInItsAims) {
+    // The lightning pops, in the blast of the bomb that the shot touched, or as the copy of the fireball that
+    // the shot touched strikes it after the scroll; its pop sets it off, and its aims name that pop. What the
+    // shot's touch set off names nothing.
+    for (const char* map : {"G = * . . . G", "= # F . . . G"}) {
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
+        const Cell lightning = map[0] == '=' ? Cell{0, 0} : Cell{0, 1};
+        int aims = 0;
+        for (const TurnEvent& event : events) {
+            const bool setsOff = event.what == What::Aimed || event.what == What::Queued;
+            if (setsOff && event.cell == Cell{0, 2}) EXPECT_EQ(event.cause, -1) << map;
+            if (event.what != What::Aimed || event.cell != lightning) continue;
+            ++aims;
+            ASSERT_GE(event.cause, 0) << map;
+            const TurnEvent& pop = events[static_cast<size_t>(event.cause)];
+            EXPECT_EQ(pop.what, What::Popped) << map;
+            EXPECT_EQ(pop.cell, lightning) << map;
+        }
+        EXPECT_GT(aims, 0) << map;
     }
 }
 

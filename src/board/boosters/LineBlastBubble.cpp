@@ -17,7 +17,6 @@ namespace {
 
 /// By StartDir.
 constexpr std::array<float, 4> kDegrees{180, 0, 120, 60};
-constexpr float kPauseBeforeTurning = 0.25f;
 
 }  // namespace
 
@@ -41,7 +40,8 @@ Routine LineBlastBubble::TurnAfterPause() {
     });
     if (!drawn) co_return;
     startDir = StartDir{drawn->amount};
-    co_await Seconds(kPauseBeforeTurning);
+    // It shows the turn at the model's moment, a pause after the rest has acted.
+    co_await Seconds(Rules().PauseBefore(*drawn));
     if (!IsLive()) co_return;
     PlayThenLoop(Clips::kAction, Clips::kIdle);
     SetDir();

@@ -620,9 +620,12 @@ void TurnModel::RunBlasts() {
             CollectDiamond(cell);
             const size_t before = events_.size();
             Destroy(cell, due.blast.transformVoids, true);
-            bool isHitNoted = false;
+            std::optional<size_t> hit;
             for (size_t i = before; i < events_.size(); ++i) {
                 TurnEvent& event = events_[i];
+                // Whatever comes after the hit in its pop, it set off.
+                if (hit && event.what != What::Scored && event.cause < 0)
+                    event.cause = static_cast<int>(*hit);
                 if (event.cell != cell) continue;
                 if (event.what == What::Popped) {
                     event.ring = Distance(due.blast.center, cell);
@@ -631,7 +634,8 @@ void TurnModel::RunBlasts() {
                 // The first thing that happened there is what the hit did; what follows is what that set off.
                 const bool isHit = event.what == What::Popped || event.what == What::Peeled ||
                                    event.what == What::Changed || event.what == What::Queued;
-                if (isHit && !std::exchange(isHitNoted, true)) {
+                if (isHit && !hit) {
+                    hit = i;
                     event.sequence = due.sequence;
                     event.turnsVoids = due.blast.transformVoids;
                     event.isShotsGroup = Holds(due.blast.shotsGroup, cell);
@@ -772,10 +776,30 @@ void TurnModel::FireInSequence(Cell booster, std::vector<Cell>& cells) {
         if (next.piece == Piece::Blocker && !RuleOf(next.blocker).isDestroyable) {
             if (next.cover != CoverType::None) Peel(target);
         } else if (next.piece == Piece::Booster && !Holds(fired_, target)) {
+            // What sets it off names this booster's aim at it.
+            const size_t setOff = events_.size();
             FireInSequence(target, cells);
+            NameCause(target, setOff, AimAt(booster, target));
         } else {
             cells.push_back(target);
         }
+    }
+}
+
+size_t TurnModel::AimAt(Cell booster, Cell target) const {
+    for (size_t i = events_.size(); i-- > 0;) {
+        const TurnEvent& event = events_[i];
+        if (event.what == What::Aimed && event.cell == booster && event.to == target) return i;
+    }
+    return events_.size();
+}
+
+void TurnModel::NameCause(Cell booster, size_t from, size_t cause) {
+    if (cause >= events_.size()) return;
+    for (size_t i = from; i < events_.size(); ++i) {
+        TurnEvent& event = events_[i];
+        const bool setsOff = event.what == What::Aimed || event.what == What::Queued;
+        if (setsOff && event.cell == booster && event.cause < 0) event.cause = static_cast<int>(cause);
     }
 }
 
@@ -888,6 +912,7 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
     }
     NoteFreed(cell, gone);
     At(cell) = {};
+    const size_t pop = events_.size();
     Note({What::Popped, cell, kNoCell, 0, 0, gone.color, gone.cover});
 
     if (gone.IsColor()) {
@@ -907,7 +932,10 @@ void TurnModel::Destroy(Cell cell, bool transformVoids, bool addScore) {
             gone.cover = At(cell).cover;
             At(cell) = {};
             std::erase(targets, cell);
+            const size_t aims = events_.size();
             NoteAim(cell, from, targets);
+            // Its own pop set it off.
+            NameCause(cell, aims, pop);
             QueueBlast(std::move(targets));
         } else if (RuleOf(gone.booster).sendsCopiesWhenPopped && !Holds(fired_, cell)) {
             fired_.push_back(cell);
@@ -1233,6 +1261,7 @@ void TurnModel::ChainVoids() {
         RunBlasts();
         DropIslands();
         now_ += TurnPace::Frames(TurnPace::kPauseAfterVoidChain);
+        Note({What::VoidsChained});
     }
 }
 
@@ -1505,9 +1534,14 @@ void TurnModel::PassTurn() {
                                                                 : nullptr;
         if (step) step(*this, turn.cell);
     };
+    passedAt_ = now_;
     for (const Turn& turn : turns) act(turn, false);
-    // What acts after a pause does so once the rest has acted, in its own order.
+    // What acts after a pause does so once the rest has acted, in its own order, at the pause's end.
+    if (afterPause.empty()) return;
+    const int actedAt = now_;
+    now_ += TurnPace::Frames(TurnPace::kPauseBeforeLateActs);
     for (const Turn& turn : afterPause) act(turn, true);
+    now_ = actedAt;
 }
 
 bool TurnModel::AreGoalsMet() const {

@@ -67,6 +67,9 @@ struct TurnEvent {
         /// The diamond that the bubble at `cell` carried was collected as a sequence hit the bubble, just
         /// before that hit.
         Collected,
+        /// The voids that the turn filled have chained, and the pause after their chain is over: the turn
+        /// rests until this moment.
+        VoidsChained,
     };
     What what{};
     Cell cell = kNoCell;
@@ -93,6 +96,11 @@ struct TurnEvent {
     int sequence = 0;
     /// Of such a hit: whether the voids beside it take its colour, as those beside a group or a chain do.
     bool turnsVoids = false;
+    /// Of what such a hit set off at once as it popped (a mine beside it, a booster's aim, what that
+    /// booster popped): the index of the hit in the turn's list. Of the aims of a booster that its own pop
+    /// set off, that pop; of the aims of one that another booster's blast set off (or its `Queued`), that
+    /// booster's aim at it. -1 for what nothing named set off.
+    int cause = -1;
     /// Of such a hit: whether its cell was in the shot's group, or among the roped pieces beside a shot that
     /// made no group, which are set off in its place.
     bool isShotsGroup = false;
@@ -301,6 +309,9 @@ public:
     int firstSeenRow = -1;
     /// The pace at which the scene plays a turn, which decides when each thing is scored.
     PaceRules pace;
+    /// The moment of the last turn at which what acts once a turn began to act, in seconds after the landing:
+    /// what acts after a pause is noted that pause later.
+    float PassedAt() const { return static_cast<float>(passedAt_) * Clock::kStep; }
 
     // For the kinds' rules.
 
@@ -395,6 +406,10 @@ private:
     void Prepare(Blast& blast);
     void FireMatchedBoosters(std::vector<Cell>& cells, ActivateType moment);
     void FireInSequence(Cell booster, std::vector<Cell>& cells);
+    /// The last aim of the booster at that target; the end of the list where there is none.
+    size_t AimAt(Cell booster, Cell target) const;
+    /// Names the cause of what set that booster off since the event `from`: its aims and its queueing.
+    void NameCause(Cell booster, size_t from, size_t cause);
     std::vector<Cell> RingOrder(std::vector<Cell> cells, Cell center) const;
     void Fall(Cell cell);
     void DropIslands();
@@ -482,6 +497,8 @@ private:
     int matchCountAtShot_ = 0;
     /// What acts once a turn is acting.
     bool isPassing_ = false;
+    /// The frame at which it began to, in the last turn.
+    int passedAt_ = 0;
 
     // The schedule of the turn being resolved, in frames from the landing.
     int now_ = 0;

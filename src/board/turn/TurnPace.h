@@ -30,6 +30,9 @@ inline constexpr float kSwellSeconds = 0.05f;
 inline constexpr float kPauseBeforeVoidChain = 0.5f;
 inline constexpr float kPauseAfterVoidChain = 0.2f;
 
+/// What acts once a turn after a pause (an arrow that turns) waits this long after the rest has acted.
+inline constexpr float kPauseBeforeLateActs = 0.25f;
+
 /// The board glides this long to bring its lowest row into view.
 inline constexpr float kScrollSeconds = 0.5f;
 

@@ -9,8 +9,6 @@
 #include "board/grid/Level.h"
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
-#include "board/turn/TurnPace.h"
-#include "engine/core/Clock.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/rules/GameLogic.h"
@@ -34,7 +32,6 @@ void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
     // come due together: each breaks, in the order of its neighbours. An open mummy only closes, as its
     // change shows (`PlayChanged`), and the shot goes as its own pop says.
     const Cell touching = shot.GetCell();
-    const float now = SincePlayStart() + Clock::kStep / 2;
     for (Bubble* neighbour : LevelUtils::GetNeighbours(*level, &shot)) {
         auto* blocker = dynamic_cast<BlockerBubble*>(neighbour);
         if (!blocker) continue;
@@ -42,7 +39,7 @@ void GameLogic::ResolveTouchedBlockerBubbles(Bubble& shot) {
         const bool isBroken = std::ranges::any_of(modelEvents_, [&](const TurnEvent& event) {
             const auto index = static_cast<size_t>(&event - modelEvents_.data());
             return event.what == TurnEvent::What::Popped && event.cell == cell && event.to == touching &&
-                   event.at <= now && !(index < drawPlayed_.size() && drawPlayed_[index]);
+                   DueFrame(index) <= PlayFrame() && !(index < drawPlayed_.size() && drawPlayed_[index]);
         });
         if (!isBroken) continue;
         if (RuleOf(blocker->Type).touch == BlockerRule::Touch::BreaksWithShot)
@@ -112,13 +109,21 @@ std::vector<Ref<ColorBubble>> GameLogic::TransformVoidBubbles(ColorBubble& bubbl
     return made;
 }
 
-Routine GameLogic::ChainVoids() {
+void GameLogic::HoldVoidChains() {
+    if (cursor_.chaining.IsRunning()) return;
+    for (size_t i = 0; i < modelEvents_.size() && i < cursor_.partOf.size(); ++i) {
+        if (modelEvents_[i].what != TurnEvent::What::VoidsChained || IsPlayed(i) ||
+            !cursor_.parts[cursor_.partOf[i]].shift)
+            continue;
+        cursor_.chaining = StartRoutine(ChainVoids(i));
+        return;
+    }
+}
+
+Routine GameLogic::ChainVoids(size_t chained) {
     const auto ticket = work_.Begin();
     const auto chaining = voidChains_.Begin();
-    LockInput();
-    co_await Seconds(TurnPace::kPauseBeforeVoidChain);
-    UnlockInput();
-    co_await Seconds(TurnPace::kPauseAfterVoidChain);
+    co_await Until([this, chained] { return IsPlayed(chained); });
 }
 
 }  // namespace Corvalis

@@ -34,10 +34,6 @@ constexpr Tremor kRowTremor{0.15f, 0.3f};
 constexpr Tremor kFireBallTremor{0.2f, 0.5f};
 constexpr float kFireBallFlyOn = 1;
 
-bool ActsAfterScroll(const BoosterBubble& booster) {
-    return RuleOf(booster.Type).actsAfterScroll;
-}
-
 }  // namespace
 
 std::vector<Ref<BoosterBubble>> GameLogic::BoostersSetOffNow(ActivateType moment, bool withTurned) const {
@@ -85,14 +81,31 @@ std::vector<Cell> GameLogic::PreviewAim(PurchasableBoosterBubbleType booster, Ce
     return aimed;
 }
 
-bool GameLogic::IsSetOff(const BoosterBubble& booster) const {
+bool GameLogic::IsSetOffBy(const BoosterBubble& booster,
+                           const std::function<bool(const TurnEvent&)>& cause) const {
     const Cell cell = booster.GetCell();
-    for (size_t i = 0; i < modelEvents_.size(); ++i) {
+    for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size(); ++i) {
         const TurnEvent& event = modelEvents_[i];
-        if (event.cell != cell || (i < drawPlayed_.size() && drawPlayed_[i])) continue;
-        if (event.what == TurnEvent::What::Aimed || event.what == TurnEvent::What::Queued) return true;
+        const bool setsOff = event.what == TurnEvent::What::Aimed || event.what == TurnEvent::What::Queued;
+        if (!setsOff || event.cell != cell || drawPlayed_[i] || event.cause < 0) continue;
+        if (cause(modelEvents_[static_cast<size_t>(event.cause)])) return true;
     }
     return false;
+}
+
+bool GameLogic::IsQueuedNow(const BoosterBubble& booster) const {
+    const Cell cell = booster.GetCell();
+    for (size_t i = 0; i < modelEvents_.size() && i < drawPlayed_.size(); ++i) {
+        const TurnEvent& event = modelEvents_[i];
+        if (event.what == TurnEvent::What::Queued && event.cell == cell && !drawPlayed_[i] &&
+            DueFrame(i) <= PlayFrame())
+            return true;
+    }
+    return false;
+}
+
+float GameLogic::PauseBefore(const TurnEvent& onceATurn) const {
+    return std::max(0.0f, onceATurn.at - model_.PassedAt());
 }
 
 bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
@@ -112,9 +125,10 @@ bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
 /// Tells whether the shot is spent, though still in its cell.
 bool GameLogic::ResolveTouchedAfterPopBoosterBubbles(Bubble& shot) {
     bool hasQueued = false;
+    // Those that the model queued for after the scroll leave their cells for the queue; the others go off.
     for (BoosterBubble* booster : BoostersSetOffNow(ActivateType::PopTouch, false)) {
         if (!IsHanging(booster)) continue;
-        if (ActsAfterScroll(*booster)) {
+        if (IsQueuedNow(*booster)) {
             QueueForAfterScroll(*booster);
             hasQueued = true;
         } else {
@@ -130,24 +144,30 @@ void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BubbleList& matches,
     // order, whatever the set holds. A white turns as the model turned it (`PlayWhite`).
     const std::vector<Ref<BoosterBubble>> gathered = BoostersSetOffNow(moment, true);
     for (BoosterBubble* booster : gathered) {
-        if (IsHanging(booster) && !RuleOf(booster->Type).takesShotColor && IsSetOff(*booster))
+        // One that went off in the blast of another before it has played its aim already.
+        if (IsHanging(booster) && !RuleOf(booster->Type).takesShotColor &&
+            Holds(BoostersSetOffNow(moment, false), booster))
             Resolve3MatchedBoosterBubbles(shot, *booster, matches);
     }
 }
 
 void GameLogic::Resolve3MatchedBoosterBubbles(Bubble* shot, BoosterBubble& booster, BubbleList& matches) {
     if (RuleOf(booster.Type).activation == ActivateType::PopTouch) return;
-    if (IsNotedNow(TurnEvent::What::Peeled, booster)) return;
     // It pops as the model's pop of it comes due, with what it aims at.
+    const Cell cell = booster.GetCell();
     const BubbleList targets = booster.Resolve(*level, shot);
     for (Bubble* target : targets) {
         // A blocker that nothing breaks stays; the model's peel of its cover plays at its moment.
         const auto* blocker = dynamic_cast<const BlockerBubble*>(target);
         if (!IsHanging(target) || Holds(matches, target) || (blocker && !RuleOf(blocker->Type).isDestroyable))
             continue;
-        // A booster among them goes off in turn where the model set it off; one that has gone off already
-        // is only hit.
-        if (auto* next = dynamic_cast<BoosterBubble*>(target); next && IsSetOff(*next)) {
+        // A booster among them goes off in turn where the model's aim of this one at it set it off; one that
+        // has gone off already is only hit.
+        const Cell at = target->GetCell();
+        const auto isThisAim = [cell, at](const TurnEvent& aim) {
+            return aim.what == TurnEvent::What::Aimed && aim.cell == cell && aim.to == at;
+        };
+        if (auto* next = dynamic_cast<BoosterBubble*>(target); next && IsSetOffBy(*next, isThisAim)) {
             Resolve3MatchedBoosterBubbles(shot, *next, matches);
         } else {
             matches.emplace_back(target);
@@ -170,7 +190,10 @@ void GameLogic::FireChainedBooster(BoosterBubble& booster) {
     // A fireball sends its copies off at once; the rest of those that fire when popped blast at once.
     if (RuleOf(booster.Type).sendsCopiesWhenPopped) {
         ActivateFireBallCover(booster);
-    } else if (IsSetOff(booster)) {
+    } else if (const Cell cell = booster.GetCell(); IsSetOffBy(booster, [cell](const TurnEvent& pop) {
+                   return pop.what == TurnEvent::What::Popped && pop.cell == cell;
+               })) {
+        // Its own pop set it off, as the model says.
         const BubbleList targets = booster.Resolve(*level, &booster);
         DestroyTiles(targets, kBlast);
         // Its sequence holds itself alone, and holds the turn all the same.

@@ -14,7 +14,6 @@
 #include "board/covers/IceCover.h"
 #include "board/grid/Level.h"
 #include "board/turn/KindRules.h"
-#include "engine/core/Clock.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/rules/GameLogic.h"
@@ -174,21 +173,6 @@ bool GameLogic::TakesHitInPlace(Bubble& bubble) {
         color->SetColliderEnabled(true);
     }
     return true;
-}
-
-bool GameLogic::IsNotedNow(TurnEvent::What what, const Bubble& bubble) {
-    const float now = SincePlayStart() + Clock::kStep / 2;
-    return PlayNoted(what, bubble.GetCell(),
-                     [what, now](const TurnEvent& event) {
-                         // A leaf that comes off beside the shot is no cover that stands in for its
-                         // bubble, nor is a leaf that a beetle hides a change of the bubble under it.
-                         const bool isInstead = what == TurnEvent::What::Peeled
-                                                    ? RuleOf(event.cover).takesHit
-                                                    : event.cover == CoverType::None;
-                         return isInstead && !event.isHit && !event.isChance && event.to == kNoCell &&
-                                event.at <= now;
-                     })
-        .has_value();
 }
 
 void GameLogic::ResolveTouchedLeafs(Bubble& shot) {

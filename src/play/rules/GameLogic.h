@@ -149,10 +149,13 @@ public:
     /// in `ResolveTouchedBlockerBubbles`, with the other blockers that it touches.
     void CheckForBlockers(Bubble& bubble) { DestroyStones(bubble); }
     void DestroyStones(Bubble& bubble);
-    /// Nothing calls it: a void chain is the model's, and the player shows its hits. It holds the turn, with
-    /// the input locked, for the pause before a chain's pops and the pause after them.
-    Routine ChainVoids();
+    /// A void chain is the model's, and the player shows its hits: this holds the turn (whose input is
+    /// locked) until the pause after the chain is over, at the moment of the model's `VoidsChained`, the
+    /// `chained`th of its events.
+    Routine ChainVoids(size_t chained);
     bool IsChainingVoids() const { return voidChains_.Any(); }
+    /// Once the part of the list that holds a void chain has come due, its chain holds the turn.
+    void HoldVoidChains();
 
     // AfterScroll.cpp
 
@@ -409,9 +412,13 @@ private:
     /// after the scroll, and the scene has yet to play, in the model's order; with `withTurned`, the whites
     /// that it turned too.
     std::vector<Ref<BoosterBubble>> BoostersSetOffNow(ActivateType moment, bool withTurned) const;
-    /// Whether the model set the booster off, or queued it for after the scroll, and the scene has yet to
-    /// play that.
-    bool IsSetOff(const BoosterBubble& booster) const;
+    /// Whether the model set the booster off, or queued it for after the scroll, by what `cause` fits (the
+    /// event that its `TurnEvent::cause` names: the aim of another booster at it, or its own pop), and the
+    /// scene has yet to play that.
+    bool IsSetOffBy(const BoosterBubble& booster, const std::function<bool(const TurnEvent&)>& cause) const;
+    /// Whether the model queued the booster for after the scroll by now, and the scene has yet to play it.
+    bool IsQueuedNow(const BoosterBubble& booster) const;
+    float PauseBefore(const TurnEvent& onceATurn) const override;
     /// Both set off the boosters beside the shot that the model set off by its touch; the shot goes as its
     /// own pop says.
     bool ResolveTouchedBoosterBubbles(Bubble& shot);
@@ -454,10 +461,6 @@ private:
     /// Whether the model took a hit on the bubble in its place, as a cover, a shield or a half of two
     /// colours does: then it plays that, and the bubble stays.
     bool TakesHitInPlace(Bubble& bubble);
-    /// Whether the model noted that of the bubble's cell by now, as a touch, and no question has been
-    /// answered by it yet: a cover that takes the hit peeled in place of setting a booster off or breaking
-    /// a blocker, a mummy unwrapped in place of broken.
-    bool IsNotedNow(TurnEvent::What what, const Bubble& bubble);
 
     // Covers.cpp, Removal.cpp (covers4): helmets, friends, diamonds and jolts, as the model's events say
     /// A helmet that the model opened to the landing, or shut, does so.
@@ -582,6 +585,8 @@ private:
         /// The scroll waits for the islands that the model let go before it.
         PendingWork::Ticket fallsOwed;
         RoutineHandle routine;
+        /// Holds the turn for the void chain under way (`ChainVoids`).
+        RoutineHandle chaining;
     };
     /// From the landing: shows each event of the model's list at its moment.
     void StartPlaying();
@@ -630,7 +635,8 @@ private:
     /// The bubble at the cell of each pop that has come due pops, unless the scene has popped it already,
     /// as it plays a burst or a booster.
     void PlayPopsDue();
-    /// The hit whose pop set off that event at once, as a mine beside it; nothing for what no hit set off.
+    /// The hit whose pop set off that event at once, as a mine beside it, as the model names it
+    /// (`TurnEvent::cause`); nothing for what no hit set off.
     std::optional<size_t> CauseOf(size_t event) const;
     /// Whether the player shows it as a pop or a hit outside a sequence.
     static bool IsPoppedOutside(const TurnEvent& event);

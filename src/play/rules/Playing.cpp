@@ -96,6 +96,7 @@ size_t GameLogic::EndOfPart(size_t event) const {
 
 void GameLogic::StopPlaying() {
     cursor_.routine.Stop();
+    cursor_.chaining.Stop();
     cursor_.scoresOwed.reset();
     cursor_.hitsLeft = 0;
     cursor_.hitsHeld.reset();
@@ -213,6 +214,7 @@ bool GameLogic::PlayDue() {
             ShowLoose(event);
         }
     }
+    HoldVoidChains();
     if (!isScoreOwed) cursor.scoresOwed.reset();
     if (!isFallOwed) {
         cursor.fallsOwed.reset();

@@ -1,7 +1,6 @@
 // Sets of bubbles that pop one after another: before the scroll, the player of the model's hits pops them.
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -181,18 +180,10 @@ void GameLogic::PlayPopped(const TurnEvent& popped) {
 }
 
 std::optional<size_t> GameLogic::CauseOf(size_t pop) const {
-    // What a hit sets off comes after it in the list, in its frame.
-    const int64_t frame = std::lround(modelEvents_[pop].at / Clock::kStep);
-    for (size_t i = pop; i-- > 0;) {
-        const TurnEvent& event = modelEvents_[i];
-        if (event.what == TurnEvent::What::Scored) continue;
-        if (std::lround(event.at / Clock::kStep) != frame) return std::nullopt;
-        if (event.what == TurnEvent::What::Landed || event.what == TurnEvent::What::Flew ||
-            event.what == TurnEvent::What::Scrolled)
-            return std::nullopt;
-        if (event.sequence > 0) return i;
-    }
-    return std::nullopt;
+    // Only a hit's pop sets a pop off at once; what a booster's aim or pop set off goes with its aim.
+    const int cause = modelEvents_[pop].cause;
+    if (cause < 0 || modelEvents_[static_cast<size_t>(cause)].sequence == 0) return std::nullopt;
+    return static_cast<size_t>(cause);
 }
 
 bool GameLogic::IsPoppedOutside(const TurnEvent& event) {
