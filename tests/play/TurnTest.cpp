@@ -604,6 +604,33 @@ TEST_F(TurnTest, ACloudLeftAtAWinPopsWithTheRestOfTheBoardAsTheLevelIsWon) {
     EXPECT_EQ(Logic().GameState.Score, Logic().FinalScore());
 }
 
+// With no shot left no closing fireworks run, so the cloud that pops in place as the board falls at the win
+// is scored like any pop, at the combo of the turn: 10 here, beside the three bonuses of what falls. Today it
+// earns nothing, in the turn model's closing and so in the score shown and stored.
+TEST_F(TurnTest, DISABLED_AtAWinWithNoShotLeftACloudThatPopsInPlaceIsScored) {
+    Enter("shots 1\nscript R\ngoal color R 3\nR R . . . . . C G B B");
+    Shoot(*driver, AngleTo({0, 2}));
+    driver->WaitUntil([] { return Screen().wins > 0 && !Logic().IsScoreOwed(); }, "the result");
+    driver->Wait(2);
+    EXPECT_EQ(Logic().GameState.Score, 3 * 10 + 10 + 3 * 500);
+    EXPECT_EQ(Logic().GameState.Score, Logic().FinalScore());
+}
+
+// The developer's "lc" completes the level by dropping the whole board: the win fires the shots left, and
+// each must earn its bonus, in the score shown and in the score stored, as at any other win. Today both stay
+// at the score from before the drop, since the turn model never saw the win.
+TEST_F(TurnTest, DISABLED_ALevelCompletedFromTheConsoleFiresTheShotsLeftEachForItsBonus) {
+    Enter("shots 5\nscript R G R\nG R B Y G R B Y G R B\n");
+    AwaitTurn(*driver);
+    Logic().AllBubbleFalling();
+    driver->WaitUntil([] { return Screen().wins > 0 && !Logic().IsScoreOwed(); }, "the result");
+    driver->Wait(2);
+    ASSERT_TRUE(Logic().GameWon);
+    EXPECT_EQ(Launcher().NumBubblesLeft(), 0);
+    EXPECT_GE(Logic().FinalScore(), 5 * 500);
+    EXPECT_EQ(Logic().GameState.Score, Logic().FinalScore());
+}
+
 TEST_F(TurnTest, ARestartAtAnyMomentOfATurnLeavesNothingOfItBehind) {
     Enter("script R\nG G V R* r R4 F G G G G\n . . Bb . . . . . . .\n");
     const std::string fresh = Board();

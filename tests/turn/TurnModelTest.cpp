@@ -634,6 +634,32 @@ TEST(TurnModelTest, AVoidChainRestsThePauseAfterItsHitsBeforeTheTurnGoesOn) {
     }
 }
 
+TEST(TurnModelTest, AVoidThatIsAlreadyPoppingTakesNoColourFromABubbleBesideIt) {
+    // The void is among what the last sequence set off: the shot's group takes a roped void along, and a
+    // touched bomb aims at the void beside the shot. It pops as a void, and no red is counted for it.
+    const struct {
+        const char* name;
+        const char* map;
+        Cell landing;
+        int reds;
+    } kCases[] = {
+        {"a roped void beside the shot's group", "G R R . Vr . G", {0, 3}, 3},
+        {"a void in the ring of the bomb that the shot touched", "G R V * R . G", {1, 2}, 2},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TurnModel model = ModelOf(std::string("colors R G\ngoal color P 1\n") + test.map);
+        const std::vector<TurnEvent> events =
+            model.Resolve({.landing = test.landing, .color = ColorBubbleType::Red});
+        const auto isFill = [](const TurnEvent& event) {
+            return event.what == What::Changed && event.color == ColorBubbleType::Red;
+        };
+        EXPECT_THAT(events, Not(Contains(Truly(isFill))));
+        EXPECT_EQ(model.Tallies().ColorsGone(ColorBubbleType::Red), test.reds);
+        EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::VoidBubble), 1);
+    }
+}
+
 TEST(TurnModelTest, AShieldThatHasBrokenLeavesItsBubbleBareOnceItsClipHasEnded) {
     // The shot touches the shield and the lightning beside it breaks it; the second lightning's row comes
     // after the shield's clip has ended, and pops the bubble that it leaves bare.

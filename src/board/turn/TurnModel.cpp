@@ -1089,6 +1089,9 @@ void TurnModel::Score(bool falling, Cell cell, int frames) {
 void TurnModel::FillVoidsBeside(Cell cell, ColorBubbleType color) {
     for (const Cell next : Around(cell)) {
         if (At(next).piece != Piece::Blocker || !RuleOf(At(next).blocker).takesColor) continue;
+        // One that the sequence set off last is to pop as it is, as a roped void in the shot's group or one
+        // that a touched booster aims at.
+        if (Holds(exploding_, next)) continue;
         // The blocker has gone, for the goals, with its leaf, and a bubble takes its cell.
         if (RuleOf(At(next).cover).isLeaf) ++tallies_.leaves;
         CountGone(At(next));
