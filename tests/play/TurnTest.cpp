@@ -605,9 +605,8 @@ TEST_F(TurnTest, ACloudLeftAtAWinPopsWithTheRestOfTheBoardAsTheLevelIsWon) {
 }
 
 // With no shot left no closing fireworks run, so the cloud that pops in place as the board falls at the win
-// is scored like any pop, at the combo of the turn: 10 here, beside the three bonuses of what falls. Today it
-// earns nothing, in the turn model's closing and so in the score shown and stored.
-TEST_F(TurnTest, DISABLED_AtAWinWithNoShotLeftACloudThatPopsInPlaceIsScored) {
+// is scored like any pop, at the combo of the turn: 10 here, beside the three bonuses of what falls.
+TEST_F(TurnTest, AtAWinWithNoShotLeftACloudThatPopsInPlaceIsScored) {
     Enter("shots 1\nscript R\ngoal color R 3\nR R . . . . . C G B B");
     Shoot(*driver, AngleTo({0, 2}));
     driver->WaitUntil([] { return Screen().wins > 0 && !Logic().IsScoreOwed(); }, "the result");
@@ -617,9 +616,8 @@ TEST_F(TurnTest, DISABLED_AtAWinWithNoShotLeftACloudThatPopsInPlaceIsScored) {
 }
 
 // The developer's "lc" completes the level by dropping the whole board: the win fires the shots left, and
-// each must earn its bonus, in the score shown and in the score stored, as at any other win. Today both stay
-// at the score from before the drop, since the turn model never saw the win.
-TEST_F(TurnTest, DISABLED_ALevelCompletedFromTheConsoleFiresTheShotsLeftEachForItsBonus) {
+// each must earn its bonus, in the score shown and in the score stored, as at any other win.
+TEST_F(TurnTest, ALevelCompletedFromTheConsoleFiresTheShotsLeftEachForItsBonus) {
     Enter("shots 5\nscript R G R\nG R B Y G R B Y G R B\n");
     AwaitTurn(*driver);
     Logic().AllBubbleFalling();

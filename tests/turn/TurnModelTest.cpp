@@ -1535,11 +1535,18 @@ TEST(TurnModelTest, ALevelIsLostWhenTheShotsRunOutAndWonWhenTheGoalsAreMet) {
 }
 
 TEST(TurnModelTest, AtAWinEachBubbleLeftFallsForItsBonusButACloudPopsInPlaceForNone) {
-    // Three reds pop for 10 each; what is left falls for 500 a bubble, but a cloud pops where it hangs.
-    for (const auto& [map, score] :
-         {std::pair{"G R R . G G G", 30 + 4 * 500}, std::pair{"C R R . G G G", 30 + 3 * 500},
-          std::pair{"C R R . C G C", 30 + 1 * 500}}) {
-        TurnModel model = ModelOf(fmt::format("shots 3\ngoal color R 3\n{}", map));
+    // Three reds pop for 10 each; what is left falls for 500 a bubble, but a cloud pops where it hangs: for
+    // nothing while the fireworks of the shots left are to close the level, as any pop where none is left.
+    const struct {
+        const char* map;
+        int shots, score;
+    } kCases[] = {
+        {"G R R . G G G", 3, 30 + 4 * 500},      {"C R R . G G G", 3, 30 + 3 * 500},
+        {"C R R . C G C", 3, 30 + 500},          {"C R R . G G G", 1, 30 + 10 + 3 * 500},
+        {"C R R . C G C", 1, 30 + 3 * 10 + 500},
+    };
+    for (const auto& [map, shots, score] : kCases) {
+        TurnModel model = ModelOf(fmt::format("shots {}\ngoal color R 3\n{}", shots, map));
         const std::vector<TurnEvent> events =
             model.Resolve({.landing = {0, 3}, .color = ColorBubbleType::Red});
         ASSERT_TRUE(model.IsWon()) << map;

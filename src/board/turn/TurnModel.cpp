@@ -1575,11 +1575,18 @@ void TurnModel::Judge() {
     Note({What::Lost});
 }
 
+std::vector<TurnEvent> TurnModel::WinIfMet() {
+    events_.clear();
+    if (!isWon_ && !isLost_ && AreGoalsMet()) Win();
+    return events_;
+}
+
 void TurnModel::Win() {
     isWon_ = true;
     Note({What::Won, kNoCell, kNoCell, 0, tallies_.score});
     // The whole board falls, each bubble for a bonus. What pops in place instead of falling never falls, and
-    // earns none: the closing scores nothing but its falls' bonuses.
+    // earns none of it; it scores as any pop at the turn's combo where no shot is left, for then no fireworks
+    // close the level, and their closing scores nothing but its bonuses.
     for (const Cell cell : Everything()) {
         const TurnCell content = At(cell);
         const bool popsInPlace = content.piece == Piece::Blocker && RuleOf(content.blocker).popsForFalling;
@@ -1588,7 +1595,13 @@ void TurnModel::Win() {
         Note({popsInPlace ? What::Popped : What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
         if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
         CountGone(content);
-        if (popsInPlace) continue;
+        if (popsInPlace) {
+            if (tallies_.shotsLeft > 0) continue;
+            const int points = scores_.bubble * std::max(tallies_.scoreCombo, 1);
+            tallies_.score += points;
+            Note({What::Scored, cell, kNoCell, 0, points});
+            continue;
+        }
         tallies_.score += scores_.bonus;
         Note({What::Scored, cell, kNoCell, 0, scores_.bonus});
     }

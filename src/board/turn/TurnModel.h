@@ -297,6 +297,9 @@ public:
     bool AreGoalsMet() const;
     bool IsWon() const { return isWon_; }
     bool IsLost() const { return isLost_; }
+    /// Wins where the goals are met by the board as it stands, outside any shot (as after the developers'
+    /// drop of the whole board), and gives what that closing notes.
+    std::vector<TurnEvent> WinIfMet();
     std::array<int, 3> StarScores() const { return stars_; }
     /// The stars that the score has reached.
     int Stars() const;

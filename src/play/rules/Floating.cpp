@@ -88,9 +88,10 @@ Routine GameLogic::JudgeAfterFall() {
     LockInput();
     co_await Seconds(kPauseAfterAllFall);
     UnlockInput();
-    // No shot of the model's: it is built from the board that the drop leaves, and judges that.
+    // No shot of the model's: it is built from the board that the drop leaves, and judges that, so that the
+    // shots left earn their bonuses as at any win.
     BuildModel();
-    if (!IsDecided() && model_.AreGoalsMet()) {
+    if (!IsDecided() && !model_.WinIfMet().empty()) {
         Win();
         co_return;
     }

@@ -203,7 +203,15 @@ void GameLogic::DropAll(const BubbleList& tiles) {
             return (event.what == TurnEvent::What::Fell || event.what == TurnEvent::What::Popped) &&
                    !event.isLoose && event.cell == cell;
         });
-        if (fell) DestroyBubbleFalling(*bubble);
+        if (!fell) continue;
+        DestroyBubbleFalling(*bubble);
+        // What pops in place scores there as it pops, where the model scored it (no shot being left).
+        if (fell->what != TurnEvent::What::Popped) continue;
+        const auto scored = TakeEvent([this, cell](const TurnEvent& event) {
+            return event.what == TurnEvent::What::Scored && event.cell == cell &&
+                   &event - modelEvents_.data() > static_cast<ptrdiff_t>(cursor_.verdict);
+        });
+        if (scored) PlayScored(*scored);
     }
 }
 
