@@ -66,6 +66,9 @@ public:
 
     // The end of a level
 
+    /// Saves the level as cleared, at the verdict and once for each win: a game stopped before its popup,
+    /// with no chance to quit, still finds it cleared. The stars wait for the final score.
+    virtual void StoreProgress() = 0;
     virtual void OpenLevelCompletedAnimation() = 0;
     virtual void CloseLevelCompletedAnimation() = 0;
     virtual void OpenWinPopup() = 0;

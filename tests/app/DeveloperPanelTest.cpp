@@ -1,6 +1,8 @@
 #include "backend/economy/CoinsSystem.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/server/WebConnector.h"
+#include "board/grid/Level.h"
+#include "board/levels/LevelInfo.h"
 #include "devtools/DebugButton.h"
 #include "devtools/DeveloperPanel.h"
 #include "engine/text/Label.h"
@@ -16,6 +18,7 @@
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 
 namespace {
@@ -99,6 +102,26 @@ TEST_F(DeveloperPanelTest, CommandsChangeTheRecordAndIgnoreNonsense) {
     EXPECT_EQ(record.num_boosters["Bomb"], bombs + 3);
     EXPECT_EQ(record.PiggyBankCoin, 1000);
     EXPECT_EQ(CoinsSystem::Coins(), coins + 10005);
+}
+
+TEST_F(DeveloperPanelTest, TheLobbysTestButtonOpensTheTestLevel) {
+    driver->Console("kz");
+    Restart();
+    driver->LoadScene(std::string(SceneName::kLobby));
+    driver->Settle();
+    // The day's gift and whatever else the lobby opens first.
+    for (int i = 0; i < 5 && BaseScreen::currBaseScreen->GetTop(); ++i) {
+        driver->Back();
+        driver->Settle();
+    }
+    driver->Tap("OnTestButtonPressed");
+    driver->Settle();
+    driver->Tap("OnPlayButtonPressed");
+    AwaitTurn(*driver);
+    const Corvalis::GameLogic& rules = *Corvalis::GameLogic::Inst;
+    EXPECT_EQ(rules.levelInfo->Number, 0);
+    EXPECT_GT(rules.level->GetBubbles().size(), 50u);
+    EXPECT_THAT(logged, Not(Contains(HasSubstr("load file"))));
 }
 
 TEST_F(DeveloperPanelTest, DroppingTheBoardWinsTheLevel) {

@@ -43,6 +43,7 @@ public:
     void HideTutorialOverlay() override {}
     void OpenWelcomeBackPopup() override {}
 
+    void StoreProgress() override {}
     void OpenLevelCompletedAnimation() override {}
     void CloseLevelCompletedAnimation() override {}
     void OpenWinPopup() override { ++wins; }

@@ -290,6 +290,15 @@ TEST_F(KindsTest, ABeetleOnItsLeafOnlyHidesTheLeafBesideAShot) {
     EXPECT_EQ(leaf->SkeletalAnim()->color.a, 0);
 }
 
+TEST_F(KindsTest, ACounterLaidAtNoughtTurnsToStoneAfterTheFirstShotAndSaysSo) {
+    Enter("script R G R\ncolors R G\ngoal random 1 P 1\nG0 . . . . . B1");
+    Qel::SetLog(true);
+    ShootInto({0, 3});
+    FinishTurn();
+    EXPECT_EQ(BoardText(), "# . . R . . #");
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("Counter < 0")));
+}
+
 // The undo leaves the leaf out of sight: the cell's tile is what it was, so the undo keeps the cover as it
 // is, with the picture that the shot hid.
 TEST_F(KindsTest, AnUndoShowsAgainTheLeafThatABeetleHidBesideTheShot) {

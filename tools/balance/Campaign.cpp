@@ -17,8 +17,10 @@ namespace {
 void AddMaps(const std::filesystem::path& folder, int numberOffset, std::vector<CampaignMap>& maps) {
     if (!std::filesystem::exists(folder)) return;
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
-        if (file.extension() == ".level")
-            maps.push_back({numberOffset + std::stoi(file.stem().string()), file, Files::Read(file)});
+        if (file.extension() != ".level") continue;
+        // The developers' test level is nobody's to balance.
+        const int number = numberOffset + std::stoi(file.stem().string());
+        if (number > 0) maps.push_back({number, file, Files::Read(file)});
     }
 }
 

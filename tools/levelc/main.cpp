@@ -14,11 +14,13 @@ namespace {
 
 constexpr int kSpecialStageOffset = 100000;
 
-int NumberInName(const fs::path& map) {
+/// Level 0 is the developers' test level, which only developer mode opens; a special stage has no such level.
+int NumberInName(const fs::path& map, int least) {
     const std::string name = map.stem().string();
     int number = 0;
-    std::from_chars(name.data(), name.data() + name.size(), number);
-    if (number < 1) throw LevelMap::Error(map.string() + ": a map's name must start with its level's number");
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc{} || end == name.data() || number < least)
+        throw LevelMap::Error(map.string() + ": a map's name must start with its level's number");
     return number;
 }
 
@@ -40,7 +42,7 @@ int CompileFolder(const fs::path& maps, int numberOffset, const fs::path& output
     for (const fs::path& map : std::set<fs::path>(fs::directory_iterator(maps), {})) {
         if (map.extension() != ".level") continue;
         try {
-            const int number = numberOffset + NumberInName(map);
+            const int number = numberOffset + NumberInName(map, numberOffset == 0 ? 0 : 1);
             if (!numbers.insert(number).second)
                 throw LevelMap::Error(map.string() + ": another map has this number");
             CompileFile(map, number, output);

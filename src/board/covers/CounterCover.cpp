@@ -13,6 +13,7 @@
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/events/EventManager.h"
+#include "foundation/log/Qel.h"
 #include "foundation/sound/SoundPlayer.h"
 
 namespace Corvalis {
@@ -61,6 +62,8 @@ void CounterCover::OnTurn(Bubble& host) {
         TurnEvent::What::Changed, host.GetCell(),
         [](const TurnEvent& event) { return event.isOnceATurn && event.cover == CoverType::Counter; });
     if (!counted) return;
+    // One laid at nought has nothing left to count down: it stays at nought, and turns to stone.
+    if (Counter <= 0) Qel::LogError("Counter < 0");
     SetParameter(counted->amount);
     if (Counter == 0) return TurnToStone(*bubble);
     Tweens::Punch(digit_->Object(), kDigitPunch, kDigitPunchSeconds);

@@ -112,6 +112,7 @@ public:
     void StartWinSequence() override;
     /// Stores the result; then come the piggy bank and the treasure hunt, when they are due, and the win
     /// popup.
+    void StoreProgress() override;
     void OpenWinPopup() override;
     void StartOutOfBubblesSequence() override;
     void OpenOutOfBubblesPopup();
@@ -140,8 +141,6 @@ private:
     void OnApplicationQuit() override;
     /// Gives the result of the level that has been won.
     WinResult StoreResult();
-    /// The level's progress, once for each win.
-    void StoreProgress();
     Routine FeedPiggyBank(WinResult result);
     void ShowTreasureHunt(WinResult result);
     void ShowResult(WinResult result);

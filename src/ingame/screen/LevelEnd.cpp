@@ -36,9 +36,6 @@ int StarsFor(int score, const LevelInfo& info) {
 void GameScreen::OpenLevelCompletedAnimation() {
     SoundPlayer::PlaySoundFx(Sound::kLevelComplete);
     levelCompletedAnimation->SetActive(true);
-    // The fireworks take a while, and a game stopped meanwhile without a chance to quit must still find the
-    // level cleared. Its stars wait for the final score.
-    StoreProgress();
 }
 
 void GameScreen::CloseLevelCompletedAnimation() {

@@ -88,6 +88,8 @@ void GameLogic::Win() {
     GameWon = true;
     EndGame();
     UpdateLevelSuccessLog();
+    // The fireworks, or the last shot's falls and the pause before the popup, take a while.
+    Screen().StoreProgress();
 
     const std::vector<Bubble*> rest = level->GetBubbles();
     for (Bubble* bubble : rest) RemoveCover(*bubble, true);

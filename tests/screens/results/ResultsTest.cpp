@@ -129,6 +129,19 @@ TEST_F(ResultsTest, AWinIsClearedInTheSaveAtOnceAndStarredWhenItsScoreIsFinalAnd
     EXPECT_FALSE(UserInfoMgr::UnlockedNextLevel());
 }
 
+// The last shot has no fireworks: its falls and the pause before the popup come first.
+TEST_F(ResultsTest, AWinOnTheLastShotIsClearedInTheSaveBeforeItsPopup) {
+    Enter(7, kEasyWin);
+    PlayerBubbles::Inst->AddBubble(1 - ShotsLeft());
+    Shoot(*driver, 90);
+    driver->WaitUntil([] { return Rules().GameWon; }, "the win");
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+    EXPECT_THAT(Preferences::GetString(SaveKey::kRecord), testing::HasSubstr("\"next_level\": 8,"));
+    Rest();
+    ASSERT_THAT(OpenPopups(), ElementsAre("WinPopup"));
+    EXPECT_EQ(User().GetLevelStar(7), 3);
+}
+
 TEST_F(ResultsTest, OnlyTheFirstAnswerToTheWinPopupCounts) {
     Enter(7, kEasyWin);
     ShootUp();
