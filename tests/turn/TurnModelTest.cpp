@@ -516,7 +516,8 @@ TEST(TurnModelTest, AShotThatFliesOffTheBoardPassesTheTurnWithoutAComboWindow) {
 }
 
 TEST(TurnModelTest, TheFreeFireballOfAFullGaugeStartsTheFireballComboAgainWhereverItGoes) {
-    // Only the fireball combo starts again, and only for the free one: the score's combo goes on.
+    // Only the fireball combo starts again, and only for the free one: the score's combo goes on. An undo
+    // gives the free one's combo back as it left it, since the gauge that the combo filled stays spent.
     struct Case {
         const char* name;
         bool spendsGauge;
@@ -541,9 +542,13 @@ TEST(TurnModelTest, TheFreeFireballOfAFullGaugeStartsTheFireballComboAgainWherev
             shot.touched = {0, 1};
             shot.line = {{0, 0}, {0, 1}};
         }
+        const TurnModel before = model;
         model.Resolve(shot);
         EXPECT_GT(model.Tallies().scoreCombo, 0) << c.name;
         EXPECT_EQ(model.Tallies().fireballCombo, model.Tallies().scoreCombo - c.fireballBehind) << c.name;
+        const TurnTallies undone = model.Undone(before).Tallies();
+        EXPECT_EQ(undone.scoreCombo, 3) << c.name;
+        EXPECT_EQ(undone.fireballCombo, c.spendsGauge ? 0 : 3) << c.name;
     }
 }
 

@@ -208,7 +208,8 @@ std::vector<TurnEvent> TurnModel::Resolve(const TurnShot& shot) {
     matchCountAtShot_ = tallies_.turnMatchCount;
     if (!checksThisTurn_ && tallies_.popCount + tallies_.fallCount == 0) EndCombo();
     comboAtShot_ = tallies_.scoreCombo;
-    if (shot.spendsGauge && shot.bought == PurchasableBoosterBubbleType::FireBall) tallies_.fireballCombo = 0;
+    spendsGauge_ = shot.spendsGauge && shot.bought == PurchasableBoosterBubbleType::FireBall;
+    if (spendsGauge_) tallies_.fireballCombo = 0;
     fireballComboAtShot_ = tallies_.fireballCombo;
     scoreAtShot_ = tallies_.score;
     tallies_.popCount = tallies_.fallCount = 0;
@@ -293,6 +294,9 @@ TurnModel TurnModel::Undone(const TurnModel& beforeShot) const {
     TurnModel undone = beforeShot;
     undone.tallies_.shotsLeft = beforeShot.tallies_.shotsLeft - 1;
     undone.tallies_.totalShots = tallies_.totalShots;
+    // A free fireball stays spent, and so does the combo that filled its gauge: given back, it would fill the
+    // emptied gauge again with the next combo.
+    if (spendsGauge_) undone.tallies_.fireballCombo = 0;
     // The shot stays spent: when it was the last, the goals are judged again, and a board that did not meet
     // them is lost.
     if (undone.tallies_.shotsLeft <= 0) {

@@ -479,6 +479,9 @@ private:
     Cell spentShot_ = kNoCell;
     ColorBubbleType lastShotColor_ = ColorBubbleType::NONE;
     bool isBoughtShot_ = false;
+    /// The shot was the free fireball of a full gauge, which it emptied with the fireball combo that filled
+    /// it.
+    bool spendsGauge_ = false;
     /// The shot flew off the board: it attached nowhere, so its turn has no combo window.
     bool isMiss_ = false;
     ColorBubbleType shotColor_ = ColorBubbleType::NONE;

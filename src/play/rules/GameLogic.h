@@ -715,6 +715,8 @@ private:
     bool isShotUndone_ = false;
     /// The shots that the present turn has gained, which an undo takes back.
     int shotsGained_ = 0;
+    /// The shots bought while the present turn played out, which the model's counts keep.
+    int shotsBought_ = 0;
 
     TurnModel model_;
     /// As it was before the last shot, for the undo.

@@ -189,6 +189,11 @@ void GameLogic::TakeModelsCounts() {
             "Turn {}: the scene counted {} leaves, {} friends and {} shots left; the model {}, {}, {}",
             totalShootCount, counted.leaves, counted.friends, counted.shotsLeft, modelled.leaves,
             modelled.friends, modelled.shotsLeft));
+    // Shots bought while the turn played out, its input free again, are no part of the turn that the model
+    // resolved at the landing: they are the player's all the same, and a win fires them for its bonus.
+    shotsBought_ = std::max(
+        playerBubbles->NumBubblesLeft() - (modelBeforeShot_->Tallies().shotsLeft - 1) - shotsGained_, 0);
+    model_.Tallies().shotsLeft += shotsBought_;
     WriteTallies(model_.Tallies(), false);
     playerBubbles->SetShotsLeft(model_.Tallies().shotsLeft);
     const auto won = std::ranges::find(modelEvents_, TurnEvent::What::Won, &TurnEvent::what);
@@ -232,14 +237,15 @@ void GameLogic::WriteTallies(const TurnTallies& tallies, bool isUndo) {
 void GameLogic::UndoInModel() {
     TakeModelsCounts();
     // The shots that the shot gained go with it; those bought since stay.
-    const int gained = isModelTurn_ ? model_.Tallies().shotsLeft - (modelBeforeShot_->Tallies().shotsLeft - 1)
-                                    : shotsGained_;
+    const int gained =
+        isModelTurn_ ? model_.Tallies().shotsLeft - shotsBought_ - (modelBeforeShot_->Tallies().shotsLeft - 1)
+                     : shotsGained_;
     model_ = model_.Undone(*modelBeforeShot_);
     StopPlaying();
     modelEvents_.clear();
     drawPlayed_.clear();
     isModelTurn_ = isModelDue_ = false;
-    shotsGained_ = 0;
+    shotsGained_ = shotsBought_ = 0;
     WriteTallies(model_.Tallies(), true);
     SetScore(model_.Tallies().score);
     if (gained != 0) playerBubbles->AddBubble(-gained);

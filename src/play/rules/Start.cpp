@@ -54,7 +54,7 @@ void GameLogic::Reset() {
     landedCell_.reset();
     burstCells_.clear();
     isShotUndone_ = false;
-    shotsGained_ = 0;
+    shotsGained_ = shotsBought_ = 0;
     modelBeforeShot_.reset();
     modelEvents_.clear();
     isModelTurn_ = isModelDue_ = false;

@@ -50,7 +50,7 @@ void GameLogic::BeginTurn(bool isBoosterShot, const AimInfo& aim) {
     landedCell_.reset();
     currentExplodingBubbles.clear();
     popBubbleCount = fallBubbleCount = 0;
-    shotsGained_ = 0;
+    shotsGained_ = shotsBought_ = 0;
     ++totalShootCount;
     if (!isBoosterShot) ++normalShootCount;
     Qel::LogFormat("@@@@ Shoot @@@@ {}", normalShootCount);

@@ -234,6 +234,52 @@ TEST_F(BoostersTest, MoreBubblesComeForCoinsOrAnAdvert) {
     EXPECT_TRUE(Screen().CanPlayerShoot());
 }
 
+// More shots may be bought while the bubbles that a shot dropped are still on their way, the last shot's and
+// the winning shot's among them. What is paid for is had: the turn's counts, taken once the turn is at rest,
+// must keep those shots, the last shot's turn then loses nothing, and a won level fires them for its bonus.
+TEST_F(BoostersTest, MoreBubblesBoughtAsATurnEndsArePaidForOnlyWhenTheyCount) {
+    constexpr std::string_view kStalks = "\nscript R R R R R\nG R R R R . R R R R G\n . Y Y Y . . Y Y Y .";
+    struct Case {
+        std::string_view map;
+        int shots;
+        /// What the shot comes to without the purchase.
+        int score;
+        bool wins;
+    };
+    for (const Case& c : {Case{kStalks, 10, 210, false}, Case{kStalks, 1, 210, false},
+                          Case{"\nscript R\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y", 10, 270, true}}) {
+        SCOPED_TRACE(c.shots);
+        Enter(c.map, "shots " + std::to_string(c.shots));
+        Stock(0, 150);
+        Shoot(*driver, 90);
+        driver->WaitUntil([] { return Rules().GameState.Score > 0 && !Screen().IsInputLocked(); },
+                          "the pops");
+        ASSERT_FALSE(Rules().IsDecided());
+        Press(MoreBubble);
+        if (!OpenPopups().empty()) Tap("OnBuyButtonPressed");
+        const int bought = CoinsSystem::Coins() == 50 ? UserInfoMgr::SrvInfo().gameConfig.NumExtraBubbles : 0;
+        const int shotsLeft = c.shots - 1 + bought;
+        if (c.wins) {
+            driver->WaitUntil([] { return OpenPopups() == std::vector<std::string>{"WinPopup"}; },
+                              "the result");
+            EXPECT_EQ(Rules().GameState.Score,
+                      c.score + shotsLeft * UserInfoMgr::SrvInfo().gameConfig.BonusScore);
+        } else {
+            driver->Wait(3);
+            driver->Settle();
+            EXPECT_EQ(Rules().GameState.Score, c.score);
+            EXPECT_EQ(Launcher().NumBubblesLeft(), shotsLeft);
+            EXPECT_EQ(Rules().GameLost, shotsLeft == 0);
+            if (shotsLeft == 0) continue;
+            // An undo takes back the shot's turn, not what was bought as it ended.
+            ASSERT_TRUE(Rules().Undo());
+            driver->Settle();
+            EXPECT_EQ(Rules().GameState.Score, 0);
+            EXPECT_EQ(Launcher().NumBubblesLeft(), shotsLeft);
+        }
+    }
+}
+
 TEST_F(BoostersTest, TheLastFiveShotsAreAnnounced) {
     Enter(kDeepBoard, "shots 7");
     for (const bool isAnnounced : {false, true}) {
