@@ -6,6 +6,8 @@
 #include "board/boosters/PurchasableBoosterBubble.h"
 #include "board/bubbles/BlockerBubble.h"
 #include "board/bubbles/Falling.h"
+#include "board/bubbles/HangBody.h"
+#include "engine/core/Random.h"
 #include "engine/effects/Trail.h"
 #include "engine/graphics/SpriteGraphic.h"
 #include "engine/physics/Body.h"
@@ -15,6 +17,9 @@ namespace {
 
 using namespace testing;
 using enum ColorBubbleType;
+
+/// A push aside and up, as the turn model draws one for a fall.
+constexpr Vec2 kPush{-0.75f, 1.25f};
 
 class BubbleTest : public BoardTest {
 protected:
@@ -58,7 +63,7 @@ TEST_F(BubbleTest, APooledBubbleComesBackAsNew) {
     used.SetCollectType(COLLECT_TYPE::Diamond);
     used.IsBeingDestroyed = true;
     used.Object().SetLocalScale(0.4f);
-    used.GetComponent<Falling>()->Fall();
+    used.GetComponent<Falling>()->Fall(kPush);
     used.StartPop();
     StepSeconds(0.2);
     used.ReturnPooledObject(0);
@@ -180,8 +185,12 @@ TEST_F(BubbleTest, ALandingMakesTheBoardWobbleAndThenLeaveTheSimulation) {
 TEST_F(BubbleTest, AFallLandsOnceAtTheLauncherAndScoresNothingOfItsOwn) {
     Build("Rl B");
     Falling& falling = *At(0, 0).GetComponent<Falling>();
-    falling.Fall();
-    falling.Fall();
+    // It drops with the turn's push, and draws none of its own from the game's chance.
+    Random chance = Random::Rules();
+    falling.Fall(kPush);
+    falling.Fall(kPush);
+    EXPECT_EQ(Random::Rules().Value(), chance.Value());
+    EXPECT_EQ(At(0, 0).Body().Velocity(), kPush);
     EXPECT_EQ(state.CollectedLeaves, 1);
     StepSeconds(0.5);
     EXPECT_THAT(rules.calls, IsEmpty());

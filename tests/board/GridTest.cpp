@@ -24,7 +24,7 @@ TEST_F(GridTest, TheSpareRowIsReachedOnlyOnceARowIsAdded) {
 
 TEST_F(GridTest, GroundAndCountsPassOverBubblesThatAreLeaving) {
     Level& level = Build("R J .\nR .\nR . .");
-    At(2, 0).GetComponent<Falling>()->Fall();
+    At(2, 0).GetComponent<Falling>()->Fall({0.5f, 1});
     At(1, 0).IsBeingDestroyed = true;
     EXPECT_EQ(level.GetGround(), 1);
     EXPECT_EQ(level.GetCount(false), 4);

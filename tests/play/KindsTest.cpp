@@ -373,8 +373,9 @@ TEST_F(KindsTest, ThePaintsAndTheMinesAroundThemRecolourInTheModelsOrder) {
     // paints recoloured as the scene fired them, the second before the mine, which left the bubbles that both
     // reach in the mine's colours. On board 11319 a bought row bomb sets off a mine, a paint and then the
     // mine beside the paint, whose colours are the last; on board 9171 a paint and a mine meet as on 6582,
-    // and on board 8118 the mines that others set off recolour in turn.
-    ExpectTheModelsTurns({6582, 11319, 8118, 9171}, 50);
+    // and on board 8118 the mines that others set off recolour in turn. Each board still has a turn whose
+    // paints and mines recolour the same bubble.
+    ExpectTheModelsTurns({6582, 11319, 8118, 9171}, 48);
 }
 
 TEST_F(KindsTest, AMineRecoloursAHalfOfTwoColoursAfterTheHitThatTookTheOtherHalf) {

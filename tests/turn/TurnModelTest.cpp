@@ -1463,10 +1463,11 @@ TEST(TurnModelTest, EachEventHasTheMomentAtWhichTheScenePlaysIt) {
     const auto frame = [](const TurnEvent& event) { return static_cast<int>(std::lround(event.at * 60)); };
     std::vector<int> pops, scores;
     int fell = -1;
+    TurnEvent push;
     for (const TurnEvent& event : events) {
         if (event.what == What::Popped) pops.push_back(frame(event));
         if (event.what == What::Scored) scores.push_back(frame(event));
-        if (event.what == What::Fell) fell = frame(event);
+        if (event.what == What::Fell) fell = frame(event), push = event;
     }
     // The first pop a frame after the pause before resolving, each next one a shorter wait later (three
     // frames each while the wait is above two); each scored once its burst is over; the yellow falls once
@@ -1475,9 +1476,13 @@ TEST(TurnModelTest, EachEventHasTheMomentAtWhichTheScenePlaysIt) {
     ASSERT_EQ(scores.size(), 6u);
     EXPECT_THAT(std::vector(scores.begin(), scores.end() - 1), ElementsAre(14, 17, 20, 23, 26));
     EXPECT_EQ(fell, 16 + 3);
-    // The harder it is pushed up, the longer it takes.
-    EXPECT_GE(scores.back() - fell, TurnPace::FallFrames(model.pace.HeightOf(1), TurnPace::kLeastUpPush));
-    EXPECT_LE(scores.back() - fell, TurnPace::FallFrames(model.pace.HeightOf(1), TurnPace::kMostUpPush));
+    // The harder it is pushed up, the longer it takes: it lands as the push that its event notes for the
+    // scene sends it, aside and up.
+    EXPECT_GE(std::abs(push.sidePush), TurnPace::kLeastSidePush);
+    EXPECT_LE(std::abs(push.sidePush), TurnPace::kMostSidePush);
+    EXPECT_GE(push.upPush, TurnPace::kLeastUpPush);
+    EXPECT_LE(push.upPush, TurnPace::kMostUpPush);
+    EXPECT_EQ(scores.back() - fell, TurnPace::FallFrames(model.pace.HeightOf(1), push.upPush));
     // The last pop is scored on the window's close: after it.
     EXPECT_EQ(model.Tallies().turnMatchCount, 1 + 2);
 }
@@ -1555,6 +1560,8 @@ TEST(TurnModelTest, AtAWinEachBubbleLeftFallsForItsBonusButACloudPopsInPlaceForN
         for (auto event = won; event != events.end(); ++event) {
             if (event->what != What::Fell && event->what != What::Popped) continue;
             EXPECT_EQ(event->what == What::Popped, map[2 * event->cell.column] == 'C') << map;
+            // Each that falls has its push, as any fall does; what pops in place has none.
+            EXPECT_EQ(event->upPush >= TurnPace::kLeastUpPush, event->what == What::Fell) << map;
         }
         EXPECT_EQ(model.Tallies().BlockersGone(BlockerBubbleType::CloudBubble),
                   std::ranges::count(std::string_view(map), 'C'))

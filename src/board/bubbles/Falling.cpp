@@ -8,7 +8,6 @@
 #include "board/levels/LevelInfo.h"
 #include "board/turn/TurnPace.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/sound/SoundPlayer.h"
@@ -44,12 +43,9 @@ void Falling::OnDisable() {
     scoreOwed_.reset();
 }
 
-void Falling::Fall(ScoreTicket scoreOwed) {
-    Random& random = Random::Rules();
-    const float side = random.Range(0, 2) == 1 ? -1 : 1;
-    const float forceX = side * random.Range(TurnPace::kLeastSidePush, TurnPace::kMostSidePush);
+void Falling::Fall(Vec2 push, ScoreTicket scoreOwed) {
     const bool wasFalling = falling;
-    Fire(forceX, random.Range(TurnPace::kLeastUpPush, TurnPace::kMostUpPush), false, false, 0);
+    Fire(push.x, push.y, false, false, 0);
     if (!wasFalling) OweScore(std::move(scoreOwed));
 }
 

@@ -20,8 +20,8 @@ public:
 
     bool isFalling() const { return falling; }
 
-    /// Drops it with a small push to either side.
-    void Fall(ScoreTicket scoreOwed = {});
+    /// Drops it with the push that its fall's turn drew: `push.x` aside, `push.y` up.
+    void Fall(Vec2 push, ScoreTicket scoreOwed = {});
     /// Throws it. After a win it pops for a bonus `destroySec` later; 0 stands for the usual time. A bubble
     /// falls once in each use.
     void Fire(float forceX, float forceY, bool trail, bool longTrail, float destroySec,

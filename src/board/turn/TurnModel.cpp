@@ -1178,16 +1178,21 @@ void TurnModel::Fall(Cell cell) {
     }
     NoteFreed(cell, content);
     Clear(cell);
-    Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+    TurnEvent& fell = Note({What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+    // It is pushed aside and up, and is scored where it lands.
+    DrawPush(fell);
+    const float up = fell.upPush;
     // A leaf counts when its bubble leaves the board, whichever way.
     if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
     CountGone(content);
-    // It is pushed aside and up, as the scene pushes it, and is scored where it lands.
-    Random& random = Random::Rules();
-    random.Range(0, 2);
-    random.Range(TurnPace::kLeastSidePush, TurnPace::kMostSidePush);
-    const float up = random.Range(TurnPace::kLeastUpPush, TurnPace::kMostUpPush);
     if (!isWon_) Score(true, cell, TurnPace::FallFrames(pace.HeightOf(cell.row), up));
+}
+
+void TurnModel::DrawPush(TurnEvent& fell) {
+    Random& random = Random::Rules();
+    const float side = random.Range(0, 2) == 1 ? -1.0f : 1.0f;
+    fell.sidePush = side * random.Range(TurnPace::kLeastSidePush, TurnPace::kMostSidePush);
+    fell.upPush = random.Range(TurnPace::kLeastUpPush, TurnPace::kMostUpPush);
 }
 
 void TurnModel::DropIslands() {
@@ -1592,7 +1597,9 @@ void TurnModel::Win() {
         const bool popsInPlace = content.piece == Piece::Blocker && RuleOf(content.blocker).popsForFalling;
         NoteFreed(cell, content);
         Clear(cell);
-        Note({popsInPlace ? What::Popped : What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+        TurnEvent& left = Note(
+            {popsInPlace ? What::Popped : What::Fell, cell, kNoCell, 0, 0, content.color, content.cover});
+        if (!popsInPlace) DrawPush(left);
         if (RuleOf(content.cover).isLeaf) ++tallies_.leaves;
         CountGone(content);
         if (popsInPlace) {

@@ -88,6 +88,10 @@ struct TurnEvent {
     /// Of a two-colour shot as it landed, or one that a spark flew to: the half that it matches as, which
     /// chance drew.
     ColorBubbleType matched = ColorBubbleType::NONE;
+    /// Of a fall: the push that sends the bubble aside (less than 0 to the left) and up, as chance drew it.
+    /// The scene drops the bubble with it, and the fall's moment and landing follow from it.
+    float sidePush = 0;
+    float upPush = 0;
     /// When the scene shows it, in seconds after the shot lands: a score when it is added, a fall when the
     /// bubble starts to fall.
     float at = 0;
@@ -327,10 +331,10 @@ public:
     /// Ice that a colour search reached melts once the turn has settled; its event names the ice.
     void MarkToMelt(Cell cell);
     /// Notes what happens now.
-    void Note(TurnEvent event) {
+    TurnEvent& Note(TurnEvent event) {
         event.isOnceATurn = isPassing_;
         event.at = static_cast<float>(now_) * Clock::kStep;
-        events_.push_back(event);
+        return events_.emplace_back(event);
     }
     /// Removes a bubble under the rules of its cover and kind, and scores it.
     void Destroy(Cell cell, bool transformVoids = true, bool addScore = true);
@@ -415,6 +419,8 @@ private:
     void NameCause(Cell booster, size_t from, size_t cause);
     std::vector<Cell> RingOrder(std::vector<Cell> cells, Cell center) const;
     void Fall(Cell cell);
+    /// Draws the push of a fall, for its event.
+    static void DrawPush(TurnEvent& fell);
     void DropIslands();
     void ChainVoids();
     void FillVoidsBeside(Cell cell, ColorBubbleType color);

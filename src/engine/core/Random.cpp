@@ -5,6 +5,9 @@
 namespace {
 Global<Random> rules;
 Global<Random> looks;
+Global<Random> missions;
+/// Sets the missions' stream apart from the other two, which are seeded with the seed and its complement.
+constexpr uint64_t kMissionsApart = 0x9e3779b97f4a7c15;
 }  // namespace
 
 Random& Random::Rules() {
@@ -15,9 +18,14 @@ Random& Random::Looks() {
     return *looks;
 }
 
+Random& Random::Missions() {
+    return *missions;
+}
+
 void Random::SeedAll(uint64_t seed) {
     *rules = Random(seed);
     *looks = Random(~seed);
+    *missions = Random(seed ^ kMissionsApart);
 }
 
 int Random::Range(int min, int end) {

@@ -12,6 +12,9 @@ public:
     static Random& Rules();
     /// For looks alone, so that a change to an effect never changes a game.
     static Random& Looks();
+    /// For the missions' new goals, which a win may draw as a level ends: a stream of their own, so that they
+    /// never change a game.
+    static Random& Missions();
     static void SeedAll(uint64_t seed);
 
     /// From `min` up to, but not including, `end`; `min` when that range is empty.

@@ -87,7 +87,7 @@ std::string MissionMgr::MakeRandomTargetColorBubbleType(std::string_view prefix)
     const std::string current = KeyOf(kColorRow);
     std::string_view color;
     do {
-        color = EnumName(static_cast<ColorBubbleType>(Random::Rules().Range(0, kSingleColors)));
+        color = EnumName(static_cast<ColorBubbleType>(Random::Missions().Range(0, kSingleColors)));
     } while (color == ColorOf(current));
     return fmt::format("{}{}", prefix, color);
 }

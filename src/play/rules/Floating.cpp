@@ -8,6 +8,7 @@
 #include "board/grid/LevelUtils.h"
 #include "board/turn/KindRules.h"
 #include "board/turn/TurnPace.h"
+#include "engine/core/Random.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "play/rules/GameLogic.h"
@@ -53,11 +54,11 @@ bool GameLogic::PlayLoose(const TurnEvent& loose) {
     Bubble* bubble =
         level->IsValidTile(loose.cell.row, loose.cell.column) ? level->GetTile(loose.cell) : nullptr;
     if (bubble && IsInFlight(bubble)) return false;
-    if (IsHanging(bubble)) DestroyBubbleFalling(*bubble);
+    if (IsHanging(bubble)) DestroyBubbleFalling(*bubble, loose);
     return true;
 }
 
-void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
+void GameLogic::DestroyBubbleFalling(Bubble& bubble, const TurnEvent& fell) {
     const auto* blocker = dynamic_cast<BlockerBubble*>(&bubble);
     if (blocker && RuleOf(blocker->Type).popsForFalling) {
         DestroyBubble(&bubble);
@@ -73,13 +74,20 @@ void GameLogic::DestroyBubbleFalling(Bubble& bubble) {
     auto* color = dynamic_cast<ColorBubble*>(&bubble);
     if (color) FreeFriendOf(*color, false);
     TakeOffBoard(bubble);
-    bubble.GetComponent<Falling>()->Fall(OweScore());
+    bubble.GetComponent<Falling>()->Fall({fell.sidePush, fell.upPush}, OweScore());
     CountForGoals(bubble);
 }
 
 void GameLogic::AllBubbleFalling() {
+    // No turn of the model's drops them, so their pushes are drawn for looks, and leave the game's chance be.
     for (Bubble* bubble : level->GetBubbles()) {
-        if (IsHanging(bubble)) DestroyBubbleFalling(*bubble);
+        if (!IsHanging(bubble)) continue;
+        TurnEvent fell{TurnEvent::What::Fell, bubble->GetCell()};
+        Random& looks = Random::Looks();
+        fell.sidePush = (looks.Range(0, 2) == 1 ? -1.0f : 1.0f) *
+                        looks.Range(TurnPace::kLeastSidePush, TurnPace::kMostSidePush);
+        fell.upPush = looks.Range(TurnPace::kLeastUpPush, TurnPace::kMostUpPush);
+        DestroyBubbleFalling(*bubble, fell);
     }
     StartRoutine(JudgeAfterFall());
 }

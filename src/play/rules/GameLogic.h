@@ -138,8 +138,9 @@ public:
     /// Holds the turn until the bubbles that the model says have come loose by the end of the pause before a
     /// fall have fallen; then `onComplete`. It searches for no island itself: the player drops each.
     void RemoveFloatingBubbles(Action onComplete = {}) override;
-    /// Plays the fall of one bubble as its kind falls: a cloud pops, a bat flies off, the rest drop.
-    void DestroyBubbleFalling(Bubble& bubble);
+    /// Plays the fall of one bubble as its kind falls: a cloud pops, a bat flies off, the rest drop with the
+    /// push that the model drew for the fall (`fell`).
+    void DestroyBubbleFalling(Bubble& bubble, const TurnEvent& fell);
     /// For developers: drops the whole board.
     void AllBubbleFalling();
 
@@ -400,6 +401,9 @@ private:
     /// The model's `Fell` of the shot that it dropped for the slime bombs that the shot broke, before
     /// anything else came of it; null where it did not. The landing plays it, once the bombs have burst.
     const TurnEvent* ShotDroppedByBombs() const;
+    /// The model's first `Fell` of the bubble at `cell` outside any island, whose push drops the shot when
+    /// the landing lets it fall; a fall with no push where the model let none fall there.
+    TurnEvent FallOf(Cell cell) const;
 
     // Gains.cpp (acts3): the shots that a turn gives or takes
     /// The model's `ShotsGained` event: a plus's or a minus's at once, a counter's once its count has flown.

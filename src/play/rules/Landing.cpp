@@ -41,7 +41,7 @@ Routine GameLogic::RunPostShootingLogic(Ref<Bubble> shot) {
         // mines that they set off.
         if (BurstSlimeBombs(*colorShot) || ResolveColorShot(*colorShot)) {
             co_await EndOfFrame();
-            if (IsHanging(shot)) DestroyBubbleFalling(*shot);
+            if (IsHanging(shot)) DestroyBubbleFalling(*shot, FallOf(shot->GetCell()));
         }
     }
     co_return;

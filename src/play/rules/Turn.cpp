@@ -1,5 +1,6 @@
 // The spine of a turn: from the shot, through its landing, to the scroll that ends it.
 
+#include <algorithm>
 #include <limits>
 
 #include "backend/kit/KitSettings.h"
@@ -192,7 +193,7 @@ void GameLogic::PlayFell(const TurnEvent& fell) {
     if (&fell == ShotDroppedByBombs()) return;
     Bubble* bubble =
         level->IsValidTile(fell.cell.row, fell.cell.column) ? level->GetTile(fell.cell) : nullptr;
-    if (IsHanging(bubble)) DestroyBubbleFalling(*bubble);
+    if (IsHanging(bubble)) DestroyBubbleFalling(*bubble, fell);
 }
 
 void GameLogic::DropAll(const BubbleList& tiles) {
@@ -204,7 +205,7 @@ void GameLogic::DropAll(const BubbleList& tiles) {
                    !event.isLoose && event.cell == cell;
         });
         if (!fell) continue;
-        DestroyBubbleFalling(*bubble);
+        DestroyBubbleFalling(*bubble, *fell);
         // What pops in place scores there as it pops, where the model scored it (no shot being left).
         if (fell->what != TurnEvent::What::Popped) continue;
         const auto scored = TakeEvent([this, cell](const TurnEvent& event) {
@@ -222,6 +223,13 @@ const TurnEvent* GameLogic::ShotDroppedByBombs() const {
         if (event.what == TurnEvent::What::Fell && !event.isLoose && event.cell == landedCell_) return &event;
     }
     return nullptr;
+}
+
+TurnEvent GameLogic::FallOf(Cell cell) const {
+    const auto fell = std::ranges::find_if(modelEvents_, [cell](const TurnEvent& event) {
+        return event.what == TurnEvent::What::Fell && !event.isLoose && event.cell == cell;
+    });
+    return fell != modelEvents_.end() ? *fell : TurnEvent{TurnEvent::What::Fell, cell};
 }
 
 void GameLogic::UpdateAvailableColors() {

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "LiveOpsTest.h"
+#include "engine/core/Random.h"
 #include "foundation/util/DateText.h"
 #include "liveops/missions/MissionMgr.h"
 #include "liveops/missions/MissionWidget.h"
@@ -92,6 +95,39 @@ TEST_F(MissionTest, BoxesLeftUnopenedWhenTheGameEndsOpenInTheLobbyNextTime) {
     Arrive();
     driver->Wait(3);
     EXPECT_EQ(OpenPopups(), Names{}) << "no box is opened twice";
+}
+
+TEST_F(MissionTest, ANewColourFollowsTheSeedAndLeavesTheGamesChanceAlone) {
+    // A first win draws the colour mission, and a met one draws the next; neither may change the game's
+    // chance, and each is the same again from the same seed.
+    const std::vector<std::pair<std::string, std::function<void()>>> draws = {
+        {"a first win",
+         [] {
+             User().mission_infos.clear();
+             MissionMgr::Get()->OnLevelWon(1);
+         }},
+        {"a met mission",
+         [] {
+             Pending() = {{"Second_Red", 5}};
+             MissionMgr::Get()->SetMissionCount();
+         }},
+    };
+    for (const auto& [name, draw] : draws) {
+        std::vector<std::string> colors;
+        for (int game = 0; game < 2; ++game) {
+            User().mission_infos = {{"First_Star", 0}, {"Second_Red", 1495}, {"Third_Item", 0}};
+            Pending().clear();
+            Random::SeedAll(11);
+            Random chance = Random::Rules();
+            draw();
+            EXPECT_EQ(Random::Rules().Value(), chance.Value()) << name;
+            for (const auto& [key, progress] : User().mission_infos) {
+                if (key.starts_with("Second_")) colors.push_back(key);
+            }
+        }
+        ASSERT_EQ(colors.size(), 2u) << name;
+        EXPECT_EQ(colors[0], colors[1]) << name;
+    }
 }
 
 TEST_F(MissionTest, AnUnknownColourCountsNothing) {
