@@ -229,6 +229,18 @@ TEST_F(LoginTest, ASettingOutOfRangeKeepsItsDefaultAndTheRestOfTheLogin) {
     EXPECT_THAT(logged, Contains(HasSubstr("BubbleShootSpeed cannot be 0")));
 }
 
+// A continue, a wheel's shots or an offer of more shots that gave none would leave a paid game with nothing
+// to shoot and nothing lost.
+TEST_F(LoginTest, AnOfferOfNoMoreShotsKeepsItsDefault) {
+    StartWithSave(6, true);
+    const Json configuration{{"gameConfig", {{"NumExtraBubbles", 0}}}};
+    server.On(kLogin,
+              {Packet(0, Json{{"userInfo", Json{{"next_level", 20}}}, {"srvInfo", configuration}}.dump())});
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(UserInfoMgr::SrvInfo().gameConfig.NumExtraBubbles, GameConfiguration().NumExtraBubbles);
+    EXPECT_THAT(logged, Contains(HasSubstr("NumExtraBubbles cannot be 0")));
+}
+
 TEST_F(LoginTest, ASettingOfTheWrongKindKeepsItsDefaultAndTheRestOfTheLogin) {
     const std::pair<std::string, Json> settings[] = {
         {"InitialCoins", 2.5},

@@ -56,7 +56,8 @@ constexpr SettingLimit kSettingLimits[] = {
     {"HorizontalBombBoosterPrice", 0, kLargestCount},
     {"FireBallBoosterAmount", 0, kLargestCount},
     {"FireBallBoosterPrice", 0, kLargestCount},
-    {"NumExtraBubbles", 0, kMostExtraShots},
+    // A continue or an offer of more shots that gives none would leave a paid game with nothing to shoot.
+    {"NumExtraBubbles", 1, kMostExtraShots},
     {"ExtraBubblesCost", 0, kLargestCount},
     {"MoreBubblesCost", 0, kLargestCount},
     {"BubbleShootSpeed", 1, kFastestShot},
