@@ -248,6 +248,9 @@ public:
     /// The rules of the running level as plain data. It is built just before each shot, from the board and
     /// the counts, and resolves the shot once, as it lands.
     const TurnModel& Model() const { return model_; }
+    /// The last shot has won the level, and the verdict that says so waits for the turn to be shown: the
+    /// level counts as won already.
+    bool IsWinDue() const { return isModelDue_ && model_.IsWon(); }
     /// What the model said that the last shot did, in order.
     const std::vector<TurnEvent>& TurnEvents() const { return modelEvents_; }
     /// The last shot, as the model was told it.
