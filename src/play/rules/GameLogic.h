@@ -538,6 +538,8 @@ private:
     std::vector<Cell> NearAim(Cell landing, Vec2 aimed) const;
     /// Once per model turn, when the turn is at rest: every count becomes the model's.
     void TakeModelsCounts();
+    /// Takes back the scores of what popped in place at a win that had no shot left, once shots are bought.
+    void ForgoPopsInPlaceAtWin();
     /// Writes the model's counts into those that the screen and the goals read.
     void WriteTallies(const TurnTallies& tallies, bool isUndo);
     void UndoInModel();
