@@ -91,7 +91,9 @@ void GameScreen::PressBoosterButton(PurchasableBoosterBubbleType type) {
 }
 
 void GameScreen::OnPauseButtonPressed() {
-    if (!GameLogic->GameStarted || GameLogic->IsDecided() || PlayerBubbles->IsPlayingEndGameSequence())
+    // A shot that has won the level gives the input back before its verdict, while its falls score.
+    if (!GameLogic->GameStarted || GameLogic->IsDecided() || GameLogic->IsWinDue() ||
+        PlayerBubbles->IsPlayingEndGameSequence())
         return;
     if (!IsLockInput() && !HasOpenPopup()) Pop<PausePopup>();
 }

@@ -248,6 +248,9 @@ public:
     /// The rules of the running level as plain data. It is built just before each shot, from the board and
     /// the counts, and resolves the shot once, as it lands.
     const TurnModel& Model() const { return model_; }
+    /// The last shot has won the level, and the verdict that says so waits for the turn to be shown: the
+    /// level counts as won already.
+    bool IsWinDue() const { return isModelDue_ && model_.IsWon(); }
     /// What the model said that the last shot did, in order.
     const std::vector<TurnEvent>& TurnEvents() const { return modelEvents_; }
     /// The last shot, as the model was told it.
@@ -535,6 +538,8 @@ private:
     std::vector<Cell> NearAim(Cell landing, Vec2 aimed) const;
     /// Once per model turn, when the turn is at rest: every count becomes the model's.
     void TakeModelsCounts();
+    /// Takes back the scores of what popped in place at a win that had no shot left, once shots are bought.
+    void ForgoPopsInPlaceAtWin();
     /// Writes the model's counts into those that the screen and the goals read.
     void WriteTallies(const TurnTallies& tallies, bool isUndo);
     void UndoInModel();

@@ -193,6 +193,7 @@ void GameLogic::TakeModelsCounts() {
     // resolved at the landing: they are the player's all the same, and a win fires them for its bonus.
     shotsBought_ = std::max(
         playerBubbles->NumBubblesLeft() - (modelBeforeShot_->Tallies().shotsLeft - 1) - shotsGained_, 0);
+    if (shotsBought_ > 0 && model_.IsWon() && model_.Tallies().shotsLeft == 0) ForgoPopsInPlaceAtWin();
     model_.Tallies().shotsLeft += shotsBought_;
     WriteTallies(model_.Tallies(), false);
     playerBubbles->SetShotsLeft(model_.Tallies().shotsLeft);
@@ -202,6 +203,27 @@ void GameLogic::TakeModelsCounts() {
     // nothing more, and its score climbs from the verdict's with each bonus.
     GameState.isSettled = true;
     SetScore(won->amount);
+}
+
+void GameLogic::ForgoPopsInPlaceAtWin() {
+    // The model won with no shot left, so what pops in place as the board falls scored as a pop; the shots
+    // bought since close the level with fireworks, and then such a pop earns nothing, as at any win.
+    const auto won = std::ranges::find(modelEvents_, TurnEvent::What::Won, &TurnEvent::what);
+    std::vector<Cell> inPlace;
+    for (auto event = won; event != modelEvents_.end(); ++event) {
+        if (event->what == TurnEvent::What::Popped) inPlace.push_back(event->cell);
+    }
+    for (size_t i = static_cast<size_t>(won - modelEvents_.begin()); i < modelEvents_.size();) {
+        const TurnEvent& event = modelEvents_[i];
+        if (event.what != TurnEvent::What::Scored ||
+            std::ranges::find(inPlace, event.cell) == inPlace.end()) {
+            ++i;
+            continue;
+        }
+        model_.Tallies().score -= event.amount;
+        modelEvents_.erase(modelEvents_.begin() + static_cast<ptrdiff_t>(i));
+        drawPlayed_.erase(drawPlayed_.begin() + static_cast<ptrdiff_t>(i));
+    }
 }
 
 int GameLogic::FinalScore() const {

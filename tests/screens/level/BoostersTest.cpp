@@ -247,7 +247,9 @@ TEST_F(BoostersTest, MoreBubblesBoughtAsATurnEndsArePaidForOnlyWhenTheyCount) {
         bool wins;
     };
     for (const Case& c : {Case{kStalks, 10, 210, false}, Case{kStalks, 1, 210, false},
-                          Case{"\nscript R\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y", 10, 270, true}}) {
+                          Case{"\nscript R\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y", 10, 270, true},
+                          // The cloud left at the win would score its pop, were there no shot to fire.
+                          Case{"\nscript R\nR R R R R . R R R R C\n Y Y Y Y . . Y Y . .", 1, 220, true}}) {
         SCOPED_TRACE(c.shots);
         Enter(c.map, "shots " + std::to_string(c.shots));
         Stock(0, 150);

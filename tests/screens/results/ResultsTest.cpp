@@ -142,6 +142,20 @@ TEST_F(ResultsTest, AWinOnTheLastShotIsClearedInTheSaveBeforeItsPopup) {
     EXPECT_EQ(User().GetLevelStar(7), 3);
 }
 
+// The input is free again while the winning shot's falls are still to score, before the verdict: the pause
+// menu, which holds the verdict, would let the player quit or restart a level already won.
+TEST_F(ResultsTest, NoPauseComesBetweenAWinningShotAndItsVerdict) {
+    Enter(7, "shots 1\nstars 100 200 260\nscript R\nR R R R R . R R R R R\n Y Y Y Y . . Y Y Y Y");
+    AwaitTurn(*driver);
+    Shoot(*driver, 90);
+    driver->WaitUntil([] { return Rules().GameState.Score > 0 && LockCount() == 0; }, "the input free again");
+    ASSERT_FALSE(Rules().GameWon) << "no falls are left to score after the verdict";
+    driver->Tap("OnPauseButtonPressed");
+    Rest();
+    ASSERT_THAT(OpenPopups(), ElementsAre("WinPopup"));
+    EXPECT_EQ(User().GetLevelStar(7), 3);
+}
+
 TEST_F(ResultsTest, OnlyTheFirstAnswerToTheWinPopupCounts) {
     Enter(7, kEasyWin);
     ShootUp();
