@@ -213,16 +213,12 @@ void GameLogic::ForgoPopsInPlaceAtWin() {
     for (auto event = won; event != modelEvents_.end(); ++event) {
         if (event->what == TurnEvent::What::Popped) inPlace.push_back(event->cell);
     }
-    for (size_t i = static_cast<size_t>(won - modelEvents_.begin()); i < modelEvents_.size();) {
-        const TurnEvent& event = modelEvents_[i];
-        if (event.what != TurnEvent::What::Scored ||
-            std::ranges::find(inPlace, event.cell) == inPlace.end()) {
-            ++i;
+    // The events keep their places, which the walk's cursor counts by: their scores only come to nothing.
+    for (auto event = won; event != modelEvents_.end(); ++event) {
+        if (event->what != TurnEvent::What::Scored ||
+            std::ranges::find(inPlace, event->cell) == inPlace.end())
             continue;
-        }
-        model_.Tallies().score -= event.amount;
-        modelEvents_.erase(modelEvents_.begin() + static_cast<ptrdiff_t>(i));
-        drawPlayed_.erase(drawPlayed_.begin() + static_cast<ptrdiff_t>(i));
+        model_.Tallies().score -= std::exchange(event->amount, 0);
     }
 }
 
