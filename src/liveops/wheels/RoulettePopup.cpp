@@ -86,7 +86,7 @@ void RoulettePopup::ShowWait(Image& face, Label& caption, const Cooldown& wait, 
 }
 
 void RoulettePopup::OnSpinButtonPressed() {
-    if (isSpining || IsClosing() || !isCanSpin()) return;
+    if (IsBusy() || !isCanSpin()) return;
     closeBtn->SetActive(false);
     Spin(kFreeSpinWait);
     RefreshLobbyTimer();
@@ -95,7 +95,7 @@ void RoulettePopup::OnSpinButtonPressed() {
 }
 
 void RoulettePopup::OnAdSpinButtonPressed() {
-    if (isSpining || IsClosing() || !isCanAD_Spin()) return;
+    if (IsBusy() || !isCanAD_Spin()) return;
     if (!WebConnector::isConnected()) return AlertPopup::Show(Localization::Translate("check network"));
     closeBtn->SetActive(false);
     Qel_Utill::DisableObj(*adBtn, true);
@@ -106,7 +106,7 @@ void RoulettePopup::OnAdSpinButtonPressed() {
 
 void RoulettePopup::OnAdvertClosed(bool isEarned) {
     Qel_Utill::DisableObj(*adBtn, false);
-    if (isSpining || IsClosing()) return;
+    if (IsBusy()) return;
     if (!isEarned) return closeBtn->SetActive(true);
     Qel::Log("EarnedReward!!");
     TolvaneEncMgr::Get()->GetTolvanePoint(1);
@@ -115,9 +115,14 @@ void RoulettePopup::OnAdvertClosed(bool isEarned) {
     Spin(kAdvertSpinWait);
 }
 
+bool RoulettePopup::IsBusy() const {
+    return isSpining || prizeDue_ || IsClosing();
+}
+
 void RoulettePopup::Spin(const Cooldown& wait) {
     const auto pieces = RouletteMgr::Get()->infos();
     if (pieces.empty()) return closeBtn->SetActive(true);
+    prizeDue_ = true;
     const int index = RouletteMgr::Get()->GetRandomIndex();
     Qel::Log("Spin PlayForward");
     SpinTo(index, kSpin, [this, prize = pieces[index].reward, wait] { Pay(prize, wait); });
@@ -133,6 +138,7 @@ void RoulettePopup::Pay(const Reward& prize, const Cooldown& wait) {
 }
 
 void RoulettePopup::OnPrizeCollected(const Cooldown& wait) {
+    prizeDue_ = false;
     wait.Restart();
     UserInfoMgr::saveLocal();
     RefreshLobbyTimer();

@@ -27,6 +27,8 @@ public:
 
 private:
     void OnStart() override;
+    /// A spin is under way, from its start until its prize has been collected, or the popup is going.
+    bool IsBusy() const;
     void OnAdvertClosed(bool isEarned);
     void Spin(const Cooldown& wait);
     void Pay(const Reward& prize, const Cooldown& wait);
@@ -41,4 +43,7 @@ private:
     Ref<Label> adSpinBtnText;
     Sprite spinBtnGraySprite;
     Color greyOutline_;
+    /// The wheel stops a frame before its prize shows, and the spin is used up only then: no other spin may
+    /// start until the prize has been collected.
+    bool prizeDue_ = false;
 };

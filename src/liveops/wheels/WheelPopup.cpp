@@ -75,6 +75,8 @@ void WheelPopup::TickAtSpokes(std::string_view sound) {
 }
 
 void WheelPopup::SpinReset() {
+    // Only the end of a spin gives back the input and pays.
+    if (isSpining) return;
     tweenRot->from = std::fmod(CenterObj->LocalRotation(), 360.0f);
     tweenRot->to = tweenRot->from + 360;
     tweenRot->duration = kIdleTurnSeconds;

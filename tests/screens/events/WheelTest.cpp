@@ -138,6 +138,39 @@ TEST_F(WheelTest, AnAdvertsSpinIsHadWhateverIsPressedBeforeItComes) {
     }
 }
 
+TEST_F(WheelTest, APressAnsweredAsTheWheelStopsGivesNoSecondSpin) {
+    // In a level the screen's lock is a count that leaves the popup's buttons live, and a button answers a
+    // moment after its press: a press just before the wheel stops is answered in the frame in which it stops,
+    // before the prize shows. Both spins are due, so that either button could pay once more.
+    using Press = void (RoulettePopup::*)();
+    for (const Press press : {&RoulettePopup::OnSpinButtonPressed, &RoulettePopup::OnAdSpinButtonPressed}) {
+        SCOPED_TRACE(press == &RoulettePopup::OnSpinButtonPressed ? "the free spin" : "the advert's spin");
+        User().lastWheelSpinTime = User().lastAD_WheelSpinTime = "";
+        const Holdings before = Owned();
+        EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
+        Shoot(*driver, 90);
+        AwaitPopup("OutOfBubblesPopup");
+        Open("OnRoulettePressed", "RoulettePopup");
+        RoulettePopup* wheel = BaseScreen::GetPopup<RoulettePopup>();
+        Tap("OnSpinButtonPressed");
+        driver->WaitUntil([&] { return wheel->isSpining; }, "the wheel to turn", 10);
+        driver->WaitUntil([&] { return !wheel->isSpining; }, "the wheel to stop", 10);
+        ASSERT_EQ(BaseScreen::GetPopup<RewardPopup>(), nullptr) << "the prize is not out yet";
+        (wheel->*press)();
+        const Reward wedge = UnderPointer<RoulettePie>().info.reward;
+
+        EXPECT_THAT(Collect(), ElementsAre(wedge));
+        EXPECT_NO_THROW(driver->Settle());
+        EXPECT_EQ(OpenPopups(), (Names{"OutOfBubblesPopup", "RoulettePopup"}))
+            << "the advert's spin is to come";
+        EXPECT_FALSE(wheel->isSpining);
+        EXPECT_EQ(LockCount(), 0);
+        EXPECT_EQ(Owned(), Plus(before, {wedge}));
+        EXPECT_FALSE(RoulettePopup::isCanSpin());
+        EXPECT_TRUE(RoulettePopup::isCanAD_Spin());
+    }
+}
+
 TEST_F(WheelTest, ASpinPressedAsTheWheelClosesIsRefusedAndLeavesNoLock) {
     EnterLobby();
     Open("OnRouletteButtonPressed", "RoulettePopup");
