@@ -99,12 +99,14 @@ void RoulettePopup::OnAdSpinButtonPressed() {
     if (!WebConnector::isConnected()) return AlertPopup::Show(Localization::Translate("check network"));
     closeBtn->SetActive(false);
     Qel_Utill::DisableObj(*adBtn, true);
+    advertDue_ = true;
     // Until the advert's answer is in, neither the free spin nor the back key may take the spin's place.
     AdvertisementMgr::Get()->ShowRewardAdFor(Object(),
                                              Bind(this, [this](bool isEarned) { OnAdvertClosed(isEarned); }));
 }
 
 void RoulettePopup::OnAdvertClosed(bool isEarned) {
+    advertDue_ = false;
     Qel_Utill::DisableObj(*adBtn, false);
     if (IsBusy()) return;
     if (!isEarned) return closeBtn->SetActive(true);
@@ -115,8 +117,12 @@ void RoulettePopup::OnAdvertClosed(bool isEarned) {
     Spin(kAdvertSpinWait);
 }
 
+void RoulettePopup::OnQuitButtonPressed() {
+    if (!IsBusy()) WheelPopup::OnQuitButtonPressed();
+}
+
 bool RoulettePopup::IsBusy() const {
-    return isSpining || prizeDue_ || IsClosing();
+    return isSpining || prizeDue_ || advertDue_ || IsClosing();
 }
 
 void RoulettePopup::Spin(const Cooldown& wait) {

@@ -21,13 +21,16 @@ public:
 
     void OnSpinButtonPressed();
     void OnAdSpinButtonPressed();
+    /// Refused from the start of a spin until its prize has been collected.
+    void OnQuitButtonPressed() override;
     void UpdateBtnState();
 
     void Describe(Description& d) override;
 
 private:
     void OnStart() override;
-    /// A spin is under way, from its start until its prize has been collected, or the popup is going.
+    /// A spin is under way, from the advert or the press that begins it until its prize has been collected,
+    /// or the popup is going.
     bool IsBusy() const;
     void OnAdvertClosed(bool isEarned);
     void Spin(const Cooldown& wait);
@@ -46,4 +49,7 @@ private:
     /// The wheel stops a frame before its prize shows, and the spin is used up only then: no other spin may
     /// start until the prize has been collected.
     bool prizeDue_ = false;
+    /// A button clicks a moment after its press, so a press that follows the advert's at once is answered
+    /// while the advert is showing; the advert's answer is waited for all the same.
+    bool advertDue_ = false;
 };

@@ -183,6 +183,53 @@ TEST_F(WheelTest, ASpinPressedAsTheWheelClosesIsRefusedAndLeavesNoLock) {
     EXPECT_TRUE(RoulettePopup::isCanSpin());
 }
 
+TEST_F(WheelTest, APressThatFollowsTheAdvertsAtOnceDoesNotTakeItsSpin) {
+    // A button clicks a moment after it is let go, so a press just after the advert's is answered while the
+    // advert is on its way. Neither the free spin nor the close button may be had in the advert's place.
+    for (const std::string other : {"OnSpinButtonPressed", "OnQuitButtonPressed"}) {
+        SCOPED_TRACE(other);
+        User().lastWheelSpinTime = User().lastAD_WheelSpinTime = "";
+        const Holdings before = Owned();
+        EnterLobby();
+        Open("OnRouletteButtonPressed", "RoulettePopup");
+        const Ref wheel = BaseScreen::GetPopup<RoulettePopup>();
+        driver->TapAt(*FindControl("OnAdSpinButtonPressed").point);
+        driver->TapAt(*FindControl(other).point);
+        driver->WaitUntil([] { return World::Get().FindComponent<PlaceholderAdvert>() == nullptr; },
+                          "the advert's end");
+        ASSERT_TRUE(wheel && !wheel->IsClosing()) << "the wheel went under the advert";
+        driver->WaitUntil([&] { return wheel->isSpining; }, "the advert's spin", 10);
+        driver->WaitUntil([&] { return !wheel->isSpining; }, "the wheel to stop", 10);
+        const Reward wedge = UnderPointer<RoulettePie>().info.reward;
+        EXPECT_THAT(Collect(), ElementsAre(wedge));
+        driver->Settle();
+        EXPECT_EQ(Owned(), Plus(before, {wedge}));
+        EXPECT_FALSE(RoulettePopup::isCanAD_Spin());
+        EXPECT_TRUE(RoulettePopup::isCanSpin());
+        EXPECT_EQ(LockCount(), 0);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(WheelTest, TheBackKeyAsTheWheelStopsLeavesItOpenForItsPrize) {
+    // The prize comes a frame after the wheel stops; the wheel stays until it has been collected.
+    User().lastWheelSpinTime = User().lastAD_WheelSpinTime = "";
+    EnterLobby();
+    Open("OnRouletteButtonPressed", "RoulettePopup");
+    const Ref wheel = BaseScreen::GetPopup<RoulettePopup>();
+    Tap("OnSpinButtonPressed");
+    driver->WaitUntil([&] { return wheel->isSpining; }, "the wheel to turn", 10);
+    driver->WaitUntil([&] { return !wheel->isSpining; }, "the wheel to stop", 10);
+    ASSERT_EQ(BaseScreen::GetPopup<RewardPopup>(), nullptr) << "the prize is not out yet";
+    driver->Back();
+    const Reward wedge = UnderPointer<RoulettePie>().info.reward;
+    EXPECT_THAT(Collect(), ElementsAre(wedge));
+    driver->Settle();
+    ASSERT_TRUE(wheel);
+    EXPECT_FALSE(wheel->IsClosing()) << "the advert's spin is still to come";
+    EXPECT_EQ(LockCount(), 0);
+}
+
 TEST_F(WheelTest, TheBubbleWheelResumesTheLevelWithTheWedgeUnderItsPointer) {
     EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
     Shoot(*driver, 90);
