@@ -1,5 +1,6 @@
 #include "ingame/results/OutOfBubblesPopup.h"
 
+#include "backend/adverts/AdvertRewardHold.h"
 #include "backend/economy/CoinsSystem.h"
 #include "backend/records/UserInfoMgr.h"
 #include "backend/telemetry/AnalyticsMgr.h"
@@ -61,8 +62,12 @@ void OutOfBubblesPopup::SetInfo(GameScreen& screen) {
     wheelButton_->SetActive(!screen.hasSpunBubbleWheel);
 }
 
+bool OutOfBubblesPopup::IsDeciding() const {
+    return IsClosing() || AdvertRewardHold::IsOn(Object());
+}
+
 void OutOfBubblesPopup::OnQuitButtonPressed() {
-    if (IsClosing()) return;
+    if (IsDeciding()) return;
     Close();
     QelEventManager::dispatchEvent(EventId::kFailGame);
     DelayedCall::Get()->call(gameScreen, kSecondsBeforeLosePopup,
@@ -70,7 +75,7 @@ void OutOfBubblesPopup::OnQuitButtonPressed() {
 }
 
 void OutOfBubblesPopup::OnBuyButtonPressed() {
-    if (IsClosing()) return;
+    if (IsDeciding()) return;
     const int cost = Config().ExtraBubblesCost;
     if (CoinsSystem::Coins() < cost) {
         gameScreen->CloseTopCanvas();

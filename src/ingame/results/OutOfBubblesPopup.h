@@ -29,6 +29,10 @@ public:
 
 private:
     void OnCreate() override;
+    /// Closing, or waiting for an advert's answer. A button clicks a moment after its press, so a press that
+    /// follows an advert's at once is answered while the advert shows; it may neither buy nor give up what
+    /// the advert is about to give.
+    bool IsDeciding() const;
     void WatchAdvert(Action onReward);
     void Continue();
 

@@ -246,6 +246,32 @@ TEST_F(WheelTest, TheBubbleWheelResumesTheLevelWithTheWedgeUnderItsPointer) {
     EXPECT_EQ(LockCount(), 0);
 }
 
+TEST_F(WheelTest, APressThatFollowsTheBubbleWheelsAdvertAtOnceDoesNotTakeItsPlace) {
+    // Buying the bubbles or giving up, answered while the wheel's advert shows, would waste the advert.
+    for (const std::string other : {"OnBuyButtonPressed", "OnQuitButtonPressed"}) {
+        SCOPED_TRACE(other);
+        EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
+        Shoot(*driver, 90);
+        AwaitPopup("OutOfBubblesPopup");
+        driver->Wait(kOpeningSeconds);
+        const int coins = CoinsSystem::Coins();
+        driver->TapAt(*FindControl("OnBubbleWheelPressed").point);
+        driver->TapAt(*FindControl(other).point);
+        AwaitPopup("BubbleRoulettePopup");
+        const Ref wheel = BaseScreen::GetPopup<WheelPopup>();
+        driver->WaitUntil([&] { return wheel->isSpining; }, "the wheel to turn", 10);
+        driver->WaitUntil([&] { return !wheel->isSpining; }, "the wheel to stop", 10);
+        const int won = UnderPointer<BubbleRoulettePie>().info.count;
+        driver->Settle();
+        EXPECT_EQ(CoinsSystem::Coins(), coins);
+        EXPECT_FALSE(Corvalis::GameLogic::Inst->GameLost);
+        EXPECT_EQ(Corvalis::PlayerBubbles::Inst->NumBubblesLeft(), won);
+        EXPECT_EQ(OpenPopups(), Names{});
+        EXPECT_EQ(LockCount(), 0);
+        if (HasFailure()) return;
+    }
+}
+
 TEST_F(WheelTest, SettlingWaitsForTheBubbleWheelToPay) {
     EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
     Shoot(*driver, 90);
