@@ -106,10 +106,13 @@ void FreeCoinPopup::HideDonotShowToggle() {
 }
 
 void FreeCoinPopup::OnRecvRewardPressed() {
-    if (!isShowAdsPop()) return;
+    if (advertDue_ || IsClosing() || !isShowAdsPop()) return;
     if (!WebConnector::isConnected()) return AlertPopup::Show(Localization::Translate("check network"));
-    AdvertisementMgr::Get()->ShowRewardAd(
-        Bind(this, [this](bool isEarned) { isEarned ? GetReward() : Close(); }));
+    advertDue_ = true;
+    AdvertisementMgr::Get()->ShowRewardAdFor(Object(), Bind(this, [this](bool isEarned) {
+                                                 advertDue_ = false;
+                                                 isEarned ? GetReward() : Close();
+                                             }));
 }
 
 void FreeCoinPopup::GetReward() {
@@ -123,6 +126,7 @@ void FreeCoinPopup::GetReward() {
 }
 
 void FreeCoinPopup::Close() {
+    if (advertDue_) return;
     if (doNotShowToggle->IsOn()) kSnooze.Start();
     Popup::Close();
 }

@@ -27,6 +27,7 @@ public:
     void HideDonotShowToggle();
     void OnRecvRewardPressed();
     void GetReward();
+    /// Refused while an advert's answer is awaited.
     void Close() override;
 
     void Describe(Description& d) override;
@@ -41,4 +42,7 @@ private:
     Ref<Label> btnText;
     Ref<SceneObject> doNotShowToggleRoot;
     Ref<Toggle> doNotShowToggle;
+    /// From the press that asks for an advert until its answer. A button clicks a moment after its press, so
+    /// a press that follows at once is answered while the advert shows.
+    bool advertDue_ = false;
 };

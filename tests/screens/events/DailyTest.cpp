@@ -6,6 +6,7 @@
 #include "liveops/daily/DailyBonusMgr.h"
 #include "liveops/daily/FreeCoinPopup.h"
 #include "platform/Settings.h"
+#include "playtest/Controls.h"
 
 namespace {
 
@@ -101,6 +102,24 @@ TEST_F(FreeCoinsTest, TheFifthAdvertsBoxOpensInTheLobbyAfterAGameThatEndedOverIt
     Arrive();
     driver->Wait(3);
     EXPECT_EQ(OpenPopups(), Names{}) << "the box is not opened twice";
+}
+
+TEST_F(FreeCoinsTest, AnAdvertWatchedFromALevelPaysThoughTheCloseWasPressedAsItBegan) {
+    // A button clicks a moment after its press: the close, pressed just after the advert's button, is
+    // answered while the advert shows.
+    const Holdings before = Owned();
+    EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
+    Shoot(*driver, 90);
+    AwaitPopup("OutOfBubblesPopup");
+    Open("OnFreeCoinPressed", "FreeCoinPopup");
+    driver->TapAt(*FindControl("OnRecvRewardPressed").point);
+    driver->TapAt(*FindControl("Close").point);
+    EXPECT_THAT(Collect(), ElementsAre(Reward{"Gold", 10}));
+    driver->Settle();
+    EXPECT_EQ(User().todayFreeCoinAd, 1);
+    EXPECT_EQ(Owned(), Plus(before, {Reward{"Gold", 10}}));
+    EXPECT_EQ(OpenPopups(), (Names{"OutOfBubblesPopup", "FreeCoinPopup"}));
+    EXPECT_EQ(LockCount(), 0);
 }
 
 TEST_F(FreeCoinsTest, TheSameDayOfAnotherMonthIsANewDay) {
