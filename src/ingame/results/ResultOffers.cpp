@@ -1,5 +1,6 @@
 #include "ingame/results/ResultOffers.h"
 
+#include "backend/adverts/AdvertRewardHold.h"
 #include "backend/records/UserInfoMgr.h"
 #include "engine/data/Description.h"
 #include "engine/text/Label.h"
@@ -34,12 +35,17 @@ void ResultOffers::OnCreate() {
     if (isLocked) LevelFlow::ShowTitle(*wheelCaption_, limit);
 }
 
+bool ResultOffers::IsOffered() const {
+    const Popup* popup = Object().GetComponentInParent<Popup>();
+    return !popup || (!popup->IsClosing() && !AdvertRewardHold::IsOn(popup->Object()));
+}
+
 void ResultOffers::OnRoulettePressed() {
-    BaseScreen::Pop<RoulettePopup>();
+    if (IsOffered()) BaseScreen::Pop<RoulettePopup>();
 }
 
 void ResultOffers::OnFreeCoinPressed() {
-    FreeCoinPopup::Pop();
+    if (IsOffered()) FreeCoinPopup::Pop();
 }
 
 }  // namespace Corvalis

@@ -248,7 +248,8 @@ TEST_F(WheelTest, TheBubbleWheelResumesTheLevelWithTheWedgeUnderItsPointer) {
 
 TEST_F(WheelTest, APressThatFollowsTheBubbleWheelsAdvertAtOnceDoesNotTakeItsPlace) {
     // Buying the bubbles or giving up, answered while the wheel's advert shows, would waste the advert.
-    for (const std::string other : {"OnBuyButtonPressed", "OnQuitButtonPressed"}) {
+    for (const std::string other :
+         {"OnBuyButtonPressed", "OnQuitButtonPressed", "OnRoulettePressed", "OnFreeCoinPressed"}) {
         SCOPED_TRACE(other);
         EnterLevelMap(*driver, "shots 1\nR G B Y R G B Y R G B\n B Y R G B Y R G B Y");
         Shoot(*driver, 90);
