@@ -1,6 +1,7 @@
 #include "foundation/screens/BackKeyManager.h"
 
 #include "engine/input/Input.h"
+#include "foundation/screens/BaseScreen.h"
 #include "foundation/screens/ScreenHooks.h"
 
 void BackKeyManager::OnCreate() {
@@ -44,6 +45,10 @@ bool BackKeyManager::isStop() {
 }
 
 void BackKeyManager::ShowExitPopup() {
+    // A popup opens a frame after it is asked for: a second key in that frame would find none to close, and
+    // offer the way out again.
+    const BaseScreen* screen = BaseScreen::currBaseScreen;
+    if (screen && screen->OpeningPopup != 0) return;
     ScreenHooks::Get().offerExit();
 }
 

@@ -1,6 +1,7 @@
 #include "backend/records/SaveKeys.h"
 #include "backend/records/UserInfoMgr.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/DropDown.h"
@@ -209,6 +210,25 @@ TEST_F(TitleTest, TheBackKeyRemindsOfAWaitingGiftUntilToldNotTo) {
 
     Back();
     EXPECT_THAT(OpenPopups(), ElementsAre("MessageBoxPopup"));
+}
+
+TEST_F(TitleTest, TwoBackKeysInARowOfferTheWayOutOnce) {
+    // The offer opens a frame after the key: a second key in that frame finds none open yet.
+    for (const bool isDeclined : {false, true}) {
+        for (int between = 0; between <= 2; ++between) {
+            SCOPED_TRACE(testing::Message() << (isDeclined ? "the quit box" : "the reminder") << ", "
+                                            << between << " frames apart");
+            UserInfoMgr::UserInfo().remove_donotmiss = isDeclined;
+            Input::ReportBack();
+            for (int frame = 0; frame <= between; ++frame) driver->Step();
+            Input::ReportBack();
+            driver->Settle();
+            const auto offers =
+                std::ranges::count(OpenPopups(), isDeclined ? "MessageBoxPopup" : "DoNotMissPopup");
+            EXPECT_LE(offers, 1);
+            while (!OpenPopups().empty()) Back();
+        }
+    }
 }
 
 TEST_F(TitleTest, LoadingCoversNest) {
