@@ -1,5 +1,6 @@
 #include "ingame/results/LevelFlow.h"
 
+#include "backend/adverts/AdvertRewardHold.h"
 #include "backend/adverts/AdvertisementMgr.h"
 #include "backend/companion/TolvaneEncMgr.h"
 #include "backend/records/UserInfoMgr.h"
@@ -78,6 +79,11 @@ void FlyShots(int shots, Vec2 from, Action onArrival) {
 
 void ContinueWith(int shots, Vec2 from) {
     if (GameLogic::Inst) FlyShots(shots, from, [shots] { GameLogic::Inst->ContinueGame(shots); });
+}
+
+bool IsOffered(const Component& control) {
+    const Popup* popup = control.Object().GetComponentInParent<Popup>();
+    return !popup || (!popup->IsClosing() && !AdvertRewardHold::IsOn(popup->Object()));
 }
 
 void WatchAdvert(Popup& offer, ADD_COUNT_TYPE placement, Action onReward) {

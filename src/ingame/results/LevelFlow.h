@@ -35,6 +35,11 @@ void FlyShots(int shots, Vec2 from, Action onArrival);
 /// The same, and then goes on with the lost level.
 void ContinueWith(int shots, Vec2 from);
 
+/// Whether the popup that holds `control`, if any, still takes presses: it is neither going nor waiting for
+/// an advert's answer. A button clicks a moment after its press, so a press that follows another at once may
+/// come when it no longer does.
+bool IsOffered(const Component& control);
+
 /// Shows a rewarded advert from `offer`, which takes no presses until the answer has come. When the advert
 /// has earned its reward, counts it and runs `onReward`.
 void WatchAdvert(Popup& offer, ADD_COUNT_TYPE placement, Action onReward);

@@ -9,6 +9,7 @@
 #include "foundation/screens/BaseScreen.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/util/NumberText.h"
+#include "ingame/results/LevelFlow.h"
 #include "ingame/results/PiggyBank.h"
 #include "liveops/shop/PiggyBankAccounPopup.h"
 
@@ -33,6 +34,7 @@ void PiggyBankMeter::OnStart() {
 }
 
 void PiggyBankMeter::OnPiggyBankButtonPressed() {
+    if (!LevelFlow::IsOffered(*this)) return;
     if (PiggyBank::IsFull()) {
         PiggyBankAccounPopup::RecvPiggyBankCoins(Bind(this, [this](bool) { Refresh(); }));
     } else {

@@ -1,6 +1,5 @@
 #include "ingame/results/ResultOffers.h"
 
-#include "backend/adverts/AdvertRewardHold.h"
 #include "backend/records/UserInfoMgr.h"
 #include "engine/data/Description.h"
 #include "engine/text/Label.h"
@@ -35,17 +34,12 @@ void ResultOffers::OnCreate() {
     if (isLocked) LevelFlow::ShowTitle(*wheelCaption_, limit);
 }
 
-bool ResultOffers::IsOffered() const {
-    const Popup* popup = Object().GetComponentInParent<Popup>();
-    return !popup || (!popup->IsClosing() && !AdvertRewardHold::IsOn(popup->Object()));
-}
-
 void ResultOffers::OnRoulettePressed() {
-    if (IsOffered()) BaseScreen::Pop<RoulettePopup>();
+    if (LevelFlow::IsOffered(*this)) BaseScreen::Pop<RoulettePopup>();
 }
 
 void ResultOffers::OnFreeCoinPressed() {
-    if (IsOffered()) FreeCoinPopup::Pop();
+    if (LevelFlow::IsOffered(*this)) FreeCoinPopup::Pop();
 }
 
 }  // namespace Corvalis

@@ -17,9 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    /// The popup that they are under is neither going nor waiting for an advert's answer. A button clicks a
-    /// moment after its press, so a press that follows another at once may come when it is.
-    bool IsOffered() const;
 
     Ref<AnimatedButton> roulleteRoot;
     Ref<SceneObject> roulleteLock;

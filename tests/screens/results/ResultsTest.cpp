@@ -1,10 +1,12 @@
 #include "JourneyTest.h"
+#include "backend/adverts/PlaceholderAdvert.h"
 #include "backend/economy/CoinsSystem.h"
 #include "backend/economy/LivesSystem.h"
 #include "backend/records/SaveKeys.h"
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Image.h"
+#include "engine/scene/World.h"
 #include "engine/text/Localization.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "foundation/util/NumberText.h"
@@ -18,6 +20,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "play/PlayKeys.h"
+#include "playtest/Controls.h"
 
 using namespace Corvalis;
 using testing::Contains;
@@ -343,6 +346,35 @@ TEST_F(ResultsTest, AFullBankIsEmptiedFromUnderThePopup) {
     EXPECT_EQ(CoinsSystem::Coins(), coins + 1000);
     EXPECT_EQ(TextOf("PiggyBank/Caption"), "0");
     EXPECT_FALSE(Part("PiggyBank/Full").IsActive());
+}
+
+TEST_F(ResultsTest, TheBankAnswersNoPressThatFollowsTheOffersAnswerAtOnce) {
+    // A button clicks a moment after its press, so the bank's press lands when the offer has already gone
+    // or is waiting for its advert.
+    struct Case {
+        std::string_view answer;
+        int bank;
+        std::vector<std::string> after;
+    };
+    for (const auto& [answer, bank, after] :
+         {Case{"OnBuyButtonPressed", 400, {}}, Case{"OnBuyButtonPressed", 1000, {}},
+          Case{"OnAdButtonPressed", 400, {}}, Case{"OnQuitButtonPressed", 1000, {"LosePopup"}},
+          Case{"OnBubbleWheelPressed", 400, {}}}) {
+        SCOPED_TRACE(fmt::format("{} with {} in the bank", answer, bank));
+        Enter(5, kSureLoss);
+        User().num_coins = 300;
+        User().PiggyBankCoin = bank;
+        ShootUp();
+        driver->TapAt(*FindControl(answer).point);
+        driver->Tap("OnPiggyBankButtonPressed");
+        driver->WaitUntil([] { return !World::Get().FindComponent<PlaceholderAdvert>(); },
+                          "the advert's end");
+        driver->Wait(1);
+        Rest();
+        EXPECT_EQ(OpenPopups(), after);
+        EXPECT_EQ(User().PiggyBankCoin, bank);
+        if (after.empty()) EXPECT_TRUE(CanShoot());
+    }
 }
 
 TEST_F(ResultsTest, OnTheLongestScreenTheCloseButtonStaysInReach) {
