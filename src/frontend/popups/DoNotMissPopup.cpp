@@ -18,6 +18,13 @@ void DoNotMissPopup::Describe(Description& d) {
     d.Handler("Exit", this, &DoNotMissPopup::Exit);
 }
 
+void DoNotMissPopup::OnCreate() {
+    // The back key leaves as the close buttons do, keeping the player's choice.
+    UseBackKey = false;
+    SubscribeBackKeyHandler({this, &DoNotMissPopup::CloseAndSave});
+    Popup::OnCreate();
+}
+
 void DoNotMissPopup::Pop() {
     BaseScreen::Pop<DoNotMissPopup>();
 }

@@ -19,5 +19,7 @@ public:
     void Describe(Description& d) override;
 
 private:
+    void OnCreate() override;
+
     Ref<Toggle> toggle;
 };

@@ -202,14 +202,25 @@ TEST_F(TitleTest, AnnouncementsQueueWhenAskedToAndDoNotFollowIntoTheNextScene) {
 }
 
 TEST_F(TitleTest, TheBackKeyRemindsOfAWaitingGiftUntilToldNotTo) {
-    Back();
-    Tap("OnDoNotMissValueChanged");
-    Tap("Exit");
-    Tap("OnLeftButtonPressed");
-    EXPECT_EQ(driver->QuitCount(), 1);
+    // However the reminder is left once told, the game that quits next keeps the choice.
+    for (const std::string_view leaving : {"Exit", "Stay", "back key"}) {
+        SCOPED_TRACE(leaving);
+        UserInfoMgr::UserInfo().remove_donotmiss = false;
+        UserInfoMgr::saveLocal();
+        const int quits = driver->QuitCount();
+        Back();
+        ASSERT_THAT(OpenPopups(), ElementsAre("DoNotMissPopup"));
+        Tap("OnDoNotMissValueChanged");
+        leaving == "back key" ? Back() : Tap(leaving);
+        if (leaving != "Exit") Back();
+        Tap("OnLeftButtonPressed");
+        EXPECT_EQ(driver->QuitCount(), quits + 1);
+        driver->Settle();
 
-    Back();
-    EXPECT_THAT(OpenPopups(), ElementsAre("MessageBoxPopup"));
+        Back();
+        EXPECT_THAT(OpenPopups(), ElementsAre("MessageBoxPopup"));
+        Back();
+    }
 }
 
 TEST_F(TitleTest, TwoBackKeysInARowOfferTheWayOutOnce) {
