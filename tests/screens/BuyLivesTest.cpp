@@ -63,6 +63,34 @@ TEST_F(BuyLivesTest, ARefillIsChargedOnceAfterAVisitToTheShop) {
     EXPECT_EQ(User().num_coins, KitSettings().LivesRefillCost);
 }
 
+TEST_F(BuyLivesTest, APressThatFollowsAnotherAtOnceIsNotAnsweredToo) {
+    // A button answers a moment after it is let go. By then the first press has closed the popup or sent
+    // the player to its advert, and the second is dropped: neither the refill nor the advert is had on top.
+    static constexpr int kCoins = 1000;
+    struct Case {
+        std::string_view first, second;
+        int lives, coins;
+    };
+    const int refilled = KitSettings().MaxLives;
+    for (const Case& c : {Case{"OnAdButtonPressed", "OnRefillButtonPressed", 1, kCoins},
+                          Case{"OnRefillButtonPressed", "OnAdButtonPressed", refilled,
+                               kCoins - KitSettings().LivesRefillCost}}) {
+        SCOPED_TRACE(std::string(c.first) + " then " + std::string(c.second));
+        User().num_lives = 0;
+        User().num_coins = kCoins;
+        if (OpenPopups().empty()) driver->Show("Popups/BuyLivesPopup");
+        driver->Settle();
+        const Vec2 second = *FindControl(c.second).point;
+        driver->TapAt(*FindControl(c.first).point);
+        driver->TapAt(second);
+        driver->Wait(6);
+        EXPECT_EQ(World::Get().FindComponent<PlaceholderAdvert>(), nullptr);
+        EXPECT_THAT(OpenPopups(), IsEmpty());
+        EXPECT_EQ(User().num_lives, c.lives);
+        EXPECT_EQ(User().num_coins, c.coins);
+    }
+}
+
 class BuyLivesAdvertTest : public BuyLivesTest,
                            public testing::WithParamInterface<AdvertRace::Interruption> {};
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawOrder.h"
 
+#include <ranges>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
@@ -8,12 +10,17 @@
 
 namespace {
 
-void Gather(const SceneObject& object, Gathering gathering) {
-    if (!object.IsActive()) return;
-    const size_t first = gathering.graphics.size();
+/// What the object's own components add to what it takes over from above.
+void GatherOwn(const SceneObject& object, Gathering& gathering) {
     for (const auto& component : object.Components()) {
         if (component->IsActiveAndEnabled()) component->OnGather(gathering);
     }
+}
+
+void Gather(const SceneObject& object, Gathering gathering) {
+    if (!object.IsActive()) return;
+    const size_t first = gathering.graphics.size();
+    GatherOwn(object, gathering);
     for (PlacedGraphic& placed : std::span(gathering.graphics).subspan(first)) {
         placed.surroundings = gathering.surroundings;
         placed.sortingOrder = gathering.surroundings.canvasOrder.value_or(placed.sortingOrder);
@@ -26,6 +33,15 @@ void Gather(const SceneObject& object, Gathering gathering) {
 bool PlacedGraphic::IsHit(Vec2 worldPoint) const {
     return graphic->blocksTouches && surroundings.blocksTouches &&
            (!surroundings.clip || surroundings.clip->Contains(worldPoint)) && graphic->Contains(worldPoint);
+}
+
+Surroundings DrawOrder::SurroundingsOf(const SceneObject& object) {
+    std::vector<const SceneObject*> line;
+    for (const SceneObject* above = &object; above; above = above->Parent()) line.push_back(above);
+    std::vector<PlacedGraphic> unused;
+    Gathering gathering{{}, unused};
+    for (const SceneObject* each : std::views::reverse(line)) GatherOwn(*each, gathering);
+    return gathering.surroundings;
 }
 
 std::vector<PlacedGraphic> DrawOrder::BackToFront() {

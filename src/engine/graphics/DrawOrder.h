@@ -7,6 +7,7 @@
 
 class DrawList;
 class Graphic;
+class SceneObject;
 
 /// What a graphic takes over from the canvases, opacity groups and masks on and above its object.
 struct Surroundings {
@@ -38,6 +39,8 @@ struct Gathering {
 /// The order of the scene's graphics. It needs no drawing, and holds until the scene next changes.
 namespace DrawOrder {
 
+/// What the graphics on that object take over from it and from everything above it.
+Surroundings SurroundingsOf(const SceneObject& object);
 /// Every graphic that is switched on, the hindmost first.
 std::vector<PlacedGraphic> BackToFront();
 /// The graphics that block a touch at that point, the foremost first.

@@ -1,6 +1,7 @@
 #include "foundation/ui/AnimatedButton.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/OpacityGroup.h"
 #include "engine/tween/Tweens.h"
 
@@ -61,9 +62,15 @@ void AnimatedButton::Press() {
     StartRoutine(ClickLater());
 }
 
+bool AnimatedButton::TakesTouches() const {
+    if (!Interactable || !IsActiveAndEnabled()) return false;
+    const Surroundings surroundings = DrawOrder::SurroundingsOf(Object());
+    return surroundings.interactable && surroundings.blocksTouches;
+}
+
 Routine AnimatedButton::ClickLater() {
     co_await Seconds(kClickDelay);
-    onClick.Invoke();
+    if (TakesTouches()) onClick.Invoke();
 }
 
 Routine AnimatedButton::Guard() {

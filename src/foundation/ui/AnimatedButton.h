@@ -5,7 +5,9 @@
 #include "engine/tween/Tween.h"
 
 /// The game's button: it bounces when tapped, clicks a moment later, and ignores a second tap that follows
-/// at once. Disabling the component makes it deaf without changing its look.
+/// at once. Disabling the component makes it deaf without changing its look. The click is dropped when by
+/// then the button takes no touch: it was switched off or made deaf, or what holds it closes or waits for
+/// an advert. A press that lands just before its popup is answered otherwise would act a second time.
 class AnimatedButton final : public Component,
                              public ClickHandler,
                              public PointerDownHandler,
@@ -24,6 +26,8 @@ public:
     void Press();
     /// While the guard against double taps is up.
     bool IsBlocked() const { return blockInput; }
+    /// Whether a touch on it would be taken now, the guard aside.
+    bool TakesTouches() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/graphics/OpacityGroup.h"
 #include "foundation/ui/AnimatedButton.h"
 #include "support/InterfaceTest.h"
 
@@ -13,7 +16,8 @@ protected:
         StepSeconds(seconds);
     }
 
-    AnimatedButton& button = MakeBox("Button", {200, 100}).AddComponent<AnimatedButton>();
+    SceneObject& panel = MakeBox("Panel", {400, 300});
+    AnimatedButton& button = MakeBox("Button", {200, 100}, &panel).AddComponent<AnimatedButton>();
     int clicks = 0;
 };
 
@@ -43,6 +47,39 @@ TEST_F(AnimatedButtonTest, ItIsDeafWhileNotInteractableOrDisabled) {
     button.SetEnabled(false);
     TapAndWait(0.6);
     EXPECT_EQ(clicks, 0);
+}
+
+// What holds the button may stop taking touches between the tap and its click: a popup that closes lets
+// touches through, one that waits for an advert is made deaf. The click is dropped then, and comes again
+// once the hold is lifted.
+TEST_F(AnimatedButtonTest, ItDropsTheClickWhenItTakesNoTouchByThen) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> undo;
+    };
+    const Case cases[] = {
+        {"the panel lets touches through",
+         [this] { panel.AddComponent<OpacityGroup>().blocksTouches = false; },
+         [this] { panel.GetComponent<OpacityGroup>()->DestroyComponent(); }},
+        {"the panel is deaf", [this] { panel.AddComponent<OpacityGroup>().interactable = false; },
+         [this] { panel.GetComponent<OpacityGroup>()->DestroyComponent(); }},
+        {"the button is deaf", [this] { button.Interactable = false; },
+         [this] { button.Interactable = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        TapAndWait(0.05);
+        c.change();
+        StepSeconds(0.6);
+        EXPECT_EQ(clicks, 0);
+        c.undo();
+        StepFrames();
+        TapAndWait(0.3);
+        EXPECT_EQ(clicks, 1);
+        StepSeconds(0.6);
+    }
 }
 
 }  // namespace
