@@ -33,6 +33,13 @@ protected:
         const Rect chip = Place("TopCanvas/Coins");
         EXPECT_FALSE(chip.Overlaps(Place("TopBar/LevelNumber"))) << "the coin chip covers the level's number";
         EXPECT_FALSE(chip.Overlaps(Place("TopBar/GoalWell"))) << "the coin chip covers the goals";
+        for (const Popup* popup : BaseScreen::currBaseScreen->CurrentPopups) {
+            for (const char* part : {"Window", "Window/Ribbon"}) {
+                const SceneObject* found = popup->Object().Find(part);
+                EXPECT_FALSE(found && chip.Overlaps(found->WorldRect()))
+                    << "the coin chip covers the " << part << " of " << popup->Name();
+            }
+        }
     }
 };
 
@@ -54,6 +61,25 @@ TEST_F(LevelOverlaysTest, TheCoinChipOfAShopOrAPageCoversNeitherTheLevelsNumberN
             BaseScreen::currBaseScreen->CloseCurrentPopup();
             driver->Wait(1);
             EXPECT_FALSE(IsCoinChipShown()) << "the coin chip outlives its popup";
+        }
+    }
+}
+
+TEST_F(LevelOverlaysTest, TheCoinChipOverTheLastShotsOffersCoversNoneOfTheirPopups) {
+    // The wheel, the free coins and a prize open over the out-of-bubbles popup, and its chip stays over them.
+    for (const Shape shape : kShapes) {
+        SCOPED_TRACE(::testing::Message() << shape.width << "x" << shape.height);
+        EnterAt(shape);
+        OutOfBubblesPopup::Open(Screen());
+        driver->Wait(1);
+        for (const char* popup : {"Popups/RoulettePopup", "Popups/FreeCoinPopup", "Popups/RewardPopup"}) {
+            SCOPED_TRACE(popup);
+            driver->Show(popup);
+            driver->Wait(1);
+            ASSERT_TRUE(IsCoinChipShown());
+            ExpectClearOfTheLabelAndGoals();
+            BaseScreen::currBaseScreen->CloseCurrentPopup();
+            driver->Wait(1);
         }
     }
 }
