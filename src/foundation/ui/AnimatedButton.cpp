@@ -1,9 +1,13 @@
 #include "foundation/ui/AnimatedButton.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/OpacityGroup.h"
+#include "engine/input/HitTest.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/screens/BaseScreen.h"
 
 namespace {
 
@@ -47,19 +51,23 @@ void AnimatedButton::OnPointerUp(const PointerEvent&) {
     ScaleFace(1, kBounceSeconds, Ease::OutBack);
 }
 
-void AnimatedButton::OnClick(const PointerEvent&) {
+void AnimatedButton::OnClick(const PointerEvent& event) {
     if (!Interactable || blockInput) return;
     guard_ = StartRoutine(Guard());
-    Press();
+    PressAt(event.position);
 }
 
 void AnimatedButton::Press() {
+    PressAt(std::nullopt);
+}
+
+void AnimatedButton::PressAt(std::optional<Vec2> tapPoint) {
     if (!IsActiveAndEnabled()) return;
     if (auto* animator = GetComponent<Animator>()) animator->Play("Pressed");
     ScaleFace(kSunkScale, 0, Ease::Linear);
     ScaleFace(1, kBounceSeconds, Ease::OutBack);
     onPress.Invoke();
-    StartRoutine(ClickLater());
+    StartRoutine(ClickLater(tapPoint));
 }
 
 bool AnimatedButton::TakesTouches() const {
@@ -68,9 +76,21 @@ bool AnimatedButton::TakesTouches() const {
     return surroundings.interactable && surroundings.blocksTouches;
 }
 
-Routine AnimatedButton::ClickLater() {
+bool AnimatedButton::IsCoveredAt(Vec2 viewPoint) const {
+    // Covered when it is still found at the point, behind what now takes the touch there. A button that has
+    // moved or shrunk away from the point is given the benefit of the doubt.
+    const std::vector<SceneObject*> elements = ElementsAt(viewPoint);
+    const auto reachesMe = [this](SceneObject* element) {
+        return NearestTaker<ClickHandler>(element) == &Object();
+    };
+    return !elements.empty() && !reachesMe(elements.front()) && std::ranges::any_of(elements, reachesMe);
+}
+
+Routine AnimatedButton::ClickLater(std::optional<Vec2> tapPoint) {
     co_await Seconds(kClickDelay);
-    if (TakesTouches()) onClick.Invoke();
+    // A popup on its way covers the whole screen once it is up, a frame later.
+    const bool isPopupOpening = BaseScreen::currBaseScreen && BaseScreen::currBaseScreen->OpeningPopup != 0;
+    if (TakesTouches() && !isPopupOpening && !(tapPoint && IsCoveredAt(*tapPoint))) onClick.Invoke();
 }
 
 Routine AnimatedButton::Guard() {

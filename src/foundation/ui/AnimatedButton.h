@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/data/Event.h"
 #include "engine/input/Pointer.h"
 #include "engine/tween/Tween.h"
 
 /// The game's button: it bounces when tapped, clicks a moment later, and ignores a second tap that follows
 /// at once. Disabling the component makes it deaf without changing its look. The click is dropped when by
-/// then the button takes no touch: it was switched off or made deaf, or what holds it closes or waits for
-/// an advert. A press that lands just before its popup is answered otherwise would act a second time.
+/// then the button takes no touch: it was switched off or made deaf, what holds it closes or waits for an
+/// advert, or a popup opened since covers the point that was tapped, or is on its way. A press that lands
+/// just before its popup is answered, or opens another, otherwise would act a second time.
 class AnimatedButton final : public Component,
                              public ClickHandler,
                              public PointerDownHandler,
@@ -40,7 +43,10 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    Routine ClickLater();
+    void PressAt(std::optional<Vec2> tapPoint);
+    Routine ClickLater(std::optional<Vec2> tapPoint);
+    /// Whether something in front of it now takes a touch at that point of the view, which reached it.
+    bool IsCoveredAt(Vec2 viewPoint) const;
     Routine Guard();
     void ScaleFace(float scale, float seconds, Ease ease);
 

@@ -18,6 +18,7 @@ protected:
 
     SceneObject& panel = MakeBox("Panel", {400, 300});
     AnimatedButton& button = MakeBox("Button", {200, 100}, &panel).AddComponent<AnimatedButton>();
+    SceneObject* sheet = nullptr;
     int clicks = 0;
 };
 
@@ -50,8 +51,8 @@ TEST_F(AnimatedButtonTest, ItIsDeafWhileNotInteractableOrDisabled) {
 }
 
 // What holds the button may stop taking touches between the tap and its click: a popup that closes lets
-// touches through, one that waits for an advert is made deaf. The click is dropped then, and comes again
-// once the hold is lifted.
+// touches through, one that waits for an advert is made deaf, one that another press opened covers it. The
+// click is dropped then, and comes again once the hold is lifted.
 TEST_F(AnimatedButtonTest, ItDropsTheClickWhenItTakesNoTouchByThen) {
     struct Case {
         const char* name;
@@ -66,6 +67,11 @@ TEST_F(AnimatedButtonTest, ItDropsTheClickWhenItTakesNoTouchByThen) {
          [this] { panel.GetComponent<OpacityGroup>()->DestroyComponent(); }},
         {"the button is deaf", [this] { button.Interactable = false; },
          [this] { button.Interactable = true; }},
+        {"a sheet is opened over it",
+         [this] {
+             sheet = &MakeBox("Sheet", {800, 600});
+         },
+         [this] { sheet->Destroy(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/kit/KitSettings.h"
 #include "board/levels/LevelInfo.h"
 #include "engine/graphics/Image.h"
@@ -14,6 +16,7 @@
 #include "ingame/hud/StarProgressWidget.h"
 #include "ingame/results/PausePopup.h"
 #include "ingame/screen/DebugStateText.h"
+#include "playtest/Controls.h"
 #include "screens/level/LevelScreenTest.h"
 
 using namespace Corvalis;
@@ -87,6 +90,38 @@ TEST_F(GameScreenTest, LocksAreCountedAndNeverGoBelowZero) {
     driver->Wait(0.1);
     EXPECT_THAT(OpenPopups(), ElementsAre("PausePopup"));
     EXPECT_FALSE(Screen().CanPlayerShoot());
+}
+
+// The pause menu's restart and quit ask first, in a popup that opens a frame after their click. A second
+// press on the menu that lands before that popup is up is not answered once it covers the menu: the menu
+// stays with one question over it, and does not go away under it or ask the other as well.
+TEST_F(GameScreenTest, APressOnThePauseMenuJustAfterOneThatAsksIsNotAnswered) {
+    Enter(kStalk);
+    struct Case {
+        std::string_view first, second, question;
+    };
+    for (const Case& c : {Case{"OnQuitButtonPressed", "OnContinueButtonPressed", "MessageBoxPopup"},
+                          Case{"OnRestartButtonPressed", "OnContinueButtonPressed", "ReStartPopup"},
+                          Case{"OnQuitButtonPressed", "OnRestartButtonPressed", "MessageBoxPopup"},
+                          Case{"OnRestartButtonPressed", "OnQuitButtonPressed", "ReStartPopup"}}) {
+        for (const int frames : {1, 3, 5}) {
+            SCOPED_TRACE(fmt::format("{} then {} {} frames later", c.first, c.second, frames));
+            driver->Tap("OnPauseButtonPressed");
+            driver->Settle();
+            const Vec2 second = *FindControl(c.second).point;
+            driver->TapAt(*FindControl(c.first).point);
+            for (int frame = 0; frame < frames; ++frame) driver->Step();
+            driver->TapAt(second);
+            driver->Wait(1);
+            EXPECT_THAT(OpenPopups(), ElementsAre("PausePopup", c.question));
+            EXPECT_FALSE(Screen().CanPlayerShoot());
+            for (int tries = 0; tries < 3 && !OpenPopups().empty(); ++tries) {
+                driver->Back();
+                driver->Wait(1);
+            }
+            ASSERT_THAT(OpenPopups(), IsEmpty());
+        }
+    }
 }
 
 TEST_F(GameScreenTest, AMissingLevelGivesAnAlertAndLeadsBackToTheMap) {
