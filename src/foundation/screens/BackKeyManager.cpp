@@ -54,6 +54,10 @@ void BackKeyManager::ShowExitPopup() {
 
 void BackKeyManager::OnUpdate() {
     if (!m_isEnable || !Input::BackPressed()) return;
+    // Until a popup that is on its way is up, the key would go to what lies beneath it: the pause menu
+    // would close under the question that it has just asked.
+    const BaseScreen* screen = BaseScreen::currBaseScreen;
+    if (screen && screen->OpeningPopup != 0) return;
     for (auto& [action, handlers] : BackKeyActionList) {
         std::erase_if(handlers, [](const Callback<>& handler) { return !handler.IsAlive(); });
         if (handlers.empty()) continue;

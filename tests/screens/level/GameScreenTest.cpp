@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "backend/kit/KitSettings.h"
 #include "board/levels/LevelInfo.h"
@@ -115,6 +116,33 @@ TEST_F(GameScreenTest, APressOnThePauseMenuJustAfterOneThatAsksIsNotAnswered) {
             driver->Wait(1);
             EXPECT_THAT(OpenPopups(), ElementsAre("PausePopup", c.question));
             EXPECT_FALSE(Screen().CanPlayerShoot());
+            for (int tries = 0; tries < 3 && !OpenPopups().empty(); ++tries) {
+                driver->Back();
+                driver->Wait(1);
+            }
+            ASSERT_THAT(OpenPopups(), IsEmpty());
+        }
+    }
+}
+
+// The back key that lands as the question opens, in the frame that it takes, would close the menu under it.
+// Whenever it lands, it closes the menu before the question is asked, or the question once it is up, or is
+// not heard in that frame.
+TEST_F(GameScreenTest, TheBackKeyJustAfterAPressThatAsksLeavesNoQuestionOverThePlay) {
+    Enter(kStalk);
+    for (const std::string_view asking : {"OnQuitButtonPressed", "OnRestartButtonPressed"}) {
+        for (int frames = 0; frames <= 10; ++frames) {
+            SCOPED_TRACE(fmt::format("{} then the back key {} frames later", asking, frames));
+            driver->Tap("OnPauseButtonPressed");
+            driver->Settle();
+            driver->TapAt(*FindControl(asking).point);
+            for (int frame = 0; frame < frames; ++frame) driver->Step();
+            driver->Back();
+            driver->Wait(1);
+            const std::vector<std::string> popups = OpenPopups();
+            EXPECT_TRUE(popups.empty() || popups.front() == "PausePopup")
+                << fmt::format("{}", fmt::join(popups, " "));
+            EXPECT_EQ(popups.empty(), Screen().CanPlayerShoot());
             for (int tries = 0; tries < 3 && !OpenPopups().empty(); ++tries) {
                 driver->Back();
                 driver->Wait(1);
