@@ -8,6 +8,7 @@
 #include "engine/input/HitTest.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/screens/BaseScreen.h"
+#include "foundation/screens/Popup.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ void AnimatedButton::PressAt(std::optional<Vec2> tapPoint) {
 
 bool AnimatedButton::TakesTouches() const {
     if (!Interactable || !IsActiveAndEnabled()) return false;
+    // A popup that steps aside for one over it is out of reach, though nothing lies over its buttons there.
+    if (const Popup* popup = Object().GetComponentInParent<Popup>(); popup && popup->IsAside()) return false;
     const Surroundings surroundings = DrawOrder::SurroundingsOf(Object());
     return surroundings.interactable && surroundings.blocksTouches;
 }

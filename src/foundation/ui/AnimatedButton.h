@@ -9,8 +9,8 @@
 /// The game's button: it bounces when tapped, clicks a moment later, and ignores a second tap that follows
 /// at once. Disabling the component makes it deaf without changing its look. The click is dropped when by
 /// then the button takes no touch: it was switched off or made deaf, what holds it closes or waits for an
-/// advert, or a popup opened since covers the point that was tapped, or is on its way. A press that lands
-/// just before its popup is answered, or opens another, otherwise would act a second time.
+/// advert, or a popup opened since covers the point that was tapped or its own popup, or is on its way. A
+/// press that lands just before its popup is answered, or opens another, otherwise would act a second time.
 class AnimatedButton final : public Component,
                              public ClickHandler,
                              public PointerDownHandler,

@@ -377,6 +377,35 @@ TEST_F(ResultsTest, TheBankAnswersNoPressThatFollowsTheOffersAnswerAtOnce) {
     }
 }
 
+TEST_F(ResultsTest, AnAnswerToTheResultPressedAsAnOfferOpensOverItActsNoMore) {
+    // Under a rectangle advert the result steps aside for the offer that covers it, away from the answer's
+    // press, which clicks a moment later: it must not leave the level, or start it again, under the offer.
+    struct Case {
+        std::string_view offer;
+        std::string offerPopup;
+        std::string_view answer;
+    };
+    for (const auto& [offer, offerPopup, answer] :
+         {Case{"OnPiggyBankButtonPressed", "PiggyBankAccounPopup", "OnReplayButtonPressed"},
+          Case{"OnPiggyBankButtonPressed", "PiggyBankAccounPopup", "OnNextButtonPressed"},
+          Case{"OnFreeCoinPressed", "FreeCoinPopup", "OnReplayButtonPressed"},
+          Case{"OnFreeCoinPressed", "FreeCoinPopup", "OnNextButtonPressed"}}) {
+        for (const int frames : {0, 2}) {
+            SCOPED_TRACE(fmt::format("{} and {} frames later {}", offer, frames, answer));
+            Enter(7, kEasyWin);
+            ShootUp();
+            ASSERT_THAT(OpenPopups(), ElementsAre("WinPopup"));
+            const Vec2 answerPoint = *FindControl(answer).point;
+            driver->TapAt(*FindControl(offer).point);
+            for (int frame = 0; frame <= frames; ++frame) driver->Step();
+            driver->TapAt(answerPoint);
+            Rest();
+            EXPECT_THAT(OpenPopups(), ElementsAre("WinPopup", offerPopup));
+            EXPECT_TRUE(Rules().GameWon);
+        }
+    }
+}
+
 TEST_F(ResultsTest, OnTheLongestScreenTheCloseButtonStaysInReach) {
     Display::SetWindowSize(900, 2100);
     Enter(5, kEasyWin);
