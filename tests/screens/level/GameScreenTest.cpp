@@ -44,6 +44,26 @@ protected:
                           "the gift");
         driver->Wait(0.05);
     }
+
+    void OpenThePauseMenu() {
+        driver->Tap("OnPauseButtonPressed");
+        driver->Settle();
+    }
+
+    /// Taps the control, then lets that many frames pass.
+    void TapAndStep(std::string_view control, int frames) {
+        driver->TapAt(*FindControl(control).point);
+        for (int frame = 0; frame < frames; ++frame) driver->Step();
+    }
+
+    /// Backs out of whatever is open, and checks that the level is all that is left.
+    void BackOutOfThePopups() {
+        for (int tries = 0; tries < 3 && !OpenPopups().empty(); ++tries) {
+            driver->Back();
+            driver->Wait(1);
+        }
+        ASSERT_THAT(OpenPopups(), IsEmpty());
+    }
 };
 
 TEST_F(GameScreenTest, GoalsAreAnnouncedOnceForEachKindAndNothingAnswersMeanwhile) {
@@ -107,20 +127,14 @@ TEST_F(GameScreenTest, APressOnThePauseMenuJustAfterOneThatAsksIsNotAnswered) {
                           Case{"OnRestartButtonPressed", "OnQuitButtonPressed", "ReStartPopup"}}) {
         for (const int frames : {1, 3, 5}) {
             SCOPED_TRACE(fmt::format("{} then {} {} frames later", c.first, c.second, frames));
-            driver->Tap("OnPauseButtonPressed");
-            driver->Settle();
+            OpenThePauseMenu();
             const Vec2 second = *FindControl(c.second).point;
-            driver->TapAt(*FindControl(c.first).point);
-            for (int frame = 0; frame < frames; ++frame) driver->Step();
+            TapAndStep(c.first, frames);
             driver->TapAt(second);
             driver->Wait(1);
             EXPECT_THAT(OpenPopups(), ElementsAre("PausePopup", c.question));
             EXPECT_FALSE(Screen().CanPlayerShoot());
-            for (int tries = 0; tries < 3 && !OpenPopups().empty(); ++tries) {
-                driver->Back();
-                driver->Wait(1);
-            }
-            ASSERT_THAT(OpenPopups(), IsEmpty());
+            BackOutOfThePopups();
         }
     }
 }
@@ -133,21 +147,15 @@ TEST_F(GameScreenTest, TheBackKeyJustAfterAPressThatAsksLeavesNoQuestionOverTheP
     for (const std::string_view asking : {"OnQuitButtonPressed", "OnRestartButtonPressed"}) {
         for (int frames = 0; frames <= 10; ++frames) {
             SCOPED_TRACE(fmt::format("{} then the back key {} frames later", asking, frames));
-            driver->Tap("OnPauseButtonPressed");
-            driver->Settle();
-            driver->TapAt(*FindControl(asking).point);
-            for (int frame = 0; frame < frames; ++frame) driver->Step();
+            OpenThePauseMenu();
+            TapAndStep(asking, frames);
             driver->Back();
             driver->Wait(1);
             const std::vector<std::string> popups = OpenPopups();
             EXPECT_TRUE(popups.empty() || popups.front() == "PausePopup")
                 << fmt::format("{}", fmt::join(popups, " "));
             EXPECT_EQ(popups.empty(), Screen().CanPlayerShoot());
-            for (int tries = 0; tries < 3 && !OpenPopups().empty(); ++tries) {
-                driver->Back();
-                driver->Wait(1);
-            }
-            ASSERT_THAT(OpenPopups(), IsEmpty());
+            BackOutOfThePopups();
         }
     }
 }

@@ -41,6 +41,15 @@ protected:
             }
         }
     }
+    /// Once the popup that has just been asked for is up: the chip shows, clear of all; then the popup
+    /// closes.
+    void ExpectTheChipClearAndClose() {
+        driver->Wait(1);
+        ASSERT_TRUE(IsCoinChipShown());
+        ExpectClearOfTheLabelAndGoals();
+        BaseScreen::currBaseScreen->CloseCurrentPopup();
+        driver->Wait(1);
+    }
 };
 
 TEST_F(LevelOverlaysTest, TheCoinChipOfAShopOrAPageCoversNeitherTheLevelsNumberNorItsGoals) {
@@ -55,11 +64,7 @@ TEST_F(LevelOverlaysTest, TheCoinChipOfAShopOrAPageCoversNeitherTheLevelsNumberN
             } else {
                 driver->Show(popup);
             }
-            driver->Wait(1);
-            ASSERT_TRUE(IsCoinChipShown());
-            ExpectClearOfTheLabelAndGoals();
-            BaseScreen::currBaseScreen->CloseCurrentPopup();
-            driver->Wait(1);
+            ExpectTheChipClearAndClose();
             EXPECT_FALSE(IsCoinChipShown()) << "the coin chip outlives its popup";
         }
     }
@@ -75,11 +80,7 @@ TEST_F(LevelOverlaysTest, TheCoinChipOverTheLastShotsOffersCoversNoneOfTheirPopu
         for (const char* popup : {"Popups/RoulettePopup", "Popups/FreeCoinPopup", "Popups/RewardPopup"}) {
             SCOPED_TRACE(popup);
             driver->Show(popup);
-            driver->Wait(1);
-            ASSERT_TRUE(IsCoinChipShown());
-            ExpectClearOfTheLabelAndGoals();
-            BaseScreen::currBaseScreen->CloseCurrentPopup();
-            driver->Wait(1);
+            ExpectTheChipClearAndClose();
         }
     }
 }
